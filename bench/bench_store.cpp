@@ -1,0 +1,86 @@
+// The profile's costs as the game pays them: a durable integer write (one commit), and reads,
+// which come from memory.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "platform/store/prefs.h"
+#include "platform/store/sqlite_store.h"
+
+namespace outbreak {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A profile file in a fresh temporary folder, filled like a player's a few levels in.
+class BenchProfile {
+ public:
+  BenchProfile() {
+    std::string pattern = fs::temp_directory_path() / "outbreak-bench-XXXXXX";
+    if (!mkdtemp(pattern.data())) return;
+    dir_ = pattern;
+    store_ = SqliteStore::Open(dir_ / "profile.db", {}).store;
+    if (!store_) return;
+    for (int i = 0; i < 19; ++i) {
+      store_->SetInt("UnlockGun" + std::to_string(i), 3);
+      store_->SetInt("GunPower" + std::to_string(i), 10 + i);
+    }
+    for (const char* family : {"BuyCloths", "BuyGlasses", "BuyHat", "BuyMask", "BuyPants"}) {
+      for (int i = 0; i < 12; ++i) store_->SetInt(family + std::to_string(i), i % 2 ? 3 : 0);
+    }
+    store_->SetInt("Cash", 2500);
+    store_->SetInt("CurrentSelectedLevel", 4);
+    store_->SetString("PlayerName", "Survivor");
+  }
+  ~BenchProfile() {
+    store_.reset();
+    std::error_code ignored;
+    if (!dir_.empty()) fs::remove_all(dir_, ignored);
+  }
+
+  SqliteStore* store() const { return store_.get(); }
+
+ private:
+  fs::path dir_;
+  std::unique_ptr<SqliteStore> store_;
+};
+
+void BM_SqliteWriteInt(benchmark::State& state) {
+  BenchProfile profile;
+  if (!profile.store()) return state.SkipWithError("cannot open a profile file");
+  int32_t cash = 0;
+  for (auto _ : state) profile.store()->SetInt("Cash", ++cash);
+}
+BENCHMARK(BM_SqliteWriteInt);
+
+void BM_SqliteReadInt(benchmark::State& state) {
+  BenchProfile profile;
+  if (!profile.store()) return state.SkipWithError("cannot open a profile file");
+  for (auto _ : state) benchmark::DoNotOptimize(profile.store()->GetInt("CurrentSelectedLevel"));
+}
+BENCHMARK(BM_SqliteReadInt);
+
+void BM_SqliteReadString(benchmark::State& state) {
+  BenchProfile profile;
+  if (!profile.store()) return state.SkipWithError("cannot open a profile file");
+  for (auto _ : state) benchmark::DoNotOptimize(profile.store()->GetString("PlayerName"));
+}
+BENCHMARK(BM_SqliteReadString);
+
+// The way game code reads: through the static access point.
+void BM_PrefsReadInt(benchmark::State& state) {
+  BenchProfile profile;
+  if (!profile.store()) return state.SkipWithError("cannot open a profile file");
+  Prefs::Use(profile.store());
+  for (auto _ : state) benchmark::DoNotOptimize(Prefs::GetInt("CurrentSelectedLevel"));
+  Prefs::Use(nullptr);
+}
+BENCHMARK(BM_PrefsReadInt);
+
+}  // namespace
+}  // namespace outbreak

@@ -1,0 +1,34 @@
+# Shared build rules for our own targets.
+
+# Warnings are errors in our code only; third-party headers come in as system includes.
+function(outbreak_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+endfunction()
+
+# A library of one layer or subsystem: every .cpp beside the CMakeLists, public headers found
+# from the project root ("platform/engine/scene_object.h").
+function(outbreak_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  outbreak_warnings(${name})
+endfunction()
+
+# Component classes register themselves with static registrars when their library loads. Our
+# libraries are shared, so every one a program names is loaded, whether or not the program
+# calls into it directly.
+function(outbreak_link_whole target)
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
+endfunction()
+
+# One GoogleTest program per module; each test case becomes a ctest test.
+function(outbreak_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  outbreak_link_whole(${name} ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main outbreak_testing)
+  outbreak_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

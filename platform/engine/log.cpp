@@ -1,0 +1,27 @@
+#include "platform/engine/log.h"
+
+#include <cstdio>
+
+namespace outbreak {
+namespace {
+struct LogState {
+  std::vector<std::string> lines;
+  bool echo = false;
+};
+LogState& State() {
+  static LogState state;
+  return state;
+}
+}  // namespace
+
+void Log::Write(std::string_view line) {
+  auto& s = State();
+  s.lines.emplace_back(line);
+  if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+const std::vector<std::string>& Log::Lines() { return State().lines; }
+void Log::Clear() { State().lines.clear(); }
+void Log::SetEcho(bool echo) { State().echo = echo; }
+
+}  // namespace outbreak

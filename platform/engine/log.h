@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace outbreak {
+
+// The engine log: plain lines, kept in memory so tests and scripts can read what happened.
+class Log {
+ public:
+  static void Write(std::string_view line);
+  static const std::vector<std::string>& Lines();
+  static void Clear();
+  // Also print every line on stderr (the programs turn this on; tests keep it quiet).
+  static void SetEcho(bool echo);
+};
+
+}  // namespace outbreak

@@ -1,0 +1,123 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/reflect.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/value.h"
+
+namespace outbreak {
+
+class Engine;
+
+// A node of a scene: name, tag, its own active flag, parent and children, a transform and its
+// components. It is active in the scene when it and every parent are active and its root is in
+// the scene (templates and scenes being loaded are not).
+class SceneObject {
+ public:
+  ~SceneObject();
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+
+  std::string name;
+  std::string tag = "Untagged";
+  Transform transform{*this};
+
+  Engine& engine() const { return *engine_; }
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+  bool CompareTag(std::string_view t) const { return tag == t; }
+  bool inScene() const;
+  bool removing() const { return removing_; }
+
+  SceneObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
+  size_t childCount() const { return children_.size(); }
+  SceneObject& child(size_t i) const { return *children_[i]; }
+  // Moves under a new parent (nullptr: a root of the scene), keeping the world position.
+  void SetParent(SceneObject* parent, bool keepWorldPosition = true);
+  // A direct child by name, or a relative path "Hands/Gun"; inactive ones included.
+  SceneObject* Find(std::string_view path) const;
+  // "/Root/Child/Grandchild" from the top of the tree it is in.
+  std::string Path() const;
+  SceneObject& root();
+
+  template <class T>
+  T& AddComponent() {
+    return static_cast<T&>(AddComponent(TypeOf<T>()));
+  }
+  // Creates a component of a described class; its hooks run at once if the object is active.
+  Component& AddComponent(const TypeInfo& type);
+  Component& AddComponent(std::unique_ptr<Component> component, const TypeInfo& type);
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  Component* GetComponent(const TypeInfo& type) const;
+
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (!c->removing_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (!c->removing_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  // Depth first, this object first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& child : children_)
+      if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+      if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+
+  // Calls the method registered under `message` on every component that has one. Nothing is
+  // sent to an inactive object; no receiver is no error. Returns how many received it.
+  int Send(std::string_view message, const Value& arg = {});
+  template <class T>
+    requires(!std::is_convertible_v<T, Value>)
+  int Send(std::string_view message, const T& arg) {
+    return Send(message, Value::Any(arg));
+  }
+
+  const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
+
+ private:
+  friend class Engine;
+  explicit SceneObject(Engine& engine, std::string objectName);
+
+  Engine* engine_;
+  std::shared_ptr<Anchor> anchor_;
+  SceneObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool attached_ = false;  // a root that is part of the running scene
+  bool persistent_ = false;
+  bool removing_ = false;
+};
+
+}  // namespace outbreak

@@ -1,0 +1,70 @@
+#include "platform/store/profile_file.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <system_error>
+#include <utility>
+
+#include "platform/store/memory_store.h"
+#include "platform/store/set_aside.h"
+
+namespace outbreak {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quoted(const fs::path& path) {
+  return "\"" + path.string() + "\"";
+}
+
+constexpr const char* kTemporary =
+    " This session uses a temporary profile; nothing will be saved when the game closes.";
+
+std::unique_ptr<ProfileStore> Temporary(const StoreReport& report, const std::string& line) {
+  if (report) report(line + kTemporary);
+  return std::make_unique<MemoryStore>();
+}
+
+}  // namespace
+
+fs::path DefaultProfilePath() {
+  const fs::path file = fs::path("outbreak") / "profile.db";
+  // A relative XDG_DATA_HOME is invalid and must be ignored.
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && fs::path(dataHome).is_absolute()) return dataHome / file;
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home) / ".local" / "share" / file;
+  return "profile.db";
+}
+
+std::unique_ptr<ProfileStore> OpenProfile(const fs::path& path, const StoreReport& report) {
+  std::error_code folderError;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), folderError);
+  if (folderError) {
+    return Temporary(report, "Could not create the folder " + Quoted(path.parent_path()) +
+                                 " for the profile " + Quoted(path) + " (" + folderError.message() +
+                                 ").");
+  }
+
+  SqliteStore::Opening opening = SqliteStore::Open(path, report);
+  if (opening.failure == SqliteStore::Failure::Damaged) {
+    std::string error;
+    const fs::path aside = SetAsideDamaged(path, std::time(nullptr), &error);
+    const std::string damage =
+        "The profile " + Quoted(path) + " is damaged (" + opening.reason + ")";
+    if (aside.empty()) {
+      return Temporary(
+          report, damage + " and could not be set aside (" + error + "); it was left as it is.");
+    }
+    if (report) {
+      report(damage + "; it was kept as " + Quoted(aside) +
+             " and a new, empty profile was started in its place.");
+    }
+    opening = SqliteStore::Open(path, report);
+  }
+  if (opening.store) return std::move(opening.store);
+  return Temporary(report,
+                   "Could not open the profile " + Quoted(path) + " (" + opening.reason + ").");
+}
+
+}  // namespace outbreak

@@ -1,0 +1,160 @@
+#include "platform/engine/random.h"
+#include "platform/engine/reflect.h"
+#include "tests/testing/launch_fixture.h"
+
+namespace outbreak {
+namespace {
+
+struct HitRecord {
+  float damage = 0;
+  std::string zone;
+};
+
+class Target : public Component {
+ public:
+  float health = 100;
+  Ref<SceneObject> head;       // inside the template: must follow the copy
+  Ref<SceneObject> spawnArea;  // outside it: must stay
+  Ref<Target> partner;
+  int hitsTaken = 0;  // run-time state: not copied
+
+  void OnHit(HitRecord hit) {
+    health -= hit.damage;
+    ++hitsTaken;
+  }
+  void Heal(float amount) { health += amount; }
+  void Ping() { ++hitsTaken; }
+  static void Describe(Reflect<Target>& r) {
+    r.field("health", &Target::health);
+    r.field("head", &Target::head);
+    r.field("spawnArea", &Target::spawnArea);
+    r.field("partner", &Target::partner);
+    r.call("OnHit", &Target::OnHit);
+    r.call("Heal", &Target::Heal);
+    r.call("Ping", &Target::Ping);
+  }
+};
+
+class Singleton : public Component {
+ public:
+  static Singleton* instance;
+  static int launches;
+  void OnCreate() override { instance = this; }
+  static void ResetClassState() {
+    instance = nullptr;
+    ++launches;
+  }
+};
+Singleton* Singleton::instance = nullptr;
+int Singleton::launches = 0;
+OUTBREAK_COMPONENT(Singleton)
+
+using ObjectsTest = LaunchFixture;
+
+TEST_F(ObjectsTest, MessagesReachEveryReceiverAndNeedNone) {
+  SceneObject& o = engine.CreateObject("zombie");
+  Target& a = o.AddComponent<Target>();
+  Target& b = o.AddComponent<Target>();
+  EXPECT_EQ(o.Send("OnHit", HitRecord{30, "head"}), 2);
+  EXPECT_FLOAT_EQ(a.health, 70);
+  EXPECT_FLOAT_EQ(b.health, 70);
+  EXPECT_EQ(o.Send("Heal", 5.0f), 2);
+  EXPECT_FLOAT_EQ(a.health, 75);
+  EXPECT_EQ(o.Send("NobodyListens"), 0);
+  o.SetActive(false);
+  EXPECT_EQ(o.Send("Ping"), 0) << "inactive objects receive no messages";
+}
+
+TEST_F(ObjectsTest, TemplateCopyRepointsInternalReferences) {
+  SceneObject& area = engine.CreateObject("area");
+  SceneObject& tmpl = engine.CreateDetached("Zombie");
+  SceneObject& head = engine.CreateObject("Head", &tmpl);
+  head.tag = "HeadShot";
+  Target& body = tmpl.AddComponent<Target>();
+  Target& headTarget = head.AddComponent<Target>();
+  body.health = 250;
+  body.head = Ref<SceneObject>(&head);
+  body.spawnArea = Ref<SceneObject>(&area);
+  body.partner = Ref<Target>(&headTarget);
+  body.hitsTaken = 9;
+  EXPECT_FALSE(head.activeInHierarchy()) << "templates are outside the scene";
+
+  SceneObject& copy = engine.Copy(tmpl, Vec3(1, 2, 3), IdentityRotation());
+  Target* copied = copy.GetComponent<Target>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_TRUE(copy.activeInHierarchy());
+  EXPECT_EQ(copy.name, "Zombie");
+  EXPECT_FLOAT_EQ(copied->health, 250);
+  EXPECT_EQ(copied->hitsTaken, 0);
+  EXPECT_EQ(copied->head.get(), copy.Find("Head"));
+  EXPECT_EQ(copied->head->tag, "HeadShot");
+  EXPECT_EQ(copied->spawnArea.get(), &area);
+  EXPECT_EQ(copied->partner.get(), copy.Find("Head")->GetComponent<Target>());
+  EXPECT_EQ(copy.transform.position(), Vec3(1, 2, 3));
+}
+
+TEST_F(ObjectsTest, ReferencesReadEmptyOnceRemovalHappensAtTheEndOfTheFrame) {
+  SceneObject& o = engine.CreateObject("crate");
+  SceneObject& child = engine.CreateObject("lid", &o);
+  Ref<SceneObject> ref(&o);
+  Ref<Target> component(&child.AddComponent<Target>());
+  engine.Remove(o);
+  EXPECT_TRUE(ref) << "removal waits for the end of the frame";
+  Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(component);
+  EXPECT_TRUE(component.expired());
+  EXPECT_EQ(engine.FindPath("/crate"), nullptr);
+}
+
+TEST_F(ObjectsTest, FindingByTagAndTypeSeesActiveObjectsOnly) {
+  SceneObject& a = engine.CreateObject("a");
+  SceneObject& b = engine.CreateObject("b", &a);
+  b.tag = "Player";
+  b.AddComponent<Target>();
+  EXPECT_EQ(engine.FindWithTag("Player"), &b);
+  EXPECT_EQ(engine.FindComponent<Target>(), b.GetComponent<Target>());
+  EXPECT_EQ(engine.FindComponents(TypeOf<Target>()).size(), 1u);
+  a.SetActive(false);
+  EXPECT_EQ(engine.FindWithTag("Player"), nullptr);
+  EXPECT_EQ(engine.FindComponent<Target>(), nullptr);
+  EXPECT_EQ(engine.FindPath("/a/b"), &b) << "paths also find inactive objects";
+}
+
+TEST(LaunchTest, ClassWideStateStartsFreshWithEveryLaunch) {
+  int before;
+  {
+    Launch first;
+    first.engine().CreateObject("s").AddComponent<Singleton>();
+    ASSERT_NE(Singleton::instance, nullptr);
+    before = Singleton::launches;
+  }
+  Launch second;
+  EXPECT_EQ(Singleton::instance, nullptr);
+  EXPECT_GT(Singleton::launches, before);
+  EXPECT_EQ(TypeRegistry::Find("Singleton"), &TypeOf<Singleton>());
+}
+
+TEST(RandomTest, IntegersExcludeTheUpperBoundRealsIncludeIt) {
+  Random::Seed(7);
+  bool sawLow = false, sawHigh = false;
+  for (int i = 0; i < 2000; ++i) {
+    int n = Random::Range(2, 5);
+    ASSERT_GE(n, 2);
+    ASSERT_LE(n, 4);
+    sawLow |= n == 2;
+    sawHigh |= n == 4;
+    float f = Random::Range(0.0f, 1.0f);
+    ASSERT_GE(f, 0.0f);
+    ASSERT_LE(f, 1.0f);
+  }
+  EXPECT_TRUE(sawLow && sawHigh);
+  EXPECT_EQ(Random::Range(3, 3), 3);
+  Random::Seed(7);
+  int first = Random::Range(0, 1000);
+  Random::Seed(7);
+  EXPECT_EQ(Random::Range(0, 1000), first);
+}
+
+}  // namespace
+}  // namespace outbreak
