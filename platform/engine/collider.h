@@ -9,6 +9,8 @@ namespace outbreak {
 class Collider : public Component {
  public:
   bool isTrigger = false;
+  // The point of the collider's volume nearest to `point` (world space); a point inside is its own.
+  virtual Vec3 ClosestPoint(Vec3 point) const = 0;
 };
 
 struct Collision {

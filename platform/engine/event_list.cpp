@@ -7,7 +7,7 @@
 
 namespace outbreak {
 
-void EventList::Invoke() const {
+void EventList::Invoke(const Value& dynamicArgument) const {
   // Copies, so that a listener may change the list it was called from.
   auto calls_now = calls;
   for (const EventCall& entry : calls_now) {
@@ -17,10 +17,11 @@ void EventList::Invoke() const {
       continue;
     }
     const CallInfo* call = target->type().FindCall(entry.call);
+    const Value& arg = entry.hasArg || dynamicArgument.empty() ? entry.arg : dynamicArgument;
     std::string error;
     if (!call) {
       Log::Write("click list: " + target->type().name + " has no call '" + entry.call + "'");
-    } else if (!call->invoke(target->type().ownerOf(target), entry.arg, &error)) {
+    } else if (!call->invoke(target->type().ownerOf(target), arg, &error)) {
       Log::Write("click list: " + target->type().name + "." + entry.call + ": " + error);
     }
   }

@@ -27,7 +27,10 @@ class EventList {
   void RemoveAllListeners() { listeners_.clear(); }
   bool empty() const { return calls.empty() && listeners_.empty(); }
   // A target that is gone or a call that fails is logged and the rest still run.
-  void Invoke() const;
+  void Invoke() const { Invoke(Value()); }
+  // A widget's change passes its new value (a toggle's state, a slider's value, a field's text)
+  // to the entries that have no argument of their own in the scene data.
+  void Invoke(const Value& dynamicArgument) const;
 
  private:
   std::vector<std::function<void()>> listeners_;

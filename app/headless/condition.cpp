@@ -1,0 +1,124 @@
+#include "app/headless/condition.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "app/headless/field_access.h"
+#include "app/headless/place_values.h"
+#include "app/headless/script_session.h"
+#include "app/headless/script_values.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/store/profile_store.h"
+
+namespace outbreak {
+
+namespace {
+bool IsWord(const Token& token, const char* word) { return !token.quoted && token.text == word; }
+
+StepResult Count(std::span<const Token> tokens, size_t wanted, const char* usage) {
+  if (tokens.size() == wanted) return StepResult::Ok();
+  return StepResult::Error(std::string("wrong number of tokens: ") + usage);
+}
+}  // namespace
+
+StepResult Condition::Parse(std::span<const Token> tokens, Condition* out) {
+  *out = Condition{};
+  if (tokens.empty()) return StepResult::Error("nothing to check");
+  const Token& first = tokens[0];
+  if (IsWord(first, "profile")) {
+    if (StepResult r = Count(tokens, 3, "profile KEY VALUE"); !r.ok()) return r;
+    int number = 0;
+    if (!tokens[2].quoted && !ParseInt(tokens[2].text, &number))
+      return StepResult::Error("expected a whole number or a \"text\", found " + tokens[2].text);
+    out->kind_ = Kind::Profile;
+  } else if (IsWord(first, "log")) {
+    if (StepResult r = Count(tokens, 2, "log \"TEXT\""); !r.ok()) return r;
+    out->kind_ = Kind::Log;
+  } else if (IsWord(first, "scene")) {
+    if (StepResult r = Count(tokens, 2, "scene NAME"); !r.ok()) return r;
+    out->kind_ = Kind::Scene;
+  } else {
+    if (StepResult r = Count(tokens, 2, "TARGET VALUE"); !r.ok()) return r;
+    std::string error;
+    if (!ParseTargetPath(first.text, &out->target_, &error)) return StepResult::Error(error);
+    out->kind_ = Kind::Target;
+    out->subject_ = first.text;
+    out->expected_ = tokens[1];
+    return StepResult::Ok();
+  }
+  out->subject_ = tokens[1].text;
+  out->expected_ = tokens.back();
+  return StepResult::Ok();
+}
+
+StepResult Condition::Check(ScriptSession& session) const {
+  switch (kind_) {
+    case Kind::Profile: return CheckProfile(session);
+    case Kind::Log: return CheckLog(session);
+    case Kind::Scene: {
+      const std::string& scene = session.engine().sceneName();
+      if (scene == subject_) return StepResult::Ok();
+      return StepResult::Failed("expected scene " + subject_ + " but was " +
+                                (scene.empty() ? "none" : scene));
+    }
+    case Kind::Target: return CheckTarget(session);
+  }
+  return StepResult::Error("unknown condition");
+}
+
+StepResult Condition::CheckProfile(ScriptSession& session) const {
+  const ProfileValue* entry = session.store().Find(subject_);
+  bool holds = false;
+  if (expected_.quoted) {
+    holds = session.store().GetString(subject_) == expected_.text;
+  } else {
+    int number = 0;
+    ParseInt(expected_.text, &number);
+    holds = session.store().GetInt(subject_) == number;
+  }
+  if (holds) return StepResult::Ok();
+  std::string actual = "never written";
+  if (entry) {
+    if (auto* i = std::get_if<int32_t>(entry)) actual = std::to_string(*i);
+    if (auto* s = std::get_if<std::string>(entry)) actual = Quoted(*s);
+  }
+  return StepResult::Failed("expected profile " + subject_ + " = " +
+                            (expected_.quoted ? Quoted(expected_.text) : expected_.text) +
+                            " but was " + actual);
+}
+
+StepResult Condition::CheckLog(ScriptSession& session) const {
+  const auto& lines = Log::Lines();
+  const size_t from = std::min(session.logMark, lines.size());
+  for (size_t i = from; i < lines.size(); ++i) {
+    if (lines[i] == subject_) {
+      session.logMark = i + 1;
+      return StepResult::Ok();
+    }
+  }
+  const size_t looked = lines.size() - from;
+  return StepResult::Failed("expected log " + Quoted(subject_) + " but was absent from the " +
+                            std::to_string(looked) + (looked == 1 ? " line" : " lines") +
+                            " since the previous match");
+}
+
+StepResult Condition::CheckTarget(ScriptSession& session) const {
+  const std::string expectation = "expected " + subject_ + " = " +
+                                  (expected_.quoted ? Quoted(expected_.text) : expected_.text);
+  Place place;
+  StepResult found = ResolvePlace(session.engine(), target_, &place);
+  if (found.kind == StepResult::Kind::Failed) {
+    // A component that is not there is what `none` checks for.
+    if (target_.steps.empty() && IsWord(expected_, "none")) return StepResult::Ok();
+    return StepResult::Failed(expectation + " but was none (" + found.message + ")");
+  }
+  if (!found.ok()) return found;
+  Reading reading;
+  if (StepResult r = ReadPlace(place, &reading); !r.ok()) return r;
+  StepResult compared = Compare(reading, expected_);
+  if (compared.kind != StepResult::Kind::Failed) return compared;
+  return StepResult::Failed(expectation + " but was " + compared.message);
+}
+
+}  // namespace outbreak

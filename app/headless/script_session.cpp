@@ -1,0 +1,42 @@
+#include "app/headless/script_session.h"
+
+#include "platform/engine/launch.h"
+
+namespace outbreak {
+
+ScriptSession::ScriptSession(Launch& launch, std::filesystem::path script,
+                             const ScriptSettings& settings, std::ostream& out)
+    : launch_(launch), folder_(script.parent_path()), settings_(settings), out_(out) {}
+
+Engine& ScriptSession::engine() const { return launch_.engine(); }
+ProfileStore& ScriptSession::store() const { return launch_.store(); }
+
+std::filesystem::path ScriptSession::PathFromScript(std::string_view path) const {
+  std::filesystem::path p(path);
+  return p.is_absolute() ? p : folder_ / p;
+}
+
+StepResult ScriptSession::Frame() {
+  if (framesRun_ >= settings_.maxFrames)
+    return StepResult::Error("the script runs more than " + std::to_string(settings_.maxFrames) +
+                             " frames");
+  ++framesRun_;
+  launch_.engine().Frame(settings_.frameSeconds);
+  return StepResult::Ok();
+}
+
+StepResult ScriptSession::Frames(int64_t count) {
+  for (int64_t i = 0; i < count; ++i)
+    if (StepResult r = Frame(); !r.ok()) return r;
+  return StepResult::Ok();
+}
+
+StepResult ScriptSession::RunFor(double seconds) {
+  // The same rounding as Launch::RunFor: a whole number of frames covers the span exactly.
+  const double end = engine().time().unscaledTime + seconds - 1e-9;
+  while (engine().time().unscaledTime < end)
+    if (StepResult r = Frame(); !r.ok()) return r;
+  return StepResult::Ok();
+}
+
+}  // namespace outbreak

@@ -1,0 +1,54 @@
+#pragma once
+// The state of one running script: the launch it drives, its fixed frame time and frame budget,
+// the folder its relative paths start from, and how far `expect log` has read.
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <string_view>
+
+#include "app/headless/step_result.h"
+
+namespace outbreak {
+
+class Engine;
+class Launch;
+class ProfileStore;
+
+struct ScriptSettings {
+  float frameSeconds = 1.0f / 60.0f;
+  // A script that would run longer is stopped with an error rather than left to spin; the default
+  // is some 46 hours of game time at 60 frames a second.
+  int64_t maxFrames = 10'000'000;
+};
+
+class ScriptSession {
+ public:
+  ScriptSession(Launch& launch, std::filesystem::path script, const ScriptSettings& settings,
+                std::ostream& out);
+
+  Launch& launch() const { return launch_; }
+  Engine& engine() const;
+  ProfileStore& store() const;
+  std::ostream& out() const { return out_; }
+  // A path of the script, from the script's own folder unless it is absolute.
+  std::filesystem::path PathFromScript(std::string_view path) const;
+
+  // Frames at the fixed frame time; an error once the script's frame budget is spent.
+  StepResult Frames(int64_t count);
+  // Frames until `seconds` of unscaled time have passed since the call.
+  StepResult RunFor(double seconds);
+
+  // The first log line `expect log` has not looked at yet.
+  size_t logMark = 0;
+
+ private:
+  StepResult Frame();
+
+  Launch& launch_;
+  std::filesystem::path folder_;
+  ScriptSettings settings_;
+  std::ostream& out_;
+  int64_t framesRun_ = 0;
+};
+
+}  // namespace outbreak

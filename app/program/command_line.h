@@ -1,0 +1,38 @@
+#pragma once
+// The outbreak command line:
+//   outbreak                                   the game (until the window client exists: the
+//                                              headless demo)
+//   outbreak --headless --script FILE [--profile PATH | --memory-profile] [--seed N]
+//            [--dt SECONDS] [--assets DIR]
+//   outbreak check [--assets DIR]
+//   outbreak profile [--profile PATH] dump | get KEY | set KEY INT | set-string KEY TEXT | reset
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace outbreak {
+
+struct CommandLine {
+  enum class Mode { Game, Headless, Check, Profile, Help };
+  Mode mode = Mode::Game;
+  std::filesystem::path script;
+  std::optional<std::filesystem::path> profile;  // none: a memory profile (headless), the default
+                                                 // profile file (profile tool)
+  uint32_t seed = 1;
+  float frameSeconds = 1.0f / 60.0f;
+  std::optional<std::filesystem::path> assets;
+  std::vector<std::string> profileCommand;  // "get", "Cash"
+};
+
+// False, with the reason in *error, for a command line that means nothing.
+bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* out, std::string* error);
+
+extern const char* const kUsage;
+
+// --assets, else $OUTBREAK_ASSETS, else the assets folder of the source tree the program was
+// built from.
+std::filesystem::path AssetsFolder(const CommandLine& line);
+
+}  // namespace outbreak

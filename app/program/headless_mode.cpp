@@ -1,0 +1,35 @@
+#include "app/program/headless_mode.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <system_error>
+
+#include "app/headless/script_runner.h"
+#include "platform/engine/launch.h"
+#include "platform/engine/scene_file.h"
+#include "platform/store/profile_file.h"
+
+namespace outbreak {
+
+int RunHeadless(const HeadlessRun& run, std::ostream& out, std::ostream& err) {
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(run.script, ec)) in.open(run.script, std::ios::binary);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  if (!in.is_open() || in.bad()) {
+    err << run.script.string() << ": cannot read the script\n";
+    return kScriptError;
+  }
+  std::unique_ptr<ProfileStore> profile;
+  if (run.profile)
+    profile = OpenProfile(*run.profile, [&err](const std::string& line) { err << line << '\n'; });
+  SceneFiles::Install(run.assets);
+  Launch launch({profile.get(), run.seed, run.echoLog});
+  ScriptSettings settings;
+  settings.frameSeconds = run.frameSeconds;
+  return RunScript(text.str(), run.script, launch, settings, out, err);
+}
+
+}  // namespace outbreak

@@ -1,0 +1,53 @@
+#include "app/program/program.h"
+
+#include <iostream>
+
+#include "app/headless/script_runner.h"
+#include "app/program/command_line.h"
+#include "app/program/headless_mode.h"
+#include "app/tools/check_tool.h"
+#include "app/tools/profile_tool.h"
+#include "platform/store/profile_file.h"
+
+namespace outbreak {
+
+namespace {
+
+// Until the window client is built, the game's own mode shows the headless driver at work.
+int RunGame(const CommandLine& line) {
+  HeadlessRun demo;
+  demo.assets = AssetsFolder(line);
+  demo.script = demo.assets / "scripts" / "demo.scn";
+  demo.echoLog = true;
+  std::cout << "outbreak: the window client is not built yet; running the headless demo "
+            << demo.script.string() << '\n';
+  return RunHeadless(demo, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int RunProgram(const std::vector<std::string>& args) {
+  CommandLine line;
+  std::string error;
+  if (!ParseCommandLine(args, &line, &error)) {
+    std::cerr << "outbreak: " << error << '\n' << kUsage;
+    return kScriptError;
+  }
+  switch (line.mode) {
+    case CommandLine::Mode::Help:
+      std::cout << kUsage;
+      return 0;
+    case CommandLine::Mode::Game: return RunGame(line);
+    case CommandLine::Mode::Check: return RunCheck(AssetsFolder(line), std::cout);
+    case CommandLine::Mode::Profile:
+      return RunProfileTool(line.profile ? *line.profile : DefaultProfilePath(),
+                            line.profileCommand, std::cout, std::cerr);
+    case CommandLine::Mode::Headless: {
+      HeadlessRun run{line.script, AssetsFolder(line), line.profile, line.seed, line.frameSeconds};
+      return RunHeadless(run, std::cout, std::cerr);
+    }
+  }
+  return kScriptError;
+}
+
+}  // namespace outbreak

@@ -1,0 +1,32 @@
+#include "app/tools/check_tool.h"
+
+#include <system_error>
+
+#include "platform/engine/scene_file.h"
+
+namespace outbreak {
+
+namespace {
+size_t JsonFilesIn(const std::filesystem::path& folder) {
+  size_t count = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".json") ++count;
+  return count;
+}
+
+std::string Files(size_t count, const char* what) {
+  return std::to_string(count) + " " + what + (count == 1 ? " file" : " files");
+}
+}  // namespace
+
+int RunCheck(const std::filesystem::path& assets, std::ostream& out) {
+  const std::vector<AssetProblem> problems = SceneFiles::CheckAll(assets);
+  for (const AssetProblem& problem : problems) out << problem.ToString() << '\n';
+  if (!problems.empty()) return 1;
+  out << assets.string() << ": " << Files(JsonFilesIn(assets / "scenes"), "scene") << " and "
+      << Files(JsonFilesIn(assets / "templates"), "template") << ", no problems\n";
+  return 0;
+}
+
+}  // namespace outbreak

@@ -1,0 +1,81 @@
+// Physics hot paths: one step of a busy level and a burst of gun rays.
+#include <benchmark/benchmark.h>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/launch.h"
+#include "platform/engine/time.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
+
+namespace outbreak {
+namespace {
+
+// 2,000 static boxes (a floor of tiles and pillars standing on it) and 500 dynamic balls rolling
+// about among them without gravity, so that none of them goes to sleep.
+class BusyLevel {
+ public:
+  static constexpr int kStatics = 2000;
+  static constexpr int kBodies = 500;
+
+  BusyLevel() {
+    engine.SetPhysics(&world);
+    for (int i = 0; i < kStatics; ++i) {
+      const float x = static_cast<float>(i % 40) * 5.0f, z = static_cast<float>(i / 40 % 25) * 5.0f;
+      SceneObject& o = engine.CreateObject("static");
+      auto& box = o.AddComponent<BoxCollider>();
+      if (i < kStatics / 2) {
+        o.transform.localPosition = Vec3(x, -0.5f, z);
+        box.size = Vec3(5.0f, 1.0f, 5.0f);
+      } else {
+        o.transform.localPosition = Vec3(x + 2.5f, 1.0f, z + 2.5f);
+        box.size = Vec3(0.5f, 2.0f, 0.5f);
+      }
+    }
+    for (int i = 0; i < kBodies; ++i) {
+      SceneObject& o = engine.CreateObject("ball");
+      o.transform.localPosition = Vec3(static_cast<float>(i % 25) * 8.0f + 1.0f, 0.5f,
+                                       static_cast<float>(i / 25) * 6.0f + 1.0f);
+      o.AddComponent<SphereCollider>();
+      auto& body = o.AddComponent<Rigidbody>();
+      body.useGravity = false;
+      body.SetVelocity(Vec3(i % 2 ? 3.0f : -3.0f, 0.0f, i % 3 ? 2.0f : -2.0f));
+    }
+  }
+
+  Launch launch;
+  Engine& engine = launch.engine();
+  PhysicsWorld world;
+};
+
+void BM_PhysicsStep500Bodies2000Statics(benchmark::State& state) {
+  BusyLevel level;
+  for (int i = 0; i < 10; ++i) level.world.Step(kFixedStep);
+  for (auto _ : state) {
+    level.world.Step(kFixedStep);
+    level.world.DeliverEvents();
+  }
+}
+BENCHMARK(BM_PhysicsStep500Bodies2000Statics)->Unit(benchmark::kMillisecond);
+
+// 1,000 rays per iteration, fanned out across the level from head height, 100 units long.
+void BM_Raycast1000(benchmark::State& state) {
+  BusyLevel level;
+  level.world.Step(kFixedStep);
+  int hits = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) {
+      const float angle = static_cast<float>(i) * 0.0063f;
+      RaycastHit hit;
+      hits += Physics::Raycast(Vec3(100.0f, 1.5f, 60.0f), Vec3(std::cos(angle), -0.05f, std::sin(angle)),
+                               100.0f, &hit);
+    }
+  }
+  benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_Raycast1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace outbreak

@@ -1,0 +1,85 @@
+// The game's set-up of the kit's characters: the carried gun's look, the weapon in hand at the
+// start, the endless level's tougher enemies, and the weapon buttons following a switch.
+#include "levelplay/game_state_manager.h"
+#include "levelplay/gun_numbering.h"
+#include "platform/kit/actor.h"
+#include "platform/kit/animator.h"
+#include "platform/kit/character_inventory.h"
+#include "platform/kit/character_motor.h"
+#include "platform/kit/character_switcher.h"
+#include "platform/kit/enemy_brain.h"
+#include "platform/kit/renderer.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+
+namespace outbreak {
+namespace {
+
+constexpr int kEndlessLevelIndex = 9;
+
+void HideItem(SceneObject* item, SceneObject* equipped) {
+  if (item && item != equipped) item->SetActive(false);
+}
+
+void SetUpInventory(CharacterInventory& inventory) {
+  if (Prefs::GetInt(keys::CurrentLevelOfStoryOne) == 0) {
+    // Before the first cleared level the character shows only what it holds and its last slot.
+    auto* motor = inventory.object().GetComponent<CharacterMotor>();
+    SceneObject* equipped = motor ? motor->RightHandItem() : nullptr;
+    for (size_t i = 0; i + 1 < inventory.Weapons.size(); ++i) {
+      HideItem(inventory.Weapons[i].RightItem.get(), equipped);
+      HideItem(inventory.Weapons[i].LeftItem.get(), equipped);
+    }
+    return;
+  }
+  int g = Prefs::GetInt(keys::myGuns);
+  if (!IsGunIndex(g)) return;
+  GunNumber gun = SplitGunIndex(g);
+  if (gun.tier == 0) return;  // tier 0 keeps the model's own material
+  size_t model = static_cast<size_t>(ModelOfFamily(gun.family));
+  size_t material = static_cast<size_t>(MaterialOf(gun));
+  if (model >= inventory.GunToChange.size() || material >= inventory.WeaponsMeterial.size()) return;
+  if (SceneObject* m = inventory.GunToChange[model].get())
+    if (auto* renderer = m->GetComponentInChildren<Renderer>(true))
+      renderer->material = inventory.WeaponsMeterial[material];
+}
+
+void SetUpMotor(CharacterMotor& motor) {
+  if (!motor.isEnemy) {
+    motor.Equip(2);  // the pistol
+    if (Prefs::GetInt(keys::CurrentLevelOfStoryOne) >= 1 &&
+        !motor.Equip(SlotOfFamily(Prefs::GetInt(keys::CurrentlySelectedGun))))
+      motor.Unequip();
+    return;
+  }
+  if (Prefs::GetInt(keys::CurrentSelectedLevel) != kEndlessLevelIndex) return;
+  if (auto* animator = motor.object().GetComponentInChildren<Animator>(true))
+    if (SceneObject* shared = motor.engine().FindWithTag("Animator"))
+      if (auto* source = shared->GetComponentInChildren<Animator>(true))
+        animator->controller = source->controller;
+  if (auto* brain = motor.object().GetComponent<EnemyBrain>()) {
+    brain->Speed = 3.5f;
+    brain->CanRun = true;
+    brain->SightDistance = 500;
+    brain->InvestigationCheckDistance = 500;
+    brain->SearchWalkDistance = 500;
+  }
+}
+
+void RebindButtons(CharacterSwitcher& switcher) {
+  Actor* controlled = switcher.Controlled();
+  if (controlled && GameStateManager::instance)
+    GameStateManager::instance->SetPlayerToButton(&controlled->object());
+}
+
+struct InstallCharacterRules {
+  InstallCharacterRules() {
+    CharacterInventory::SetCreateRule(SetUpInventory);
+    CharacterMotor::SetStartRule(SetUpMotor);
+    CharacterSwitcher::SetSwitchRule(RebindButtons);
+  }
+};
+const InstallCharacterRules install;
+
+}  // namespace
+}  // namespace outbreak

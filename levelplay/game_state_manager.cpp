@@ -1,0 +1,317 @@
+#include "levelplay/game_state_manager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "levelplay/level_manager.h"
+#include "platform/engine/time.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+
+namespace outbreak {
+
+GameStateManager* GameStateManager::instance = nullptr;
+int GameStateManager::rateScreenCounter = 1;
+
+namespace {
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void SetText(const Ref<Text>& label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
+// A whole number with a leading 0 below 10: 7 -> "07", 12 -> "12".
+std::string TwoDigits(int value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d", value);
+  return buffer;
+}
+
+void PlayOnce(const Ref<AudioSource>& source, const std::string& clip) {
+  if (source) source->PlayOneShot(clip);
+}
+
+}  // namespace
+
+// ---- lifecycle ---------------------------------------------------------------------------
+
+void GameStateManager::OnCreate() { instance = this; }
+
+void GameStateManager::OnEnable() {
+  InitializeSettings();
+  SetActive(MoneyADDTextPanal, false);
+  SetActive(BulletPanal, false);
+  SetActive(HealthPanal, false);
+}
+
+void GameStateManager::OnStart() {
+  if (Prefs::GetInt(keys::CurrentSelectedLevel) == 3)
+    Prefs::SetInt(keys::BombQuantity, Prefs::GetInt(keys::BombQuantity) + 2);
+  timeCheck = false;
+  source = Ref<AudioSource>(object().GetComponent<AudioSource>());
+  SetActive(timeBar, false);
+  SetActive(PauseButton, false);
+  SetText(HealthQuantity, std::to_string(Prefs::GetInt(keys::HealthQuantity)));
+  SetText(BombQuantity, std::to_string(Prefs::GetInt(keys::BombQuantity)));
+}
+
+void GameStateManager::OnFrame() {
+  PlayerForHealth = Ref<SceneObject>(engine().FindWithTag("Player"));
+  const int level = Prefs::GetInt(keys::CurrentSelectedLevel);
+  if (level < 2) {
+    SetActive(pistol_button, true);
+    SetActive(Gun_button, false);
+    SetActive(PauseButton, false);
+    SetActive(healthButton, false);
+  } else {
+    SetActive(PauseButton, true);
+    SetActive(healthButton, true);
+    SetActive(pistol_button, false);
+    SetActive(Gun_button, true);
+  }
+  if (useTimeLimit) TimerStep();
+  if (Prefs::GetInt(keys::UnlimitedLevel) == 100) SetActive(nextButtonm, false);
+  SetText(totalZombiesText, std::to_string(totalkilledZombies));
+  // Levels the statistics tables do not cover show nothing new.
+  if (level >= 0 && static_cast<size_t>(level) < BulletesEarned.size())
+    SetText(BulletEarnedText, std::to_string(BulletesEarned[level]));
+  if (level >= 0 && static_cast<size_t>(level) < HeadshotsRate.size())
+    SetText(HeadshotRateText, std::to_string(HeadshotsRate[level]));
+}
+
+// ---- timer -------------------------------------------------------------------------------
+
+void GameStateManager::TimerStep() {
+  if (!timeCheck) return;
+  if (seconds <= 0) {
+    seconds = 59;
+    if (minutes >= 1) {
+      minutes -= 1;
+    } else {
+      seconds = 0;
+      minutes = 0;
+      SetText(timeText, std::to_string(static_cast<int>(minutes)) + ":0" +
+                            std::to_string(static_cast<int>(seconds)));
+    }
+  } else {
+    seconds -= Time::deltaTime();
+    int shownSeconds = std::max(0, static_cast<int>(std::floor(seconds)));
+    SetText(timeText, TwoDigits(static_cast<int>(minutes)) + ":" + TwoDigits(shownSeconds));
+  }
+  if (minutes <= 0 && seconds <= 10 && !alarmCheck) {
+    alarmCheck = true;
+    PlayOnce(source, alarm);
+  }
+  if (minutes <= 0 && seconds <= 0) {
+    PlayOnce(source, loseEffect);
+    TimeFailed();
+  }
+}
+
+void GameStateManager::TimeFailed() {
+  Time::SetTimeScale(1);
+  timeCheck = false;
+  SetActive(levelFailScreen, true);
+  if (timesUpText) {
+    timesUpText->object().SetActive(true);
+    timesUpText->text = "Time Over.";
+  }
+  SetText(timeText, "00:00");
+}
+
+// ---- level start -------------------------------------------------------------------------
+
+void GameStateManager::SetCurrentLevelObjective(int getLevelCash, bool getUseTime,
+                                                float getSeconds, float getMinutes,
+                                                LevelManager* currentLevel,
+                                                SceneObject* spawnPoint, GamePlayType) {
+  Time::SetTimeScale(1);
+  levelCash = getLevelCash;
+  seconds = getSeconds;
+  minutes = getMinutes;
+  currentActiveLevel = Ref<LevelManager>(currentLevel);
+  useTimeLimit = getUseTime;
+  playerSpawnPoint = Ref<SceneObject>(spawnPoint);
+  OkButton();
+}
+
+void GameStateManager::SetCurrentLevelObjective(int getLevelCash, bool getUseTime,
+                                                float getSeconds, float getMinutes,
+                                                LevelManager* currentLevel,
+                                                SceneObject* PlayerSpawnPoint,
+                                                SceneObject* CompanionSpawnPoint,
+                                                GamePlayType type, bool instenceSpawnCompanion) {
+  Time::SetTimeScale(1);
+  levelCash = getLevelCash;
+  seconds = getSeconds;
+  minutes = getMinutes;
+  currentActiveLevel = Ref<LevelManager>(currentLevel);
+  useTimeLimit = getUseTime;
+  playerSpawnPoint = Ref<SceneObject>(PlayerSpawnPoint);
+  companionSpawnPoint = Ref<SceneObject>(CompanionSpawnPoint);
+  gamePlayType = type;
+  InstenceSpawnCompanion = instenceSpawnCompanion;
+  OkButton();
+}
+
+void GameStateManager::OkButton() {
+  timeCheck = true;
+  SetActive(timeBar, useTimeLimit);
+  SetActive(gameObjectiveScreen, false);
+  SpawnPlayer();
+}
+
+void GameStateManager::SkipCutScene() {
+  SetActive(skipButton, false);
+  SetActive(gameObjectivePanelWithoutCutScene, true);
+  Time::SetTimeScale(1);
+}
+
+void GameStateManager::CutSceneCompleted11() { SetActive(GameControlPanal, true); }
+void GameStateManager::DisableInputPanal() { SetActive(GameControlPanal, false); }
+void GameStateManager::HideTouchPad() { SetActive(Touchpad, false); }
+void GameStateManager::ShowTouchPad() { SetActive(Touchpad, true); }
+
+// ---- pause and scene changes -------------------------------------------------------------
+
+void GameStateManager::PauseGame() {
+  SetCrosshairVisible(false);
+  Prefs::SetInt(keys::comming_From_Pause, 1);
+  SetActive(gamePauseScreen, true);
+  Time::SetTimeScale(kPausedTimeScale);
+}
+
+void GameStateManager::ResumeGame() {
+  SetCrosshairVisible(true);
+  Prefs::SetInt(keys::comming_From_Pause, 0);
+  Time::SetTimeScale(1);
+  timeCheck = true;
+  SetActive(gamePauseScreen, false);
+}
+
+void GameStateManager::RetryButton() {
+  ChangeScene(engine().sceneName());
+}
+
+void GameStateManager::MainMenuButton() {
+  ChangeScene(canvasSceneName);
+}
+
+void GameStateManager::LevelsButton() {
+  ChangeScene(canvasSceneName);
+}
+
+void GameStateManager::ChangeScene(const std::string& scene) {
+  SetActive(loadingScreen, true);
+  SetCrosshairVisible(false);
+  Time::SetTimeScale(1);
+  StartSequence(LoadingSequence(scene));
+}
+
+Sequence GameStateManager::LoadingSequence(std::string scene) {
+  auto reset = [this] {
+    if (loadingRadial) loadingRadial->fillAmount = 0;
+    if (loadingRadial1) loadingRadial1->fillAmount = 0;
+    SetText(loadingText, "");
+    SetActive(loadingScreen, true);
+  };
+  reset();
+  co_await Wait(1.0f);
+  std::shared_ptr<AsyncOperation> load = engine().LoadSceneAsync(scene);
+  reset();
+  while (!load->isDone && !load->failed) {
+    const float progress = load->progress;
+    if (loadingRadial) loadingRadial->fillAmount = progress;
+    if (loadingRadial1) loadingRadial1->fillAmount = progress;
+    SetText(loadingText, std::to_string(static_cast<int>(progress * 100)) + "%");
+    if (progress == 0.9f) {
+      if (loadingRadial) loadingRadial->fillAmount = 1;
+      if (loadingRadial1) loadingRadial1->fillAmount = 1;
+      SetText(loadingText, "100%");
+      load->allowSceneActivation = true;
+    }
+    co_await NextFrame();
+  }
+}
+
+// ---- notices -----------------------------------------------------------------------------
+
+void GameStateManager::Show(int Distence) { SetText(DistenceText, std::to_string(Distence) + "m"); }
+
+Sequence GameStateManager::HideAfter(Ref<SceneObject> panel, float wait) {
+  co_await Wait(wait);
+  SetActive(panel, false);
+}
+
+void GameStateManager::ShowHeadShot() {
+  SetActive(HeadShoot, true);
+  Prefs::SetInt(keys::Cash, Prefs::GetInt(keys::Cash) + 50);
+  StartSequence(HideAfter(HeadShoot, 1.0f));
+}
+
+void GameStateManager::ShowNotice(const Ref<SceneObject>& panel, const Ref<Text>& label,
+                                  int amount) {
+  // Off and on again, so that the panel's animation starts over.
+  SetActive(panel, false);
+  SetActive(panel, true);
+  SetText(label, "+ " + std::to_string(amount));
+  StartSequence(HideAfter(panel, 1.5f));
+}
+
+void GameStateManager::ShowMoneyRewardedText(int money) {
+  ShowNotice(MoneyADDTextPanal, MoneyText, money);
+}
+void GameStateManager::ShowBulletRewardedText(int money) { ShowNotice(BulletPanal, BulletText, money); }
+void GameStateManager::ShowHealthRewarded(int money) { ShowNotice(HealthPanal, HealthText, money); }
+
+void GameStateManager::SetTrue(SceneObject* target) {
+  if (target) target->SetActive(true);
+}
+void GameStateManager::SetFalse(SceneObject* target) {
+  if (target) target->SetActive(false);
+}
+void GameStateManager::ToggleObject(SceneObject* target) {
+  if (target) target->SetActive(!target->activeSelf());
+}
+
+// ---- settings ----------------------------------------------------------------------------
+
+void GameStateManager::InitializeSettings() {
+  if (ambientSound && Prefs::GetInt(keys::AmbientSound) == 3) ambientSound->SetIsOn(true);
+  if (colorEffect && Prefs::GetInt(keys::AmbientColor) == 3) colorEffect->SetIsOn(true);
+  if (ambientMusic && Prefs::GetInt(keys::AmbientMusic) == 3) ambientMusic->SetIsOn(true);
+  SwitchSound();
+  SwitchMusic();
+}
+
+void GameStateManager::SwitchSound() {
+  if (buttonAudioSource && ambientSound)
+    buttonAudioSource->object().SetActive(ambientSound->isOn());
+}
+
+void GameStateManager::SwitchMusic() {
+  if (bgMusicAudioSource && ambientMusic)
+    bgMusicAudioSource->object().SetActive(ambientMusic->isOn());
+}
+
+void GameStateManager::Set_AmbientSound() {
+  Prefs::SetInt(keys::AmbientSound, ambientSound && ambientSound->isOn() ? 3 : 0);
+  SwitchSound();
+  if (buttonAudioSource) buttonAudioSource->Play();
+}
+
+void GameStateManager::Set_AmbientMusic() {
+  Prefs::SetInt(keys::AmbientMusic, ambientMusic && ambientMusic->isOn() ? 3 : 0);
+  SwitchMusic();
+  if (buttonAudioSource) buttonAudioSource->Play();
+}
+
+void GameStateManager::Set_ColorEffect() {
+  Prefs::SetInt(keys::AmbientColor, colorEffect && colorEffect->isOn() ? 3 : 0);
+  if (buttonAudioSource) buttonAudioSource->Play();
+}
+
+}  // namespace outbreak

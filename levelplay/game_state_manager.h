@@ -1,0 +1,179 @@
+#pragma once
+// The one coordinator of a running level: level settings, timer, pause, settings, notices,
+// scene changes with the loading read-out, spawning of the player and companion.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "levelplay/game_play_type.h"
+#include "levelplay/player_companion.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+
+namespace outbreak {
+
+class LevelManager;
+
+class GameStateManager : public Component {
+ public:
+  static GameStateManager* instance;
+  static int rateScreenCounter;  // level completions of this launch, from 1
+
+  // Level settings, handed over by the level bootstrap.
+  int levelCash = 0;
+  bool useTimeLimit = false;
+  float seconds = 59;
+  float minutes = 0;
+  Ref<LevelManager> currentActiveLevel;
+  Ref<SceneObject> playerSpawnPoint;
+  Ref<SceneObject> companionSpawnPoint;
+  bool InstenceSpawnCompanion = false;
+  GamePlayType gamePlayType = GamePlayType::Player;
+
+  // Timer and sound.
+  bool timeCheck = false;
+  bool alarmCheck = false;
+  Ref<Text> timeText;
+  Ref<SceneObject> timeBar;
+  Ref<AudioSource> source;
+  std::string alarm, winEffect, loseEffect;
+
+  // Pause screen and settings.
+  Ref<SceneObject> gamePauseScreen;
+  Ref<Toggle> ambientSound, ambientMusic, colorEffect;
+  Ref<AudioSource> buttonAudioSource;
+  Ref<AudioSource> bgMusicAudioSource;
+
+  // Scene loading.
+  std::string canvasSceneName = "Menus";
+  Ref<SceneObject> loadingScreen;
+  Ref<Image> loadingRadial, loadingRadial1;
+  Ref<Text> loadingText;
+
+  // Reward notices.
+  Ref<SceneObject> HeadShoot;
+  Ref<SceneObject> MoneyADDTextPanal;
+  Ref<Text> MoneyText;
+  Ref<SceneObject> BulletPanal;
+  Ref<Text> BulletText;
+  Ref<SceneObject> HealthPanal;
+  Ref<Text> HealthText;
+
+  // Statistics.
+  int totalkilledZombies = 0;
+  std::vector<int> HeadshotsRate;
+  std::vector<int> BulletesEarned;
+  Ref<Text> totalZombiesText, HeadshotRateText, BulletEarnedText;
+
+  // Consumables and controls.
+  Ref<Text> HealthQuantity, BombQuantity;
+  Ref<SceneObject> healthButton;
+  Ref<SceneObject> pistol_button, Gun_button, PauseButton, Touchpad, GameControlPanal;
+
+  // Objective panels.
+  Ref<SceneObject> gameObjectiveScreen, skipButton, gameObjectivePanelWithoutCutScene;
+  Ref<SceneObject> objectiveTextTyperwithOutCutScene;
+  std::string objectiveText;
+
+  // Used by other components through `instance`.
+  Ref<Text> DistenceText;
+  Ref<SceneObject> OnStayMissionPanal, MissionProgressBar, fadeIn;
+  Ref<SceneObject> PlayerForHealth;
+
+  // Result screens (the time-over stage and the next button the frame step hides).
+  Ref<SceneObject> levelFailScreen;
+  Ref<Text> timesUpText;
+  Ref<SceneObject> nextButtonm;
+
+  // Characters, cameras, status panels, portraits and weapon buttons.
+  Ref<SceneObject> players;
+  PlayerCompanion PlayerAndCompanion;
+  Ref<SceneObject> currentPlayer, CurrentCompanion;
+  Ref<SceneObject> PCCamera, PCamera, PCCameraClone, PCameraClone;
+  Ref<SceneObject> ActorHUD;
+  Ref<SceneObject> PMode, PModeHealth, PModeStemina;
+  Ref<SceneObject> PCMode, PHealth, PStemina, CHealth, CStemina;
+  Ref<SceneObject> PPortraitMask, CPortraitMask, PlayerButton, CompanionButton;
+  Ref<SceneObject> PlayerArrow, PlayerArrowRedrerViewPort;
+  Ref<SceneObject> Melee, Revolver, Rifle, Grenade;
+  Ref<SceneObject> AttackButton, JoyStickButton;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnFrame() override;
+
+  // Level start.
+  void SetCurrentLevelObjective(int getLevelCash, bool getUseTime, float getSeconds,
+                                float getMinutes, LevelManager* currentLevel,
+                                SceneObject* spawnPoint, GamePlayType type);
+  void SetCurrentLevelObjective(int getLevelCash, bool getUseTime, float getSeconds,
+                                float getMinutes, LevelManager* currentLevel,
+                                SceneObject* PlayerSpawnPoint, SceneObject* CompanionSpawnPoint,
+                                GamePlayType type, bool instenceSpawnCompanion);
+  void OkButton();
+  void SkipCutScene();
+  void CutSceneCompleted() {}
+  void CutSceneCompleted11();
+  void DisableInputPanal();
+  void HideTouchPad();
+  void ShowTouchPad();
+
+  // Pause and scene changes.
+  void PauseGame();
+  void ResumeGame();
+  void RetryButton();
+  void MainMenuButton();
+  void LevelsButton();
+
+  // Read-outs and notices.
+  void Show(int Distence);
+  void ShowHeadShot();
+  void ShowMoneyRewardedText(int money);
+  void ShowBulletRewardedText(int money);
+  void ShowHealthRewarded(int money);
+
+  // Button helpers of the scene data.
+  void SetTrue(SceneObject* target);
+  void SetFalse(SceneObject* target);
+  void ToggleObject(SceneObject* target);
+
+  // Settings on the pause screen.
+  void InitializeSettings();
+  void Set_AmbientSound();
+  void Set_AmbientMusic();
+  void Set_ColorEffect();
+
+  // Level end by the clock.
+  void TimeFailed();
+
+  // Player and companion.
+  void SpawnPlayer();
+  void SetPlayerToButton(SceneObject* Player);
+  void spwnMyCOmpanion();
+  void SpawnCompanion();
+  void ShowHudView();
+  void EnableCurrentPlayerDirectionArrow(int index);
+  void healthFull();
+
+  static void Describe(Reflect<GameStateManager>& r);
+  static void ResetClassState() {
+    instance = nullptr;
+    rateScreenCounter = 1;
+  }
+
+ private:
+  void TimerStep();
+  void SwitchSound();
+  void SwitchMusic();
+  void SetCrosshairVisible(bool visible);
+  void ChangeScene(const std::string& scene);
+  Sequence LoadingSequence(std::string scene);
+  Sequence HideAfter(Ref<SceneObject> panel, float wait);
+  void ShowNotice(const Ref<SceneObject>& panel, const Ref<Text>& label, int amount);
+};
+
+}  // namespace outbreak

@@ -1,0 +1,65 @@
+#include "levelplay/grenade_bar.h"
+
+#include "levelplay/game_state_manager.h"
+#include "platform/kit/character_motor.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+
+namespace outbreak {
+
+GrenadeBar* GrenadeBar::instance = nullptr;
+
+void GrenadeBar::OnCreate() {
+  instance = this;
+  Prefs::SetInt(keys::gernadeTutorial, 0);
+}
+
+void GrenadeBar::UpdateTutorialPointers() {
+  if (Prefs::GetInt(keys::gernadeTutorial) != 0) {
+    SetActiveAt(EnableButton, 1, false);
+    SetActiveAt(EnableButton, 0, true);
+    SetActiveAt(DisableButton, 0, false);
+  } else {
+    SetActiveAt(EnableButton, 0, true);
+    SetActiveAt(EnableButton, 1, true);
+    SetActiveAt(DisableButton, 0, true);
+  }
+}
+
+void GrenadeBar::OnPress() {
+  UpdateTutorialPointers();
+  CharacterMotor* motor = Motor.get();
+  if (Prefs::GetInt(keys::BombQuantity) >= 1 && motor && !motor->IsHoldingGrenade()) {
+    motor->InputTakeGrenade();
+    int left = Prefs::GetInt(keys::BombQuantity) - 1;
+    Prefs::SetInt(keys::BombQuantity, left);
+    if (GameStateManager* gsm = GameStateManager::instance)
+      if (gsm->BombQuantity) gsm->BombQuantity->text = std::to_string(left);
+    // The grenade step of the in-level tutorial is done with the first throw.
+    if (Prefs::GetInt(keys::IsTutorial) == 6) Prefs::SetInt(keys::IsTutorial, 7);
+  }
+  SetAllActive(DisableButton, false);
+}
+
+void GrenadeBar::OnAfterFrame() {
+  if (Prefs::GetInt(keys::gernadeTutorial) == 1) {
+    SetActiveAt(EnableButton, 1, false);
+    if (bomb) bomb->SetActive(false);
+  } else if (bomb) {
+    bomb->SetActive(true);
+  }
+}
+
+void GrenadeBar::bombtutorial2() {
+  SetActiveAt(EnableButton, 1, false);
+  Prefs::SetInt(keys::gernadeTutorial, 1);
+}
+
+void GrenadeBar::Describe(Reflect<GrenadeBar>& r) {
+  r.base<PressButtonBar>();
+  r.call("bombtutorial2", &GrenadeBar::bombtutorial2);
+}
+
+OUTBREAK_COMPONENT(GrenadeBar)
+
+}  // namespace outbreak

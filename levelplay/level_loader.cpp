@@ -1,0 +1,55 @@
+#include "levelplay/level_loader.h"
+
+#include "levelplay/game_state_manager.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+
+namespace outbreak {
+
+namespace {
+constexpr int kEndlessLevelRoot = 9;
+constexpr int kEndlessRequested = 100;
+constexpr int kEndlessLoaded = 101;
+}  // namespace
+
+void LevelLoader::OnCreate() {
+  for (auto& level : levels)
+    if (level) level->SetActive(false);
+}
+
+void LevelLoader::ShowLevel(int index) {
+  // A profile naming a level this scene does not have shows none.
+  if (index < 0 || static_cast<size_t>(index) >= levels.size() || !levels[index]) return;
+  levels[index]->SetActive(true);
+}
+
+void LevelLoader::OnStart() {
+  if (testingGame) {
+    ShowLevel(levelNumber - 1);
+    return;
+  }
+  if (Prefs::GetInt(keys::UnlimitedLevel) == kEndlessRequested) {
+    ShowLevel(kEndlessLevelRoot);
+    Prefs::SetInt(keys::UnlimitedLevel, kEndlessLoaded);
+    return;
+  }
+  levelToLoad = Prefs::GetInt(keys::CurrentSelectedLevel);
+  ShowLevel(levelToLoad);
+}
+
+void LevelLoader::OnFrame() {
+  int gun = Prefs::GetInt(keys::myGuns);
+  GameStateManager* gsm = GameStateManager::instance;
+  if (gun >= 1 && gun <= 4 && gsm && gsm->Rifle) gsm->Rifle->SetActive(true);
+}
+
+void LevelLoader::Describe(Reflect<LevelLoader>& r) {
+  r.field("levels", &LevelLoader::levels);
+  r.field("testingGame", &LevelLoader::testingGame);
+  r.field("levelNumber", &LevelLoader::levelNumber);
+  r.field("levelToLoad", &LevelLoader::levelToLoad);
+}
+
+OUTBREAK_COMPONENT(LevelLoader)
+
+}  // namespace outbreak

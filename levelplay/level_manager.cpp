@@ -1,0 +1,50 @@
+#include "levelplay/level_manager.h"
+
+#include "levelplay/game_state_manager.h"
+#include "platform/engine/time.h"
+
+namespace outbreak {
+
+LevelManager* LevelManager::instance = nullptr;
+
+void LevelManager::OnCreate() { instance = this; }
+
+void LevelManager::OnStart() {
+  GameStateManager* gsm = GameStateManager::instance;
+  if (!gsm) return;
+  if (gamePlayType != GamePlayType::Player && gamePlayType != GamePlayType::PlayerWithCompanion)
+    return;  // an unknown play type does not start the level
+  Time::SetTimeScale(1);
+  gsm->useTimeLimit = useTime;
+  gsm->levelCash = onLevelCompleteCash;
+  gsm->seconds = seconds;
+  gsm->minutes = minutes;
+  gsm->currentActiveLevel = Ref<LevelManager>(this);
+  gsm->playerSpawnPoint = ManPlayer;
+  if (gamePlayType == GamePlayType::PlayerWithCompanion) {
+    gsm->companionSpawnPoint = WomanPlayer;
+    gsm->InstenceSpawnCompanion = InstenceSpawnCompanion;
+    gsm->gamePlayType = GamePlayType::PlayerWithCompanion;
+  }
+  gsm->OkButton();
+}
+
+void LevelManager::spawnCompanion() {
+  if (GameStateManager::instance) GameStateManager::instance->spwnMyCOmpanion();
+}
+
+void LevelManager::Describe(Reflect<LevelManager>& r) {
+  r.field("gamePlayType", &LevelManager::gamePlayType);
+  r.field("useTime", &LevelManager::useTime);
+  r.field("seconds", &LevelManager::seconds);
+  r.field("minutes", &LevelManager::minutes);
+  r.field("onLevelCompleteCash", &LevelManager::onLevelCompleteCash);
+  r.field("ManPlayer", &LevelManager::ManPlayer);
+  r.field("WomanPlayer", &LevelManager::WomanPlayer);
+  r.field("InstenceSpawnCompanion", &LevelManager::InstenceSpawnCompanion);
+  r.call("spawnCompanion", &LevelManager::spawnCompanion);
+}
+
+OUTBREAK_COMPONENT(LevelManager)
+
+}  // namespace outbreak

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/engine/reflect.h"
+
+namespace outbreak {
+
+// The two characters of a companion level, as templates.
+struct PlayerCompanion {
+  Ref<SceneObject> Player;
+  Ref<SceneObject> Companion;
+  static void Describe(Reflect<PlayerCompanion>& r) {
+    r.field("Player", &PlayerCompanion::Player);
+    r.field("Companion", &PlayerCompanion::Companion);
+  }
+};
+
+}  // namespace outbreak

@@ -1,0 +1,264 @@
+#include "platform/engine/asset_reader.h"
+
+#include <fstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/json_values.h"
+#include "platform/engine/template_library.h"
+
+namespace outbreak {
+
+namespace {
+// Far deeper than any real scene; a hostile file must not run the reader out of stack.
+constexpr int kMaxObjectDepth = 64;
+}  // namespace
+
+bool IsAssetName(std::string_view name) {
+  return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
+         name.find("..") == std::string_view::npos;
+}
+
+bool ReadAssetFile(const std::filesystem::path& file, std::vector<AssetProblem>& problems,
+                   std::string* text) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    problems.push_back({file.string(), "", "no such file"});
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  const auto size = std::filesystem::file_size(file, ec);
+  if (in && !ec) {
+    text->resize(size);
+    in.read(text->data(), static_cast<std::streamsize>(size));
+    text->resize(static_cast<size_t>(in.gcount()));
+  }
+  if (!in || ec) {
+    problems.push_back({file.string(), "", "cannot read the file"});
+    return false;
+  }
+  return true;
+}
+
+AssetReader::AssetReader(Engine& engine, TemplateLibrary& templates, std::string file,
+                         std::vector<AssetProblem>& problems)
+    : engine_(engine),
+      templates_(templates),
+      file_(std::move(file)),
+      problems_(problems),
+      firstProblem_(problems.size()) {}
+
+void AssetReader::ProblemAt(const std::string& at, std::string reason) {
+  problems_.push_back({file_, at, std::move(reason)});
+}
+
+bool AssetReader::Parse(std::string_view text, Json* doc) {
+  try {
+    *doc = Json::parse(text.begin(), text.end());
+    return true;
+  } catch (const Json::parse_error& e) {
+    // The library's message repeats its own position first; ours comes from the byte offset.
+    std::string detail = e.what();
+    if (size_t p = detail.find("parse error"); p != std::string::npos)
+      if (size_t colon = detail.find(": ", p); colon != std::string::npos)
+        detail = detail.substr(colon + 2);
+    TextPosition pos = PositionOfByte(text, e.byte);
+    Problem("invalid JSON at line " + std::to_string(pos.line) + ", column " +
+            std::to_string(pos.column) + ": " + detail);
+  } catch (const Json::exception& e) {
+    Problem(std::string("invalid JSON: ") + e.what());
+  }
+  return false;
+}
+
+bool AssetReader::ReadScene(std::string_view text, SceneObject& stage) {
+  Json doc;
+  if (!Parse(text, &doc)) return false;
+  base_ = &stage;
+  if (!doc.is_object()) {
+    Problem("expected an object with \"objects\", found " + json_values::Shown(doc));
+    return false;
+  }
+  if (!doc.contains("objects")) Problem("missing \"objects\"");
+  for (auto& item : doc.items()) {
+    auto step = at_.Enter(item.key());
+    if (item.key() != "objects") {
+      Problem("unknown key \"" + item.key() + "\"");
+    } else if (!item.value().is_array()) {
+      Problem("expected an array of objects, found " + json_values::Shown(item.value()));
+    } else {
+      const Json& objects = item.value();
+      for (size_t i = 0; i < objects.size(); ++i) {
+        auto index = at_.Enter(i);
+        ReadObject(objects[i], &stage, 1);
+      }
+    }
+  }
+  ResolveReferences();
+  return !HasProblems();
+}
+
+SceneObject* AssetReader::ReadTemplate(std::string_view text) {
+  Json doc;
+  if (!Parse(text, &doc)) return nullptr;
+  inTemplate_ = true;
+  SceneObject* root = ReadObject(doc, nullptr, 1);
+  base_ = root;
+  if (root) ResolveReferences();
+  if (!HasProblems()) return root;
+  if (root) engine_.Remove(*root);
+  return nullptr;
+}
+
+SceneObject* AssetReader::ReadObject(const Json& j, SceneObject* parent, int depth) {
+  if (!j.is_object()) {
+    Problem("expected an object, found " + json_values::Shown(j));
+    return nullptr;
+  }
+  if (depth > kMaxObjectDepth) {
+    Problem("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    return nullptr;
+  }
+  if (j.contains("template")) {
+    if (parent) return ReadInstance(j, *parent);
+    auto step = at_.Enter("template");
+    Problem("the root of a template cannot be an instance of another template");
+    return nullptr;
+  }
+
+  std::string name;
+  if (auto n = j.find("name"); n == j.end()) {
+    Problem("missing \"name\"");
+  } else if (n->is_string()) {
+    name = n->get<std::string>();
+  } else {
+    auto step = at_.Enter("name");
+    Problem("expected a name, found " + json_values::Shown(*n));
+  }
+  SceneObject& object =
+      parent ? engine_.CreateObject(std::move(name), parent) : engine_.CreateDetached(std::move(name));
+
+  for (auto& item : j.items()) {
+    const std::string& key = item.key();
+    const Json& value = item.value();
+    auto step = at_.Enter(key);
+    if (key == "name" || ReadPlacement(key, value, object)) continue;
+    if (key == "tag") {
+      if (value.is_string())
+        object.tag = value.get<std::string>();
+      else
+        Problem("expected a tag, found " + json_values::Shown(value));
+    } else if (key == "components") {
+      if (!value.is_array()) {
+        Problem("expected an array of components, found " + json_values::Shown(value));
+        continue;
+      }
+      for (size_t i = 0; i < value.size(); ++i) {
+        auto index = at_.Enter(i);
+        ReadComponent(value[i], object);
+      }
+    } else if (key == "children") {
+      if (!value.is_array()) {
+        Problem("expected an array of objects, found " + json_values::Shown(value));
+        continue;
+      }
+      for (size_t i = 0; i < value.size(); ++i) {
+        auto index = at_.Enter(i);
+        ReadObject(value[i], &object, depth + 1);
+      }
+    } else {
+      Problem("unknown key \"" + key + "\"");
+    }
+  }
+  return &object;
+}
+
+// Keys an object and a template instance share: active flag and transform.
+bool AssetReader::ReadPlacement(const std::string& key, const Json& value, SceneObject& object) {
+  if (key == "active") {
+    if (value.is_boolean())
+      object.SetActive(value.get<bool>());
+    else
+      Problem("expected true or false, found " + json_values::Shown(value));
+    return true;
+  }
+  if (key != "position" && key != "rotation" && key != "scale") return false;
+  float v[3];
+  if (!json_values::Floats(value, v, 3)) {
+    Problem("expected [x, y, z], found " + json_values::Shown(value));
+    return true;
+  }
+  Transform& t = object.transform;
+  if (key == "position") t.localPosition = Vec3(v[0], v[1], v[2]);
+  if (key == "rotation") t.localRotation = EulerDegrees(Vec3(v[0], v[1], v[2]));
+  if (key == "scale") t.localScale = Vec3(v[0], v[1], v[2]);
+  return true;
+}
+
+SceneObject* AssetReader::ReadInstance(const Json& j, SceneObject& parent) {
+  const Json& name = j.at("template");
+  SceneObject* original = nullptr;
+  {
+    auto step = at_.Enter("template");
+    if (!name.is_string()) {
+      Problem("expected a template name, found " + json_values::Shown(name));
+      return nullptr;
+    }
+    std::string why;
+    original = templates_.Get(name.get_ref<const std::string&>(), &why);
+    if (!original) {
+      Problem(why);
+      return nullptr;
+    }
+  }
+  SceneObject& instance = engine_.Copy(*original, &parent);
+  for (auto& item : j.items()) {
+    const std::string& key = item.key();
+    auto step = at_.Enter(key);
+    if (key == "template" || ReadPlacement(key, item.value(), instance)) continue;
+    if (key == "name") {
+      if (item.value().is_string())
+        instance.name = item.value().get<std::string>();
+      else
+        Problem("expected a name, found " + json_values::Shown(item.value()));
+    } else if (key == "overrides") {
+      ReadOverrides(item.value(), instance);
+    } else {
+      Problem("unknown key \"" + key + "\" for a template instance");
+    }
+  }
+  return &instance;
+}
+
+void AssetReader::ReadComponent(const Json& j, SceneObject& object) {
+  if (!j.is_object()) {
+    Problem("expected a component, found " + json_values::Shown(j));
+    return;
+  }
+  const TypeInfo* info = nullptr;
+  if (auto type = j.find("type"); type == j.end()) {
+    Problem("missing \"type\"");
+    return;
+  } else {
+    auto step = at_.Enter("type");
+    if (!type->is_string()) {
+      Problem("expected a component type, found " + json_values::Shown(*type));
+      return;
+    }
+    const std::string& typeName = type->get_ref<const std::string&>();
+    info = TypeRegistry::Find(typeName);
+    if (!info) {
+      Problem("unknown component type \"" + typeName + "\"");
+      return;
+    }
+    if (!info->isComponent || !info->create) {
+      Problem(typeName + " is not a component a scene can create");
+      return;
+    }
+  }
+  ReadComponentFields(j, object.AddComponent(*info), true);
+}
+
+}  // namespace outbreak

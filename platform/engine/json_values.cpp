@@ -1,0 +1,81 @@
+#include "platform/engine/json_values.h"
+
+#include <cmath>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+namespace outbreak::json_values {
+
+Read Int(const Json& j, int* out) {
+  if (j.is_number_unsigned()) {
+    auto u = j.get<uint64_t>();
+    if (u > static_cast<uint64_t>(std::numeric_limits<int>::max())) return Read::OutOfRange;
+    *out = static_cast<int>(u);
+    return Read::Ok;
+  }
+  if (j.is_number_integer()) {
+    auto i = j.get<int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+      return Read::OutOfRange;
+    *out = static_cast<int>(i);
+    return Read::Ok;
+  }
+  return Read::WrongType;
+}
+
+Read Float(const Json& j, float* out) {
+  if (!j.is_number()) return Read::WrongType;
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+    return Read::OutOfRange;
+  *out = static_cast<float>(d);
+  return Read::Ok;
+}
+
+bool Floats(const Json& j, float* out, size_t count) {
+  if (!j.is_array() || j.size() != count) return false;
+  for (size_t i = 0; i < count; ++i)
+    if (Float(j[i], &out[i]) != Read::Ok) return false;
+  return true;
+}
+
+namespace {
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+bool ColorOf(const Json& j, Color* out) {
+  if (j.is_array()) {
+    float c[4] = {1, 1, 1, 1};
+    if (!Floats(j, c, 3) && !Floats(j, c, 4)) return false;
+    *out = Color{c[0], c[1], c[2], c[3]};
+    return true;
+  }
+  if (!j.is_string()) return false;
+  const std::string& s = j.get_ref<const std::string&>();
+  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+  float c[4] = {1, 1, 1, 1};
+  for (size_t i = 0; 1 + 2 * i < s.size(); ++i) {
+    int hi = HexDigit(s[1 + 2 * i]), lo = HexDigit(s[2 + 2 * i]);
+    if (hi < 0 || lo < 0) return false;
+    c[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  *out = Color{c[0], c[1], c[2], c[3]};
+  return true;
+}
+
+std::string Shown(const Json& j) {
+  if (j.is_object()) return "an object";
+  if (j.is_array()) return "an array";
+  std::string text = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  constexpr size_t kLongest = 40;
+  if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+  return text;
+}
+
+}  // namespace outbreak::json_values

@@ -1,0 +1,26 @@
+#pragma once
+// Plain values out of JSON, with the checks a hostile file needs: numbers that fit, arrays of
+// exactly the right length.
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/engine/math.h"
+
+namespace outbreak::json_values {
+
+// Objects keep their keys in the file's order, so that problems come out in reading order.
+using Json = nlohmann::ordered_json;
+
+enum class Read { Ok, WrongType, OutOfRange };
+
+Read Int(const Json& j, int* out);
+Read Float(const Json& j, float* out);
+// [x, y] / [x, y, z]
+bool Floats(const Json& j, float* out, size_t count);
+// [r, g, b], [r, g, b, a], "#RRGGBB" or "#RRGGBBAA"
+bool ColorOf(const Json& j, Color* out);
+// How a problem shows the value it found: scalars as written, containers by their kind.
+std::string Shown(const Json& j);
+
+}  // namespace outbreak::json_values

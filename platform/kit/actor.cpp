@@ -1,0 +1,44 @@
+#include "platform/kit/actor.h"
+
+#include <algorithm>
+
+namespace outbreak {
+
+namespace {
+// Weak, so that an actor gone by any road can never be handed out.
+std::vector<Ref<Actor>>& Registry() {
+  static std::vector<Ref<Actor>> actors;
+  return actors;
+}
+}  // namespace
+
+void Actor::OnEnable() {
+  Registry().emplace_back(this);
+}
+
+void Actor::OnDisable() {
+  auto& actors = Registry();
+  actors.erase(std::remove_if(actors.begin(), actors.end(),
+                              [this](const Ref<Actor>& a) { return !a || a.get() == this; }),
+               actors.end());
+}
+
+std::vector<Actor*> Actor::Living() {
+  std::vector<Actor*> living;
+  for (const Ref<Actor>& ref : Registry())
+    if (Actor* a = ref.get(); a && a->IsAlive) living.push_back(a);
+  return living;
+}
+
+void Actor::ResetClassState() {
+  Registry().clear();
+}
+
+void Actor::Describe(Reflect<Actor>& r) {
+  r.field("Side", &Actor::Side);
+  r.field("IsAlive", &Actor::IsAlive);
+}
+
+OUTBREAK_COMPONENT(Actor)
+
+}  // namespace outbreak

@@ -1,0 +1,26 @@
+#include "platform/kit/animator.h"
+
+#include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
+
+namespace outbreak {
+
+void Animator::SetTrigger(const std::string& trigger) {
+  lastTrigger_ = trigger;
+  Log::Write("Animator " + object().name + ": trigger " + trigger);
+}
+
+void Animator::Play(const std::string& state) {
+  state_ = state;
+  Log::Write("Animator " + object().name + ": play " + state);
+}
+
+void Animator::Describe(Reflect<Animator>& r) {
+  r.field("controller", &Animator::controller);
+  r.call("SetTrigger", &Animator::SetTrigger);
+  r.call("Play", &Animator::Play);
+}
+
+OUTBREAK_COMPONENT(Animator)
+
+}  // namespace outbreak

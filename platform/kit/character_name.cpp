@@ -1,0 +1,11 @@
+#include "platform/kit/character_name.h"
+
+namespace outbreak {
+
+void CharacterName::Describe(Reflect<CharacterName>& r) {
+  r.field("Name", &CharacterName::Name);
+}
+
+OUTBREAK_COMPONENT(CharacterName)
+
+}  // namespace outbreak

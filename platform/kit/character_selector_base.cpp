@@ -1,0 +1,24 @@
+#include "platform/kit/character_selector_base.h"
+
+#include "platform/kit/character_switcher.h"
+
+namespace outbreak {
+
+void CharacterSelectorBase::Press() {
+  if (CharacterSwitcher* switcher = Switcher.get()) {
+    if (switcher->Active == Index && switcher->Controlled() && Dialog) Dialog->SetActive(true);
+    switcher->SwitchTo(Index);
+  }
+  OnSelected();
+}
+
+void CharacterSelectorBase::Describe(Reflect<CharacterSelectorBase>& r) {
+  r.field("Index", &CharacterSelectorBase::Index);
+  r.field("Switcher", &CharacterSelectorBase::Switcher);
+  r.field("Dialog", &CharacterSelectorBase::Dialog);
+  r.call("Press", &CharacterSelectorBase::Press);
+}
+
+OUTBREAK_COMPONENT(CharacterSelectorBase)
+
+}  // namespace outbreak

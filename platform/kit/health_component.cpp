@@ -1,0 +1,131 @@
+#include "platform/kit/health_component.h"
+
+#include <algorithm>
+
+#include "platform/engine/engine.h"
+#include "platform/kit/character_motor.h"
+
+namespace outbreak {
+
+namespace {
+// Copies, so that a listener may add or drop listeners while it is told.
+template <class... Args>
+void Tell(const std::vector<std::function<void(Args...)>>& listeners, Args... args) {
+  auto now = listeners;
+  for (auto& listener : now) listener(args...);
+}
+}  // namespace
+
+CharacterMotor* HealthComponent::motor() const {
+  return object().GetComponent<CharacterMotor>();
+}
+
+float HealthComponent::Clamped(float health) const {
+  // A maximum below 0 in scene data would make the range empty.
+  return std::clamp(health, 0.0f, std::max(0.0f, MaxHealth));
+}
+
+void HealthComponent::OnCreate() {
+  lastAnnounced_ = Health;
+}
+
+void HealthComponent::OnAfterFrame() {
+  if (dead_) return;
+  Health = Clamped(Health + Regeneration * engine().time().delta);
+  Announce();
+}
+
+void HealthComponent::Announce() {
+  if (Health == lastAnnounced_) return;
+  float old = lastAnnounced_;
+  lastAnnounced_ = Health;
+  if (Changed.empty()) return;
+  Tell(Changed, Health);
+  if (Health > old && !Healed.empty()) Tell(Healed, Health);
+  if (Health < old && !Hurt.empty()) Tell(Hurt, Health);
+}
+
+void HealthComponent::Deal(float amount) {
+  if (Health <= 0 || !IsTakingDamage) return;
+  Health = Clamped(Health - DamageMultiplier * amount);
+  Announce();
+  if (Health <= 0)
+    if (CharacterMotor* m = motor()) m->Die();
+}
+
+void HealthComponent::Heal(float amount) {
+  Health = Clamped(Health + amount);
+  if (Health > 0)
+    if (CharacterMotor* m = motor(); m && !m->isAlive) m->Resurrect();
+  if (!dead_) Announce();
+}
+
+void HealthComponent::OnTakenHit(const Hit& hit) {
+  Deal(hit.Damage);
+}
+
+void HealthComponent::OnDead() {
+  bool wasDead = dead_;
+  dead_ = true;
+  Health = 0;
+  if (!wasDead) Tell(Died);
+}
+
+void HealthComponent::OnResurrect() {
+  dead_ = false;
+  // Alive at 0 health could never be hurt again: damage passes over a character at 0.
+  if (Health <= 0) Health = 0.001f;
+}
+
+void HealthComponent::RespawnPlayer() {
+  dead_ = false;
+  if (CharacterMotor* m = motor()) m->isAlive = true;
+  Health = MaxHealth;
+}
+
+void HealthComponent::healthparticleFunction() {
+  // A sequence cannot run on an inactive character; the effect would never be hidden again.
+  if (!healthparticle || !object().activeInHierarchy()) return;
+  StartSequence(ShowHealthParticle());
+}
+
+Sequence HealthComponent::ShowHealthParticle() {
+  healthparticle->SetActive(true);
+  particleShowing_ = true;
+  co_await Wait(3.0f);
+  if (healthparticle) healthparticle->SetActive(false);
+  particleShowing_ = false;
+}
+
+void HealthComponent::HideCutShortParticle() {
+  if (!particleShowing_) return;
+  particleShowing_ = false;
+  if (healthparticle) healthparticle->SetActive(false);
+}
+
+// Deactivating the character or removing this component stops the effect's sequence before
+// its hide; the effect must not stay on for good.
+void HealthComponent::OnDisable() {
+  if (!object().activeInHierarchy()) HideCutShortParticle();
+}
+void HealthComponent::OnRemove() {
+  HideCutShortParticle();
+}
+
+void HealthComponent::Describe(Reflect<HealthComponent>& r) {
+  r.field("Health", &HealthComponent::Health);
+  r.field("MaxHealth", &HealthComponent::MaxHealth);
+  r.field("Regeneration", &HealthComponent::Regeneration);
+  r.field("DamageMultiplier", &HealthComponent::DamageMultiplier);
+  r.field("IsTakingDamage", &HealthComponent::IsTakingDamage);
+  r.field("IsRegisteringHits", &HealthComponent::IsRegisteringHits);
+  r.field("healthparticle", &HealthComponent::healthparticle);
+  r.call("Deal", &HealthComponent::Deal);
+  r.call("Heal", &HealthComponent::Heal);
+  r.call("RespawnPlayer", &HealthComponent::RespawnPlayer);
+  r.call("healthparticleFunction", &HealthComponent::healthparticleFunction);
+}
+
+OUTBREAK_COMPONENT(HealthComponent)
+
+}  // namespace outbreak

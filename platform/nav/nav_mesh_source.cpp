@@ -1,0 +1,21 @@
+#include "platform/nav/nav_mesh_source.h"
+
+#include "platform/engine/scene_object.h"
+
+namespace outbreak {
+
+void NavMeshSource::Describe(Reflect<NavMeshSource>& r) {
+  r.field("kind", &NavMeshSource::kind);
+  r.field("center", &NavMeshSource::center);
+  r.field("size", &NavMeshSource::size);
+}
+OUTBREAK_COMPONENT(NavMeshSource)
+
+NavBox NavMeshSource::WorldBox() const {
+  Vec3 scale(1.0f);
+  for (const SceneObject* o = &object(); o; o = o->parent())
+    scale *= glm::abs(o->transform.localScale);
+  return {transform().TransformPoint(center), transform().rotation(), size * scale};
+}
+
+}  // namespace outbreak

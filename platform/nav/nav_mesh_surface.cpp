@@ -1,0 +1,64 @@
+#include "platform/nav/nav_mesh_surface.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
+#include "platform/nav/nav_collect.h"
+#include "platform/nav/nav_world.h"
+
+namespace outbreak {
+
+void NavMeshSurface::Describe(Reflect<NavMeshSurface>& r) {
+  r.field("agentRadius", &NavMeshSurface::agentRadius);
+  r.field("agentHeight", &NavMeshSurface::agentHeight);
+  r.field("maxClimb", &NavMeshSurface::maxClimb);
+  r.field("maxSlope", &NavMeshSurface::maxSlope);
+  r.field("cellSize", &NavMeshSurface::cellSize);
+  r.field("cellHeight", &NavMeshSurface::cellHeight);
+  r.call("Build", &NavMeshSurface::Build);
+}
+OUTBREAK_COMPONENT(NavMeshSurface)
+
+bool NavMeshSurface::Build() {
+  NavGeometry geometry;
+  CollectNavGeometry(object(), geometry);
+  std::string error;
+  auto built = BuildNavMesh(
+      geometry, {agentRadius, agentHeight, maxClimb, maxSlope, cellSize, cellHeight}, &error);
+  if (!built) {
+    Log::Write("NavMeshSurface on " + object().Path() + ": " + error);
+    return false;
+  }
+  // The world moves to the new mesh before the old one goes.
+  NavWorld* world = NavWorld::Current();
+  if (world && (InUse() || isActiveAndEnabled())) world->SetMesh(built.get());
+  mesh_ = std::move(built);
+  return true;
+}
+
+void NavMeshSurface::OnEnable() {
+  NavWorld* world = NavWorld::Current();
+  if (!world) {
+    Log::Write("NavMeshSurface on " + object().Path() + ": there is no navigation world");
+    return;
+  }
+  if (!mesh_)
+    Build();
+  else
+    world->SetMesh(mesh_.get());
+}
+
+void NavMeshSurface::OnDisable() {
+  if (InUse()) NavWorld::Current()->SetMesh(nullptr);
+}
+
+void NavMeshSurface::OnAfterFrame() {
+  if (InUse()) NavWorld::Current()->Update(engine().time().delta);
+}
+
+bool NavMeshSurface::InUse() const {
+  NavWorld* world = NavWorld::Current();
+  return world && mesh_ && world->mesh() == mesh_.get();
+}
+
+}  // namespace outbreak

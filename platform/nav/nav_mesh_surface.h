@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+
+#include "platform/engine/component.h"
+#include "platform/engine/reflect.h"
+#include "platform/nav/nav_mesh.h"
+#include "platform/nav/nav_mesh_builder.h"
+
+namespace outbreak {
+
+// The navigation mesh of a level, on its root: built the first time the root is switched on,
+// from the NavMeshSource boxes and OffMeshLink links under it, and handed to the running
+// NavWorld while the surface is enabled. The surface whose mesh is in use steps the world's
+// crowd every frame after the frame's game code (OnAfterFrame), in game time.
+class NavMeshSurface : public Component {
+ public:
+  float agentRadius = 0.5f;
+  float agentHeight = 2;
+  float maxClimb = 0.4f;
+  float maxSlope = 45;  // degrees
+  float cellSize = 0.2f;
+  float cellHeight = 0.1f;
+
+  static void Describe(Reflect<NavMeshSurface>& r);
+
+  // Builds the mesh again from what lies under the surface now (after moving obstacles, say).
+  // On failure the log says why and the previous mesh stays.
+  bool Build();
+  const NavMesh* navMesh() const { return mesh_.get(); }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnAfterFrame() override;
+
+ private:
+  bool InUse() const;
+  std::unique_ptr<NavMesh> mesh_;
+};
+
+}  // namespace outbreak

@@ -1,0 +1,42 @@
+#include "platform/physics/physics_collider.h"
+
+#include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/simulation.h"
+
+namespace outbreak {
+
+void PhysicsCollider::Describe(Reflect<PhysicsCollider>& r) {
+  r.base<Collider>();
+  r.field("isTrigger", &PhysicsCollider::isTrigger);
+  r.field("center", &PhysicsCollider::center);
+}
+
+Vec3 WorldScale(const SceneObject& object) {
+  Vec3 scale = object.transform.localScale;
+  for (const SceneObject* p = object.parent(); p; p = p->parent()) scale *= p->transform.localScale;
+  return scale;
+}
+
+ShapeFrame PhysicsCollider::WorldFrame() const {
+  ShapeFrame frame;
+  frame.rotation = transform().rotation();
+  frame.scale = WorldScale(object());
+  frame.position = transform().position() + frame.rotation * (center * frame.scale);
+  return frame;
+}
+
+void PhysicsCollider::OnEnable() {
+  if (PhysicsWorld* world = PhysicsWorld::Of(engine()))
+    world->simulation().Join(*this);
+  else
+    Log::Write("physics: no world is running, " + object().Path() + "'s " + type().name +
+               " takes no part");
+}
+
+void PhysicsCollider::OnDisable() {
+  if (entry_) entry_->simulation->Leave(*this);
+}
+
+}  // namespace outbreak

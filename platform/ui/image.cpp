@@ -1,0 +1,13 @@
+#include "platform/ui/image.h"
+
+namespace outbreak {
+
+void Image::Describe(Reflect<Image>& r) {
+  r.field("sprite", &Image::sprite);
+  r.field("color", &Image::color);
+  r.field("fillAmount", &Image::fillAmount);
+}
+
+OUTBREAK_COMPONENT(Image)
+
+}  // namespace outbreak

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/reflect.h"
+#include "platform/ui/fraction.h"
+
+namespace outbreak {
+
+// A picture: a sprite by name, tinted by `color`, drawn up to `fillAmount` of its extent (the
+// radial timers and progress bars). Switching the component off hides it.
+class Image : public Component {
+ public:
+  std::string sprite;
+  Color color;
+  Fraction fillAmount = 1.0f;
+
+  static void Describe(Reflect<Image>& r);
+};
+
+}  // namespace outbreak

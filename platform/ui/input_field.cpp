@@ -1,0 +1,42 @@
+#include "platform/ui/input_field.h"
+
+#include <cstddef>
+
+namespace outbreak {
+
+std::string InputField::Cap(const Component& holder, const std::string& text) {
+  const int limit = static_cast<const InputField&>(holder).characterLimit;
+  if (limit <= 0) return text;
+  int characters = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (startsCharacter && ++characters > limit) return text.substr(0, i);
+  }
+  return text;
+}
+
+void InputField::SetText(const std::string& text) {
+  const std::string before = this->text();
+  text_.set(Cap(*this, text));
+  if (this->text() != before) onValueChanged.Invoke(Value(this->text()));
+}
+
+bool InputField::EndEdit() {
+  if (!isActiveAndEnabled()) return false;
+  onEndEdit.Invoke(Value(text()));
+  return true;
+}
+
+void InputField::Describe(Reflect<InputField>& r) {
+  r.field("characterLimit", &InputField::characterLimit);
+  r.field("text", &InputField::text_);
+  r.field("placeholder", &InputField::placeholder);
+  r.field("onValueChanged", &InputField::onValueChanged);
+  r.field("onEndEdit", &InputField::onEndEdit);
+  r.call("SetText", &InputField::SetText);
+  r.call("EndEdit", &InputField::EndEdit);
+}
+
+OUTBREAK_COMPONENT(InputField)
+
+}  // namespace outbreak

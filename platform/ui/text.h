@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/reflect.h"
+
+namespace outbreak {
+
+// Where the text sits in its rectangle.
+enum class TextAlignment {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
+};
+
+// A text label. The game writes `text`; the window client draws it in its colour and size.
+class Text : public Component {
+ public:
+  std::string text;
+  Color color;
+  int fontSize = 14;
+  TextAlignment alignment = TextAlignment::UpperLeft;
+
+  static void Describe(Reflect<Text>& r);
+};
+
+}  // namespace outbreak
+
+OUTBREAK_ENUM(outbreak::TextAlignment, {"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2},
+              {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5}, {"LowerLeft", 6},
+              {"LowerCenter", 7}, {"LowerRight", 8})

@@ -1,0 +1,370 @@
+#include "platform/engine/scene_file.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/engine/event_list.h"
+#include "platform/engine/reflect.h"
+#include "tests/platform/store/temp_dir.h"
+#include "tests/testing/launch_fixture.h"
+
+namespace outbreak {
+
+enum class SfSpeed { Slow = 0, Fast = 2 };
+
+}  // namespace outbreak
+
+OUTBREAK_ENUM(outbreak::SfSpeed, {"Slow", 0}, {"Fast", 2})
+
+namespace outbreak {
+namespace {
+
+using store_testing::TempDir;
+using store_testing::WriteBytes;
+
+struct SfRow {
+  std::string label;
+  int price = 0;
+  Ref<SceneObject> icon;
+  static void Describe(Reflect<SfRow>& r) {
+    r.field("label", &SfRow::label);
+    r.field("price", &SfRow::price);
+    r.field("icon", &SfRow::icon);
+  }
+};
+OUTBREAK_RECORD(SfRow)
+
+class SfHealth : public Component {
+ public:
+  int hitPoints = 100;
+  void Heal() { hitPoints += 10; }
+  void Damage(int amount) { hitPoints -= amount; }
+  static void Describe(Reflect<SfHealth>& r) {
+    r.field("hitPoints", &SfHealth::hitPoints);
+    r.call("Heal", &SfHealth::Heal);
+    r.call("Damage", &SfHealth::Damage);
+  }
+};
+OUTBREAK_COMPONENT(SfHealth)
+
+class SfBossHealth : public SfHealth {
+ public:
+  static void Describe(Reflect<SfBossHealth>& r) { r.base<SfHealth>(); }
+};
+OUTBREAK_COMPONENT(SfBossHealth)
+
+class SfAmmo : public Component {
+ public:
+  int rounds = 0;
+  static void Describe(Reflect<SfAmmo>& r) { r.field("rounds", &SfAmmo::rounds); }
+};
+OUTBREAK_COMPONENT(SfAmmo)
+
+class SfEverything : public Component {
+ public:
+  bool flag = false;
+  int count = 0;
+  float speed = 0;
+  std::string label;
+  Vec2 size{0};
+  Vec3 offset{0};
+  Color tint;
+  SfSpeed pace = SfSpeed::Slow;
+  std::vector<int> levels;
+  std::vector<Color> palette;
+  std::vector<SfSpeed> paces;
+  std::vector<SfRow> rows;
+  SfRow best;
+  Ref<SceneObject> target;
+  Ref<SfHealth> health;
+  EventList onClick;
+  static void Describe(Reflect<SfEverything>& r) {
+    r.field("flag", &SfEverything::flag);
+    r.field("count", &SfEverything::count);
+    r.field("speed", &SfEverything::speed);
+    r.field("label", &SfEverything::label);
+    r.field("size", &SfEverything::size);
+    r.field("offset", &SfEverything::offset);
+    r.field("tint", &SfEverything::tint);
+    r.field("pace", &SfEverything::pace);
+    r.field("levels", &SfEverything::levels);
+    r.field("palette", &SfEverything::palette);
+    r.field("paces", &SfEverything::paces);
+    r.field("rows", &SfEverything::rows);
+    r.field("best", &SfEverything::best);
+    r.field("target", &SfEverything::target);
+    r.field("health", &SfEverything::health);
+    r.field("onClick", &SfEverything::onClick);
+  }
+};
+OUTBREAK_COMPONENT(SfEverything)
+
+void ExpectColor(const Color& c, float r, float g, float b, float a) {
+  EXPECT_NEAR(c.r, r, 1e-3f);
+  EXPECT_NEAR(c.g, g, 1e-3f);
+  EXPECT_NEAR(c.b, b, 1e-3f);
+  EXPECT_NEAR(c.a, a, 1e-3f);
+}
+
+class SceneFileTest : public LaunchFixture {
+ protected:
+  SceneFileTest() {
+    SceneRegistry::Clear();
+    std::filesystem::create_directories(dir / "scenes");
+    std::filesystem::create_directories(dir / "templates");
+    SceneFiles::Install(dir.path());
+  }
+  ~SceneFileTest() override { SceneRegistry::Clear(); }
+
+  void Scene(const std::string& name, std::string_view text) {
+    WriteBytes(dir / "scenes" / (name + ".json"), text);
+  }
+  void Template(const std::string& name, std::string_view text) {
+    WriteBytes(dir / "templates" / (name + ".json"), text);
+  }
+  // Loads by name and runs the frame the load activates in.
+  bool Load(const std::string& name) {
+    bool known = engine.LoadScene(name);
+    Frames(1);
+    return known && engine.sceneName() == name;
+  }
+  template <class T>
+  T& On(std::string_view path) {
+    SceneObject* o = engine.FindPath(path);
+    EXPECT_NE(o, nullptr) << path;
+    T* t = o ? o->GetComponent<T>() : nullptr;
+    EXPECT_NE(t, nullptr) << path;
+    return *t;
+  }
+
+  TempDir dir;
+};
+
+TEST_F(SceneFileTest, EveryKindOfFieldValueLandsInItsField) {
+  Scene("All", R"json({ "objects": [
+    { "name": "Hud", "tag": "UI", "active": false,
+      "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2],
+      "children": [ { "name": "Icon" } ],
+      "components": [ { "type": "SfEverything", "enabled": false,
+        "flag": true, "count": -7, "speed": 2, "label": "Cash",
+        "size": [1.5, 2], "offset": [1, 2, 3], "tint": "#FF000080", "pace": "Fast",
+        "levels": [3, 1, 2], "palette": ["#00ff00", [0.5, 0.5, 0.5], [0, 0, 1, 0.25]],
+        "paces": ["Fast", 0, 7],
+        "rows": [ { "label": "Pistol", "price": 100, "icon": "/Hud/Icon" }, { "label": "Rifle" } ],
+        "best": { "label": "Rifle", "price": 250 },
+        "target": null, "health": null, "onClick": [] } ] } ] })json");
+  ASSERT_TRUE(Load("All"));
+
+  SceneObject* hud = engine.FindPath("/Hud");
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->tag, "UI");
+  EXPECT_FALSE(hud->activeSelf());
+  EXPECT_EQ(hud->transform.localPosition, Vec3(1, 2, 3));
+  EXPECT_NEAR(glm::dot(hud->transform.localRotation, EulerDegrees(Vec3(0, 90, 0))), 1.0f, 1e-5f);
+  EXPECT_EQ(hud->transform.localScale, Vec3(2, 2, 2));
+
+  auto& e = *hud->GetComponent<SfEverything>();
+  EXPECT_FALSE(e.enabled());
+  EXPECT_TRUE(e.flag);
+  EXPECT_EQ(e.count, -7);
+  EXPECT_EQ(e.speed, 2.0f);
+  EXPECT_EQ(e.label, "Cash");
+  EXPECT_EQ(e.size, Vec2(1.5f, 2));
+  EXPECT_EQ(e.offset, Vec3(1, 2, 3));
+  ExpectColor(e.tint, 1, 0, 0, 128 / 255.0f);
+  EXPECT_EQ(e.pace, SfSpeed::Fast);
+  EXPECT_EQ(e.levels, (std::vector<int>{3, 1, 2}));
+  ASSERT_EQ(e.palette.size(), 3u);
+  ExpectColor(e.palette[0], 0, 1, 0, 1);
+  ExpectColor(e.palette[1], 0.5f, 0.5f, 0.5f, 1);
+  ExpectColor(e.palette[2], 0, 0, 1, 0.25f);
+  EXPECT_EQ(e.paces, (std::vector<SfSpeed>{SfSpeed::Fast, SfSpeed::Slow, static_cast<SfSpeed>(7)}))
+      << "a number is taken as it stands";
+  ASSERT_EQ(e.rows.size(), 2u);
+  EXPECT_EQ(e.rows[0].label, "Pistol");
+  EXPECT_EQ(e.rows[0].price, 100);
+  EXPECT_EQ(e.rows[0].icon.get(), hud->Find("Icon"));
+  EXPECT_EQ(e.rows[1].price, 0);
+  EXPECT_EQ(e.best.label, "Rifle");
+  EXPECT_EQ(e.best.price, 250);
+  EXPECT_FALSE(e.target);
+  EXPECT_TRUE(e.onClick.calls.empty());
+}
+
+TEST_F(SceneFileTest, ReferencesResolveForwardsIntoTemplatesAndInsideCopies) {
+  Template("Zombie", R"json({ "name": "Zombie", "tag": "Enemy",
+    "components": [
+      { "type": "SfHealth", "hitPoints": 80 },
+      { "type": "SfEverything", "target": "./Hands/Gun", "health": ".",
+        "onClick": [ { "target": ".#SfHealth", "call": "Heal" } ] } ],
+    "children": [ { "name": "Hands", "children": [
+      { "name": "Gun", "components": [ { "type": "SfAmmo", "rounds": 30 } ] } ] } ] })json");
+  Scene("Level", R"json({ "objects": [
+    { "name": "Spawner", "components": [ { "type": "SfEverything",
+        "target": "template:Zombie", "health": "/Arena/Boss",
+        "onClick": [ { "target": "/Arena/Boss#SfBossHealth", "call": "Damage", "arg": 5 } ] } ] },
+    { "template": "Zombie", "name": "Walker", "position": [1, 2, 3],
+      "overrides": { "SfHealth": { "hitPoints": 50 }, "./Hands/Gun#SfAmmo": { "rounds": 3 } } },
+    { "template": "Zombie" },
+    { "name": "Arena", "children": [ { "name": "Boss", "components": [ { "type": "SfBossHealth" } ] } ] }
+  ] })json");
+  ASSERT_TRUE(Load("Level"));
+
+  SceneObject* zombie = engine.FindTemplate("Zombie");
+  ASSERT_NE(zombie, nullptr);
+  EXPECT_FALSE(zombie->inScene());
+  auto& spawner = On<SfEverything>("/Spawner");
+  auto& boss = On<SfBossHealth>("/Arena/Boss");
+  EXPECT_EQ(spawner.target.get(), zombie);
+  EXPECT_EQ(spawner.health.get(), &boss) << "a forward reference, and a derived class will do";
+  spawner.onClick.Invoke();
+  EXPECT_EQ(boss.hitPoints, 95);
+
+  SceneObject* walker = engine.FindPath("/Walker");
+  ASSERT_NE(walker, nullptr);
+  EXPECT_EQ(walker->tag, "Enemy");
+  EXPECT_EQ(walker->transform.localPosition, Vec3(1, 2, 3));
+  auto& walkerHealth = On<SfHealth>("/Walker");
+  EXPECT_EQ(walkerHealth.hitPoints, 50);
+  EXPECT_EQ(On<SfAmmo>("/Walker/Hands/Gun").rounds, 3);
+  EXPECT_EQ(zombie->Find("Hands/Gun")->GetComponent<SfAmmo>()->rounds, 30) << "the template keeps its own";
+  EXPECT_EQ(On<SfHealth>("/Zombie").hitPoints, 80) << "the instance without overrides";
+
+  // The template's relative references point into each copy, not into the template.
+  auto& inWalker = On<SfEverything>("/Walker");
+  EXPECT_EQ(inWalker.target.get(), walker->Find("Hands/Gun"));
+  EXPECT_EQ(inWalker.health.get(), &walkerHealth);
+  inWalker.onClick.Invoke();
+  EXPECT_EQ(walkerHealth.hitPoints, 60);
+  EXPECT_EQ(zombie->GetComponent<SfHealth>()->hitPoints, 80);
+}
+
+TEST_F(SceneFileTest, BuilderForAFileFindsTheTemplatesBesideItsFolder) {
+  Template("Crate", R"json({ "name": "Crate", "components": [ { "type": "SfAmmo", "rounds": 6 } ] })json");
+  std::filesystem::create_directories(dir / "levels");
+  WriteBytes(dir / "levels" / "Yard.json", R"json({ "objects": [ { "template": "Crate" } ] })json");
+  SceneRegistry::Add("Yard", SceneFiles::BuilderFor(dir / "levels" / "Yard.json"));
+  ASSERT_TRUE(Load("Yard"));
+  EXPECT_EQ(On<SfAmmo>("/Crate").rounds, 6);
+}
+
+std::string Nested(const std::string& open, const std::string& close, int depth) {
+  std::string out;
+  for (int i = 0; i < depth; ++i) out += open;
+  for (int i = 0; i < depth; ++i) out += close;
+  return out;
+}
+
+TEST_F(SceneFileTest, BrokenScenesReportFilePathAndReasonAndLoadNothing) {
+  Scene("Good", R"json({ "objects": [ { "name": "Keep" } ] })json");
+  ASSERT_TRUE(Load("Good"));
+
+  struct Case {
+    const char* what;
+    std::string scene;
+    std::vector<std::pair<std::string, std::string>> templates;
+    std::string file;  // under the asset folder
+    std::string problem;  // "jsonPath: reason"
+  };
+  const std::string entity = R"("type": "SfEverything")";
+  const std::vector<Case> cases = {
+      {"unknown field",
+       R"({"objects": [{"name": "A", "components": [{"type": "SfHealth", "hitPointz": 3}]}]})",
+       {}, "scenes/Bad.json", "/objects/0/components/0/hitPointz: SfHealth has no field \"hitPointz\""},
+      {"wrong type",
+       R"({"objects": [{"name": "A", "components": [{"type": "SfHealth", "hitPoints": "many"}]}]})",
+       {}, "scenes/Bad.json", "/objects/0/components/0/hitPoints: expected int, found \"many\""},
+      {"unknown component type",
+       R"({"objects": [{"name": "A", "components": [{"type": "SfNothing"}]}]})",
+       {}, "scenes/Bad.json", "/objects/0/components/0/type: unknown component type \"SfNothing\""},
+      {"missing name", R"({"objects": [{"tag": "Enemy"}]})", {}, "scenes/Bad.json",
+       "/objects/0: missing \"name\""},
+      {"unknown enumeration name",
+       R"({"objects": [{"name": "A", "components": [{)" + entity + R"(, "pace": "Medium"}]}]})",
+       {}, "scenes/Bad.json",
+       "/objects/0/components/0/pace: \"Medium\" is not a value of SfSpeed (Slow, Fast)"},
+      {"unresolved path",
+       R"({"objects": [{"name": "A", "components": [{)" + entity + R"(, "target": "/A/Nowhere"}]}]})",
+       {}, "scenes/Bad.json", "/objects/0/components/0/target: nothing at \"/A/Nowhere\""},
+      {"wrong component type behind a reference",
+       R"({"objects": [{"name": "A", "components": [{"type": "SfAmmo"}, {)" + entity +
+           R"(, "health": "/A#SfAmmo"}]}]})",
+       {}, "scenes/Bad.json", "/objects/0/components/1/health: SfAmmo is not a SfHealth"},
+      {"no component of the field's class",
+       R"({"objects": [{"name": "A", "components": [{)" + entity + R"(, "health": "/A"}]}]})",
+       {}, "scenes/Bad.json", "/objects/0/components/0/health: no SfHealth on \"/A\""},
+      {"unknown call name in a click list",
+       R"({"objects": [{"name": "A", "components": [{"type": "SfHealth"}, {)" + entity +
+           R"(, "onClick": [{"target": "/A#SfHealth", "call": "Explode"}]}]}]})",
+       {}, "scenes/Bad.json",
+       "/objects/0/components/1/onClick/0/call: SfHealth has no call \"Explode\""},
+      {"invalid JSON", "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}", {}, "scenes/Bad.json",
+       "invalid JSON at line 3, column 18: syntax error while parsing object key"},
+      {"template cycle", R"({"objects": [{"name": "A", "children": [{"template": "CycleA"}]}]})",
+       {{"CycleA", R"({"name": "CA", "children": [{"template": "CycleB"}]})"},
+        {"CycleB", R"({"name": "CB", "children": [{"name": "x", "children": [{"template": "CycleA"}]}]})"}},
+       "templates/CycleB.json", "/children/0/children/0/template: template cycle: CycleA -> CycleB -> CycleA"},
+      {"template name escaping its folder",
+       R"({"objects": [{"name": "A", "components": [{)" + entity + R"(, "target": "template:../Bad"}]}]})",
+       {}, "scenes/Bad.json", "/objects/0/components/0/target: \"../Bad\" is not a template name"},
+      {"objects nested too deep",
+       R"({"objects": [)" + Nested(R"({"name": "A", "children": [)", "]}", 70) + "]}", {},
+       "scenes/Bad.json",
+       "/objects/0" + Nested("/children/0", "", 64) + ": objects nested deeper than 64 levels"},
+      {"a deep array where a number belongs",
+       R"({"objects": [{"name": "A", "components": [{)" + entity + R"(, "levels": )" +
+           Nested("[", "]", 100000) + "}]}]}",
+       {}, "scenes/Bad.json", "/objects/0/components/0/levels/0: expected int, found an array"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene("Bad", c.scene);
+    for (auto& [name, text] : c.templates) Template(name, text);
+    Log::Clear();
+    EXPECT_FALSE(Load("Bad"));
+    EXPECT_EQ(engine.sceneName(), "Good");
+    EXPECT_NE(engine.FindPath("/Keep"), nullptr) << "the old scene stays";
+    EXPECT_EQ(engine.FindPath("/A"), nullptr) << "nothing of the broken scene is loaded";
+    const std::string expected = (dir / c.file).string() + ": " + c.problem;
+    const auto& lines = Log::Lines();
+    bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.starts_with("scene 'Bad' not loaded: ") && line.find(expected) != std::string::npos;
+    });
+    EXPECT_TRUE(found) << "wanted " << expected << "\nlog: " << (lines.empty() ? "" : lines.back());
+  }
+
+  // A scene name is looked up inside the scenes folder only.
+  WriteBytes(dir / "Secret.json", R"json({ "objects": [ { "name": "A" } ] })json");
+  EXPECT_FALSE(engine.LoadScene("../Secret"));
+  EXPECT_FALSE(engine.LoadScene("scenes/../../Secret"));
+  Frames(1);
+  EXPECT_EQ(engine.sceneName(), "Good");
+}
+
+TEST(SceneFileCheck, CheckAllReportsEveryProblemOfEverySceneAndTemplate) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "scenes");
+  std::filesystem::create_directories(dir / "templates");
+  WriteBytes(dir / "scenes" / "Fine.json", R"json({ "objects": [ { "template": "Crate" } ] })json");
+  WriteBytes(dir / "scenes" / "Broken.json", R"json({ "objects": [
+    { "name": "A", "colour": "red", "components": [ { "type": "SfHealth", "hitPoints": 1.5 } ] },
+    { "template": "Crate", "overrides": { "SfAmmo": { "rounds": 2 }, "SfHealth": {} } } ] })json");
+  WriteBytes(dir / "templates" / "Crate.json", R"json({ "name": "Crate", "components": [ { "type": "SfAmmo" } ] })json");
+  WriteBytes(dir / "templates" / "Unused.json", R"json({ "name": "U", "components": [ { "type": "SfNothing" } ] })json");
+
+  std::vector<std::string> shown;
+  for (const AssetProblem& p : SceneFiles::CheckAll(dir.path())) shown.push_back(p.ToString());
+  const std::string broken = (dir / "scenes" / "Broken.json").string();
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       broken + ": /objects/0/colour: unknown key \"colour\"",
+                       broken + ": /objects/0/components/0/hitPoints: expected int, found 1.5",
+                       broken + ": /objects/1/overrides/SfHealth: no SfHealth on the instance",
+                       (dir / "templates" / "Unused.json").string() +
+                           ": /components/0/type: unknown component type \"SfNothing\"",
+                   }));
+}
+
+}  // namespace
+}  // namespace outbreak

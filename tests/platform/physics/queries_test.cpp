@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/sphere_collider.h"
+#include "tests/platform/physics/physics_fixture.h"
+
+namespace outbreak {
+namespace {
+
+class QueriesTest : public PhysicsTest {
+ protected:
+  SphereCollider& Ball(const std::string& name, Vec3 position, float radius, bool trigger = false) {
+    SceneObject& o = engine.CreateObject(name);
+    o.SetActive(false);
+    o.transform.localPosition = position;
+    auto& ball = o.AddComponent<SphereCollider>();
+    ball.radius = radius;
+    ball.isTrigger = trigger;
+    o.SetActive(true);
+    return ball;
+  }
+  static std::set<std::string> Names(const std::vector<Collider*>& colliders) {
+    std::set<std::string> names;
+    for (Collider* c : colliders) names.insert(c->object().name);
+    return names;
+  }
+};
+
+TEST_F(QueriesTest, RayHitsTheNearestSolidAndPassesThroughTriggers) {
+  Box("Zone", Vec3(3, 1, 0), Vec3(2.0f), true);
+  Box("Near", Vec3(6, 1, 0), Vec3(2.0f));
+  Box("Far", Vec3(10, 1, 0), Vec3(2.0f));
+  struct Case {
+    const char* label;
+    Vec3 origin, direction;
+    float maxDistance;
+    const char* expected;  // nullptr: a miss
+    float distance;
+  };
+  const Case cases[] = {
+      {"behind a trigger", Vec3(0, 1, 0), Vec3(1, 0, 0), 100, "Near", 5},
+      {"direction of any length", Vec3(0, 1, 0), Vec3(3, 0, 0), 100, "Near", 5},
+      {"short of the first solid", Vec3(0, 1, 0), Vec3(1, 0, 0), 4.9f, nullptr, 0},
+      {"just reaching it", Vec3(0, 1, 0), Vec3(1, 0, 0), 5.1f, "Near", 5},
+      {"away from everything", Vec3(0, 1, 0), Vec3(-1, 0, 0), 100, nullptr, 0},
+      {"from inside a solid, the next one", Vec3(6, 1, 0), Vec3(1, 0, 0), 100, "Far", 3},
+      {"no direction", Vec3(0, 1, 0), Vec3(0.0f), 100, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    RaycastHit hit;
+    const bool found = Physics::Raycast(c.origin, c.direction, c.maxDistance, &hit);
+    ASSERT_EQ(found, c.expected != nullptr);
+    if (!found) continue;
+    EXPECT_EQ(hit.collider->object().name, c.expected);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    EXPECT_NEAR(hit.point.x, c.origin.x + c.distance, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
+  }
+
+  const std::vector<RaycastHit> all = Physics::RaycastAll(Vec3(0, 1, 0), Vec3(1, 0, 0));
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].collider->object().name, "Near");
+  EXPECT_EQ(all[1].collider->object().name, "Far");
+  EXPECT_NEAR(all[1].distance, 9.0f, 1e-3f);
+}
+
+TEST_F(QueriesTest, OverlapSphereFindsEveryColliderReachingIntoItTriggersIncluded) {
+  // A grenade's reach: 4.5 units around the origin. Balls of radius 0.5.
+  Ball("Inside", Vec3(1, 0, 0), 0.5f);
+  Ball("At 4.4", Vec3(0, 0, 4.4f), 0.5f);
+  Ball("At 4.6, its edge inside", Vec3(-4.6f, 0, 0), 0.5f);
+  Box("Zone at 4.6", Vec3(0, 4.6f, 0), Vec3(1.0f), true);
+  Ball("At 5.01, its edge a hair outside", Vec3(0, 0, -5.01f), 0.5f);
+  Box("Box edge at 4.6", Vec3(5.1f, 0, 0));
+  SceneObject& zombie = engine.CreateObject("Zombie");
+  zombie.transform.localPosition = Vec3(0, 0, -3);
+  zombie.AddComponent<Rigidbody>().useGravity = false;
+  Box("Zombie torso", Vec3(0.0f), Vec3(1.0f), false, &zombie);
+  Box("Zombie head", Vec3(0, 3, 0), Vec3(0.5f), false, &zombie);  // 4.2 away, edge at ~3.9
+
+  EXPECT_EQ(Names(Physics::OverlapSphere(Vec3(0.0f), 4.5f)),
+            (std::set<std::string>{"Inside", "At 4.4", "At 4.6, its edge inside", "Zone at 4.6",
+                                   "Zombie torso", "Zombie head"}));
+  std::vector<Collider*> buffer(8, nullptr);
+  Physics::OverlapSphere(Vec3(20, 0, 0), 1.0f, buffer);
+  EXPECT_TRUE(buffer.empty()) << "the caller's buffer is refilled, not appended to";
+}
+
+TEST_F(QueriesTest, DisabledCollidersAndInactiveObjectsTakeNoPart) {
+  struct Case {
+    const char* label;
+    std::function<void(BoxCollider&)> takeOut, putBack;
+  };
+  const Case cases[] = {
+      {"collider disabled", [](BoxCollider& b) { b.SetEnabled(false); }, [](BoxCollider& b) { b.SetEnabled(true); }},
+      {"object inactive", [](BoxCollider& b) { b.object().SetActive(false); },
+       [](BoxCollider& b) { b.object().SetActive(true); }},
+      {"parent inactive", [](BoxCollider& b) { b.object().parent()->SetActive(false); },
+       [](BoxCollider& b) { b.object().parent()->SetActive(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Log::Clear();
+    // A kinematic crate standing in a zone: it would raise trigger events, be hit and be found.
+    auto& zoneLog = Box("Zone", Vec3(0, 0, 0), Vec3(3.0f), true).object().AddComponent<HookLog>();
+    SceneObject& holder = engine.CreateObject("Holder");
+    BoxCollider& crate = Box("Crate", Vec3(0.0f), Vec3(1.0f), false, &holder);
+    crate.object().AddComponent<Rigidbody>().isKinematic = true;
+    c.takeOut(crate);
+    Steps(3);
+    EXPECT_TRUE(zoneLog.lines.empty());
+    EXPECT_FALSE(Physics::Raycast(Vec3(-5, 0, 0), Vec3(1, 0, 0)));
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vec3(0.0f), 1.0f)), (std::set<std::string>{"Zone"}));
+
+    c.putBack(crate);
+    Steps(1);
+    EXPECT_EQ(zoneLog.lines, (std::vector<std::string>{"enter Crate"}));
+    EXPECT_TRUE(Physics::Raycast(Vec3(-5, 0, 0), Vec3(1, 0, 0)));
+    engine.Remove(zoneLog.object());
+    engine.Remove(holder);
+    Steps(1);
+  }
+}
+
+TEST_F(QueriesTest, ColliderDataThatCannotBeUsedIsReportedAndHandledQuietly) {
+  SceneObject& rock = engine.CreateObject("Rock");
+  rock.AddComponent<MeshCollider>();
+  EXPECT_TRUE(Logged("physics: /Rock's MeshCollider has no vertices; it takes no part"));
+  EXPECT_TRUE(Physics::OverlapSphere(Vec3(0.0f), 1.0f).empty());
+
+  SceneObject& post = engine.CreateObject("Post");
+  post.transform.localPosition = Vec3(10, 0, 0);
+  auto& capsule = post.AddComponent<CapsuleCollider>();
+  capsule.direction = 7;
+  capsule.height = 4;
+  Steps(1);
+  EXPECT_TRUE(Logged("physics: /Post's CapsuleCollider direction 7 is not 0, 1 or 2; it stands along Y"));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vec3(10, 5, 0), Vec3(0, -1, 0), 10, &hit));
+  EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
+
+  SceneObject& feather = Box("Feather", Vec3(-10, 5, 0)).object();
+  feather.AddComponent<Rigidbody>().mass = 0;
+  RunFor(0.5);
+  EXPECT_TRUE(Logged("physics: /Feather's Rigidbody mass 0 is too small; it weighs 0.001"));
+  EXPECT_LT(feather.transform.position().y, 4.0f) << "it still falls";
+}
+
+}  // namespace
+}  // namespace outbreak
