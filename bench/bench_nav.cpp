@@ -75,6 +75,7 @@ void BM_CrowdStep200Agents(benchmark::State& state) {
     level.Turn();
   }
   state.SetItemsProcessed(state.iterations() * CrowdedLevel::kAgents);
+  // Agents still walking at the end: the step measured is a crowd on the move.
   int moving = 0;
   for (NavMeshAgent* a : level.agents) moving += glm::length(a->velocity()) > 0.5f;
   state.counters["moving"] = moving;

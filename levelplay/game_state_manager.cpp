@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ads/interstitial_rule.h"
+#include "levelplay/leve_fail_wait_radial.h"
 #include "levelplay/level_manager.h"
+#include "levelplay/text_typer.h"
 #include "platform/engine/time.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
@@ -40,12 +43,20 @@ void PlayOnce(const Ref<AudioSource>& source, const std::string& clip) {
 
 void GameStateManager::OnCreate() { instance = this; }
 
+// The coordinator goes with its scene; a later scene must not reach it through `instance`.
+void GameStateManager::OnRemove() {
+  if (instance == this) instance = nullptr;
+}
+
 void GameStateManager::OnEnable() {
+  LeveFailWaitRadial::Radial.Add(*this, [this] { LevelFailedFinal(); });
   InitializeSettings();
   SetActive(MoneyADDTextPanal, false);
   SetActive(BulletPanal, false);
   SetActive(HealthPanal, false);
 }
+
+void GameStateManager::OnDisable() { LeveFailWaitRadial::Radial.Remove(*this); }
 
 void GameStateManager::OnStart() {
   if (Prefs::GetInt(keys::CurrentSelectedLevel) == 3)
@@ -120,6 +131,7 @@ void GameStateManager::TimeFailed() {
     timesUpText->text = "Time Over.";
   }
   SetText(timeText, "00:00");
+  RequestInterstitial();
 }
 
 // ---- level start -------------------------------------------------------------------------
@@ -167,6 +179,8 @@ void GameStateManager::OkButton() {
 void GameStateManager::SkipCutScene() {
   SetActive(skipButton, false);
   SetActive(gameObjectivePanelWithoutCutScene, true);
+  if (objectiveTextTyperwithOutCutScene)
+    objectiveTextTyperwithOutCutScene->StartTexting(objectiveText);
   Time::SetTimeScale(1);
 }
 
@@ -180,6 +194,7 @@ void GameStateManager::ShowTouchPad() { SetActive(Touchpad, true); }
 void GameStateManager::PauseGame() {
   SetCrosshairVisible(false);
   Prefs::SetInt(keys::comming_From_Pause, 1);
+  RequestInterstitial();
   SetActive(gamePauseScreen, true);
   Time::SetTimeScale(kPausedTimeScale);
 }
@@ -193,16 +208,21 @@ void GameStateManager::ResumeGame() {
 }
 
 void GameStateManager::RetryButton() {
+  RequestInterstitial();
   ChangeScene(engine().sceneName());
 }
 
 void GameStateManager::MainMenuButton() {
+  RequestInterstitial();
   ChangeScene(canvasSceneName);
 }
 
 void GameStateManager::LevelsButton() {
+  RequestInterstitial();
   ChangeScene(canvasSceneName);
 }
+
+void GameStateManager::RequestInterstitial() { AskForInterstitial(); }
 
 void GameStateManager::ChangeScene(const std::string& scene) {
   SetActive(loadingScreen, true);

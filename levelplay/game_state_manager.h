@@ -1,6 +1,7 @@
 #pragma once
 // The one coordinator of a running level: level settings, timer, pause, settings, notices,
-// scene changes with the loading read-out, spawning of the player and companion.
+// scene changes with the loading read-out, spawning of the player and companion, and the end of
+// the level with its result screens and the respawn.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 
 namespace outbreak {
 
+class InfoDialoge;
 class LevelManager;
+class TextTyper;
 
 class GameStateManager : public Component {
  public:
@@ -75,18 +78,27 @@ class GameStateManager : public Component {
 
   // Objective panels.
   Ref<SceneObject> gameObjectiveScreen, skipButton, gameObjectivePanelWithoutCutScene;
-  Ref<SceneObject> objectiveTextTyperwithOutCutScene;
+  Ref<TextTyper> objectiveTextTyperwithOutCutScene;
   std::string objectiveText;
 
   // Used by other components through `instance`.
+  Ref<InfoDialoge> infoDialoge;
   Ref<Text> DistenceText;
   Ref<SceneObject> OnStayMissionPanal, MissionProgressBar, fadeIn;
   Ref<SceneObject> PlayerForHealth;
 
-  // Result screens (the time-over stage and the next button the frame step hides).
-  Ref<SceneObject> levelFailScreen;
+  // Result screens.
+  Ref<SceneObject> First_levelCompletedScreen, levelCompletedScreen;
+  Ref<Text> currentEarnedCash;
+  Ref<SceneObject> gameRateScreen;
+  Ref<SceneObject> levelcomplete_Unlimited_panel;
+  Ref<Text> currentEarnedCash_unlimited;
+  Ref<SceneObject> mianmenuButton, nextButtonm, FakeHome, level5POP;
+  Ref<AudioSource> SkullSound;
+  Ref<SceneObject> First_levelFailScreen, levelFailScreen, levelFailWait, levelFailFinal;
   Ref<Text> timesUpText;
-  Ref<SceneObject> nextButtonm;
+  Ref<SceneObject> skipLevel;
+  Ref<SceneObject> customGranede;  // a template, copied over the player on a respawn
 
   // Characters, cameras, status panels, portraits and weapon buttons.
   Ref<SceneObject> players;
@@ -105,6 +117,8 @@ class GameStateManager : public Component {
   void OnEnable() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnDisable() override;
+  void OnRemove() override;
 
   // Level start.
   void SetCurrentLevelObjective(int getLevelCash, bool getUseTime, float getSeconds,
@@ -147,8 +161,19 @@ class GameStateManager : public Component {
   void Set_AmbientMusic();
   void Set_ColorEffect();
 
-  // Level end by the clock.
+  // Level end and the result screens.
+  void LevelCompleted();
+  void LevelCompleted(int time);
+  void LevelCompleteSecond();
+  void levelCOmpleteForUnlimitedLevel();
+  void LevelFailed();
+  void LevelFailed(int time);
+  void LevelFailedSecond();
+  void LevelFailedFinal();
   void TimeFailed();
+  void WatchVideoForRespawn();
+  void NextButton();
+  void offpopUppanel();
 
   // Player and companion.
   void SpawnPlayer();
@@ -170,9 +195,12 @@ class GameStateManager : public Component {
   void SwitchSound();
   void SwitchMusic();
   void SetCrosshairVisible(bool visible);
+  // The interstitial policy of the ads facade, for every place here that asks for one.
+  void RequestInterstitial();
   void ChangeScene(const std::string& scene);
   Sequence LoadingSequence(std::string scene);
   Sequence HideAfter(Ref<SceneObject> panel, float wait);
+  Sequence Respawn(Ref<SceneObject> player);
   void ShowNotice(const Ref<SceneObject>& panel, const Ref<Text>& label, int amount);
 };
 

@@ -1,6 +1,8 @@
 // The coordinator's scene-data fields and its calls by name.
 #include "levelplay/game_state_manager.h"
+#include "levelplay/info_dialoge.h"
 #include "levelplay/level_manager.h"
+#include "levelplay/text_typer.h"
 
 namespace outbreak {
 
@@ -64,10 +66,26 @@ void GameStateManager::Describe(Reflect<GameStateManager>& r) {
   r.field("OnStayMissionPanal", &G::OnStayMissionPanal);
   r.field("MissionProgressBar", &G::MissionProgressBar);
   r.field("fadeIn", &G::fadeIn);
+  r.field("infoDialoge", &G::infoDialoge);
   r.field("PlayerForHealth", &G::PlayerForHealth);
-  r.field("levelFailScreen", &G::levelFailScreen);
-  r.field("timesUpText", &G::timesUpText);
+  r.field("First_levelCompletedScreen", &G::First_levelCompletedScreen);
+  r.field("levelCompletedScreen", &G::levelCompletedScreen);
+  r.field("currentEarnedCash", &G::currentEarnedCash);
+  r.field("gameRateScreen", &G::gameRateScreen);
+  r.field("levelcomplete_Unlimited_panel", &G::levelcomplete_Unlimited_panel);
+  r.field("currentEarnedCash_unlimited", &G::currentEarnedCash_unlimited);
+  r.field("mianmenuButton", &G::mianmenuButton);
   r.field("nextButtonm", &G::nextButtonm);
+  r.field("FakeHome", &G::FakeHome);
+  r.field("level5POP", &G::level5POP);
+  r.field("SkullSound", &G::SkullSound);
+  r.field("First_levelFailScreen", &G::First_levelFailScreen);
+  r.field("levelFailScreen", &G::levelFailScreen);
+  r.field("levelFailWait", &G::levelFailWait);
+  r.field("levelFailFinal", &G::levelFailFinal);
+  r.field("timesUpText", &G::timesUpText);
+  r.field("skipLevel", &G::skipLevel);
+  r.field("customGranede", &G::customGranede);
   r.field("players", &G::players);
   r.field("PlayerAndCompanion", &G::PlayerAndCompanion);
   r.field("currentPlayer", &G::currentPlayer);
@@ -122,7 +140,20 @@ void GameStateManager::Describe(Reflect<GameStateManager>& r) {
   r.call("Set_AmbientSound", &G::Set_AmbientSound);
   r.call("Set_AmbientMusic", &G::Set_AmbientMusic);
   r.call("Set_ColorEffect", &G::Set_ColorEffect);
+  // The delayed forms of LevelCompleted and LevelFailed take the delay in seconds; a call by
+  // name carries no argument, so they go under names of their own.
+  r.call("LevelCompleted", static_cast<void (G::*)()>(&G::LevelCompleted));
+  r.call("LevelCompletedAfter", static_cast<void (G::*)(int)>(&G::LevelCompleted));
+  r.call("LevelCompleteSecond", &G::LevelCompleteSecond);
+  r.call("levelCOmpleteForUnlimitedLevel", &G::levelCOmpleteForUnlimitedLevel);
+  r.call("LevelFailed", static_cast<void (G::*)()>(&G::LevelFailed));
+  r.call("LevelFailedAfter", static_cast<void (G::*)(int)>(&G::LevelFailed));
+  r.call("LevelFailedSecond", &G::LevelFailedSecond);
+  r.call("LevelFailedFinal", &G::LevelFailedFinal);
   r.call("TimeFailed", &G::TimeFailed);
+  r.call("WatchVideoForRespawn", &G::WatchVideoForRespawn);
+  r.call("NextButton", &G::NextButton);
+  r.call("offpopUppanel", &G::offpopUppanel);
   r.call("SpawnPlayer", &G::SpawnPlayer);
   r.call("SetPlayerToButton", &G::SetPlayerToButton);
   r.call("spwnMyCOmpanion", &G::spwnMyCOmpanion);

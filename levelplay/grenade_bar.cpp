@@ -14,6 +14,11 @@ void GrenadeBar::OnCreate() {
   Prefs::SetInt(keys::gernadeTutorial, 0);
 }
 
+// The button goes with its scene; a later scene must not reach it through `instance`.
+void GrenadeBar::OnRemove() {
+  if (instance == this) instance = nullptr;
+}
+
 void GrenadeBar::UpdateTutorialPointers() {
   if (Prefs::GetInt(keys::gernadeTutorial) != 0) {
     SetActiveAt(EnableButton, 1, false);

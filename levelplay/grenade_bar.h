@@ -11,6 +11,7 @@ class GrenadeBar : public PressButtonBar {
 
   void OnCreate() override;
   void OnAfterFrame() override;
+  void OnRemove() override;
   void bombtutorial2();
 
   static void Describe(Reflect<GrenadeBar>& r);

@@ -9,6 +9,11 @@ LevelManager* LevelManager::instance = nullptr;
 
 void LevelManager::OnCreate() { instance = this; }
 
+// A level manager goes with its scene; a later scene must not reach it through `instance`.
+void LevelManager::OnRemove() {
+  if (instance == this) instance = nullptr;
+}
+
 void LevelManager::OnStart() {
   GameStateManager* gsm = GameStateManager::instance;
   if (!gsm) return;

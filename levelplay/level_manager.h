@@ -20,6 +20,7 @@ class LevelManager : public Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnRemove() override;
   void spawnCompanion();
 
   static void Describe(Reflect<LevelManager>& r);

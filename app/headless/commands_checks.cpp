@@ -29,8 +29,10 @@ std::string ProfileEntry(const ProfileStore& store, const std::string& key) {
 StepResult Shown(DriverCall& call, std::string* out) {
   const Token& first = call.args[0];
   if (!first.quoted && first.text == "profile") {
-    if (call.args.size() != 2) return StepResult::Error("wrong number of tokens: print profile KEY");
-    *out = "profile " + call.args[1].text + " = " + ProfileEntry(call.session.store(), call.args[1].text);
+    if (call.args.size() != 2)
+      return StepResult::Error("wrong number of tokens: print profile KEY");
+    *out = "profile " + call.args[1].text + " = " +
+           ProfileEntry(call.session.store(), call.args[1].text);
     return StepResult::Ok();
   }
   if (call.args.size() != 1) return StepResult::Error("wrong number of tokens: print TARGET");
@@ -58,7 +60,9 @@ StepResult Print(DriverCall& call) {
 }
 
 [[maybe_unused]] const bool added =
-    DriverCommands::Add("expect", {2, 3, "expect profile KEY VALUE | log \"TEXT\" | scene NAME | TARGET VALUE", Expect}) &&
+    DriverCommands::Add(
+        "expect",
+        {2, 3, "expect profile KEY VALUE | log \"TEXT\" | scene NAME | TARGET VALUE", Expect}) &&
     DriverCommands::Add("print", {1, 2, "print TARGET | print profile KEY", Print});
 
 }  // namespace

@@ -26,9 +26,10 @@ StepResult Clear(DriverCall& call) {
   return StepResult::Ok();
 }
 
-[[maybe_unused]] const bool added = DriverCommands::Add("profile.int", {2, 2, "profile.int KEY VALUE", SetInt}) &&
-                                    DriverCommands::Add("profile.str", {2, 2, "profile.str KEY \"TEXT\"", SetString}) &&
-                                    DriverCommands::Add("profile.clear", {0, 0, "profile.clear", Clear});
+[[maybe_unused]] const bool added =
+    DriverCommands::Add("profile.int", {2, 2, "profile.int KEY VALUE", SetInt}) &&
+    DriverCommands::Add("profile.str", {2, 2, "profile.str KEY \"TEXT\"", SetString}) &&
+    DriverCommands::Add("profile.clear", {0, 0, "profile.clear", Clear});
 
 }  // namespace
 }  // namespace outbreak

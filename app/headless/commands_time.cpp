@@ -30,13 +30,16 @@ StepResult LoadScene(ScriptSession& session, const std::string& name) {
   const auto& lines = Log::Lines();
   for (size_t i = logged; i < lines.size(); ++i)
     if (lines[i].starts_with(refused))
-      return StepResult::Error("scene " + name + " did not load: " + lines[i].substr(refused.size()));
+      return StepResult::Error("scene " + name +
+                               " did not load: " + lines[i].substr(refused.size()));
   if (session.engine().sceneName() != name)
     return StepResult::Error("scene " + name + " did not become the active scene");
   return session.Frames(1);
 }
 
-StepResult Scene(DriverCall& call) { return LoadScene(call.session, call.args[0].text); }
+StepResult Scene(DriverCall& call) {
+  return LoadScene(call.session, call.args[0].text);
+}
 
 // The file is registered under its stem, so that later lines can load it again by name.
 StepResult SceneFile(DriverCall& call) {

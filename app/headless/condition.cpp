@@ -14,7 +14,9 @@
 namespace outbreak {
 
 namespace {
-bool IsWord(const Token& token, const char* word) { return !token.quoted && token.text == word; }
+bool IsWord(const Token& token, const char* word) {
+  return !token.quoted && token.text == word;
+}
 
 StepResult Count(std::span<const Token> tokens, size_t wanted, const char* usage) {
   if (tokens.size() == wanted) return StepResult::Ok();
@@ -54,15 +56,18 @@ StepResult Condition::Parse(std::span<const Token> tokens, Condition* out) {
 
 StepResult Condition::Check(ScriptSession& session) const {
   switch (kind_) {
-    case Kind::Profile: return CheckProfile(session);
-    case Kind::Log: return CheckLog(session);
+    case Kind::Profile:
+      return CheckProfile(session);
+    case Kind::Log:
+      return CheckLog(session);
     case Kind::Scene: {
       const std::string& scene = session.engine().sceneName();
       if (scene == subject_) return StepResult::Ok();
       return StepResult::Failed("expected scene " + subject_ + " but was " +
                                 (scene.empty() ? "none" : scene));
     }
-    case Kind::Target: return CheckTarget(session);
+    case Kind::Target:
+      return CheckTarget(session);
   }
   return StepResult::Error("unknown condition");
 }
@@ -104,8 +109,8 @@ StepResult Condition::CheckLog(ScriptSession& session) const {
 }
 
 StepResult Condition::CheckTarget(ScriptSession& session) const {
-  const std::string expectation = "expected " + subject_ + " = " +
-                                  (expected_.quoted ? Quoted(expected_.text) : expected_.text);
+  const std::string expectation =
+      "expected " + subject_ + " = " + (expected_.quoted ? Quoted(expected_.text) : expected_.text);
   Place place;
   StepResult found = ResolvePlace(session.engine(), target_, &place);
   if (found.kind == StepResult::Kind::Failed) {

@@ -22,7 +22,8 @@ StepResult FindTargetComponent(Engine& engine, const TargetPath& target, Compone
   const TypeInfo* type = TypeRegistry::Find(target.className);
   if (!type) return StepResult::Error("unknown class \"" + target.className + "\"");
   if (!type->isComponent)
-    return StepResult::Error(type->name + " is a record, not a component: reach it through a field");
+    return StepResult::Error(type->name +
+                             " is a record, not a component: reach it through a field");
   if (!target.objectPath.empty()) {
     SceneObject* object = engine.FindPath(target.objectPath);
     if (!object) return StepResult::Failed("there is no object at " + target.objectPath);
@@ -36,10 +37,11 @@ StepResult FindTargetComponent(Engine& engine, const TargetPath& target, Compone
     return StepResult::Ok();
   }
   std::vector<Component*> found = engine.FindComponents(*type);
-  if (found.empty()) return StepResult::Failed("there is no " + type->name + " on an active object");
+  if (found.empty())
+    return StepResult::Failed("there is no " + type->name + " on an active object");
   if (found.size() > 1)
-    return StepResult::Error(std::to_string(found.size()) + " objects carry a " + type->name + " (" +
-                             Listed(found) + "); name one, as in " + type->name + "[" +
+    return StepResult::Error(std::to_string(found.size()) + " objects carry a " + type->name +
+                             " (" + Listed(found) + "); name one, as in " + type->name + "[" +
                              found[0]->object().Path() + "]");
   *out = found[0];
   return StepResult::Ok();

@@ -55,7 +55,8 @@ std::string Floats(const Value& v) {
 bool ParseVector(FieldKind kind, std::string_view text, Value* out) {
   float f[4] = {0, 0, 0, 1};
   if (kind == FieldKind::Vec2 && ParseFloats(text, f, 2)) return *out = Vec2(f[0], f[1]), true;
-  if (kind == FieldKind::Vec3 && ParseFloats(text, f, 3)) return *out = Vec3(f[0], f[1], f[2]), true;
+  if (kind == FieldKind::Vec3 && ParseFloats(text, f, 3))
+    return *out = Vec3(f[0], f[1], f[2]), true;
   if (kind == FieldKind::Color && (ParseFloats(text, f, 4) || ParseFloats(text, f, 3)))
     return *out = Color{f[0], f[1], f[2], f[3]}, true;
   return false;
@@ -69,10 +70,11 @@ FieldKind VectorKindOf(const Value& v) {
 
 bool NearlyEqual(const Value& a, const Value& b) {
   auto near = [](float x, float y) { return std::fabs(x - y) <= kFloatTolerance; };
-  if (auto *x = a.as<Vec2>(), *y = b.as<Vec2>(); x && y) return near(x->x, y->x) && near(x->y, y->y);
-  if (auto *x = a.as<Vec3>(), *y = b.as<Vec3>(); x && y)
+  if (auto* x = a.as<Vec2>(), *y = b.as<Vec2>(); x && y)
+    return near(x->x, y->x) && near(x->y, y->y);
+  if (auto* x = a.as<Vec3>(), *y = b.as<Vec3>(); x && y)
     return near(x->x, y->x) && near(x->y, y->y) && near(x->z, y->z);
-  if (auto *x = a.as<Color>(), *y = b.as<Color>(); x && y)
+  if (auto* x = a.as<Color>(), *y = b.as<Color>(); x && y)
     return near(x->r, y->r) && near(x->g, y->g) && near(x->b, y->b) && near(x->a, y->a);
   return false;
 }
@@ -103,7 +105,8 @@ StepResult ParseReference(Engine& engine, const Place& place, const Token& token
   SceneObject* object = engine.FindPath(text);
   if (!object) return StepResult::Failed("there is no object at " + std::string(text));
   if (place.type->kind == FieldKind::ObjectRef) {
-    if (!typeName.empty()) return StepResult::Error(place.name + " refers to an object, not a component");
+    if (!typeName.empty())
+      return StepResult::Error(place.name + " refers to an object, not a component");
     return *out = Value(Ref<SceneObject>(object)), StepResult::Ok();
   }
   const TypeInfo* type = &place.type->target();
@@ -121,8 +124,10 @@ StepResult ParseReference(Engine& engine, const Place& place, const Token& token
 
 std::string Reading::Shown() const {
   switch (kind) {
-    case Kind::Text: return Quoted(value.as<std::string>() ? *value.as<std::string>() : "");
-    case Kind::State: return value.as<std::string>() ? *value.as<std::string>() : "none";
+    case Kind::Text:
+      return Quoted(value.as<std::string>() ? *value.as<std::string>() : "");
+    case Kind::State:
+      return value.as<std::string>() ? *value.as<std::string>() : "none";
     case Kind::Float: {
       float f = 0;
       value.ToFloat(&f);
@@ -134,28 +139,41 @@ std::string Reading::Shown() const {
       const std::string* name = enumInfo ? enumInfo->NameOf(i) : nullptr;
       return name ? *name : std::to_string(i);
     }
-    case Kind::Floats: return Floats(value);
+    case Kind::Floats:
+      return Floats(value);
     case Kind::Bool:
-    case Kind::Int: return value.ToString();
+    case Kind::Int:
+      return value.ToString();
   }
   return value.ToString();
 }
 
 StepResult ReadPlace(const Place& place, Reading* out) {
-  if (place.isObject) return *out = {Reading::Kind::State, Value(StateOf(place.object))}, StepResult::Ok();
+  if (place.isObject)
+    return *out = {Reading::Kind::State, Value(StateOf(place.object))}, StepResult::Ok();
   if (!place.type) return *out = ReadComponent(place.component), StepResult::Ok();
   const FieldType& type = *place.type;
   switch (type.kind) {
-    case FieldKind::Bool: *out = {Reading::Kind::Bool, type.get(place.address)}; break;
-    case FieldKind::Int: *out = {Reading::Kind::Int, type.get(place.address)}; break;
-    case FieldKind::Float: *out = {Reading::Kind::Float, type.get(place.address)}; break;
-    case FieldKind::String: *out = {Reading::Kind::Text, type.get(place.address)}; break;
+    case FieldKind::Bool:
+      *out = {Reading::Kind::Bool, type.get(place.address)};
+      break;
+    case FieldKind::Int:
+      *out = {Reading::Kind::Int, type.get(place.address)};
+      break;
+    case FieldKind::Float:
+      *out = {Reading::Kind::Float, type.get(place.address)};
+      break;
+    case FieldKind::String:
+      *out = {Reading::Kind::Text, type.get(place.address)};
+      break;
     case FieldKind::Enum:
       *out = {Reading::Kind::Enum, type.get(place.address), type.enumInfo};
       break;
     case FieldKind::Vec2:
     case FieldKind::Vec3:
-    case FieldKind::Color: *out = {Reading::Kind::Floats, type.get(place.address)}; break;
+    case FieldKind::Color:
+      *out = {Reading::Kind::Floats, type.get(place.address)};
+      break;
     case FieldKind::ObjectRef: {
       Value v = type.get(place.address);
       const Ref<SceneObject>* ref = v.as<Ref<SceneObject>>();
@@ -245,7 +263,8 @@ StepResult WritePlace(Engine& engine, const Place& place, const Token& token) {
     }
     case FieldKind::Int: {
       int i = 0;
-      if (token.quoted || !ParseInt(text, &i)) return Bare(token, "a whole number that fits an int");
+      if (token.quoted || !ParseInt(text, &i))
+        return Bare(token, "a whole number that fits an int");
       value = Value(i);
       break;
     }
@@ -255,7 +274,9 @@ StepResult WritePlace(Engine& engine, const Place& place, const Token& token) {
       value = Value(f);
       break;
     }
-    case FieldKind::String: value = Value(text); break;
+    case FieldKind::String:
+      value = Value(text);
+      break;
     case FieldKind::Enum: {
       int i = 0;
       if (token.quoted || (!type.enumInfo->Parse(text, &i) && !ParseInt(text, &i)))

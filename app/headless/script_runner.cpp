@@ -11,6 +11,14 @@ namespace outbreak {
 namespace {
 
 constexpr size_t kLogLinesShown = 10;
+// Messages quote the script's own words, and a script may hold a name of any length.
+constexpr size_t kLongestMessage = 1000;
+
+std::string Shortened(const std::string& message) {
+  if (message.size() <= kLongestMessage) return message;
+  return message.substr(0, kLongestMessage) + "... (" +
+         std::to_string(message.size() - kLongestMessage) + " more bytes)";
+}
 
 StepResult CheckLine(const ScriptLine& line, const DriverCommand** out) {
   const Token& name = line.tokens[0];
@@ -46,7 +54,7 @@ int RunScript(std::string_view text, const std::filesystem::path& file, Launch& 
   std::vector<const DriverCommand*> commands(script.lines.size());
   for (size_t i = 0; i < script.lines.size(); ++i) {
     if (StepResult r = CheckLine(script.lines[i], &commands[i]); !r.ok()) {
-      err << where << script.lines[i].number << ": " << r.message << '\n';
+      err << where << script.lines[i].number << ": " << Shortened(r.message) << '\n';
       return kScriptError;
     }
   }
@@ -56,7 +64,7 @@ int RunScript(std::string_view text, const std::filesystem::path& file, Launch& 
     DriverCall call{session, std::span<const Token>(line.tokens).subspan(1)};
     StepResult r = commands[i]->run(call);
     if (r.ok()) continue;
-    err << where << line.number << ": " << r.message << '\n';
+    err << where << line.number << ": " << Shortened(r.message) << '\n';
     ShowLogTail(err);
     return r.kind == StepResult::Kind::Failed ? kScriptFailed : kScriptError;
   }

@@ -8,26 +8,34 @@ ScriptSession::ScriptSession(Launch& launch, std::filesystem::path script,
                              const ScriptSettings& settings, std::ostream& out)
     : launch_(launch), folder_(script.parent_path()), settings_(settings), out_(out) {}
 
-Engine& ScriptSession::engine() const { return launch_.engine(); }
-ProfileStore& ScriptSession::store() const { return launch_.store(); }
+Engine& ScriptSession::engine() const {
+  return launch_.engine();
+}
+ProfileStore& ScriptSession::store() const {
+  return launch_.store();
+}
 
 std::filesystem::path ScriptSession::PathFromScript(std::string_view path) const {
   std::filesystem::path p(path);
   return p.is_absolute() ? p : folder_ / p;
 }
 
+StepResult ScriptSession::OverBudget() const {
+  return StepResult::Error("the script runs more than " + std::to_string(settings_.maxFrames) +
+                           " frames");
+}
+
 StepResult ScriptSession::Frame() {
-  if (framesRun_ >= settings_.maxFrames)
-    return StepResult::Error("the script runs more than " + std::to_string(settings_.maxFrames) +
-                             " frames");
+  if (framesRun_ >= settings_.maxFrames) return OverBudget();
   ++framesRun_;
   launch_.engine().Frame(settings_.frameSeconds);
   return StepResult::Ok();
 }
 
 StepResult ScriptSession::Frames(int64_t count) {
-  for (int64_t i = 0; i < count; ++i)
-    if (StepResult r = Frame(); !r.ok()) return r;
+  // Refused before the first frame: a count that would not fit is known at once.
+  if (count > settings_.maxFrames - framesRun_) return OverBudget();
+  for (int64_t i = 0; i < count; ++i) Frame();
   return StepResult::Ok();
 }
 

@@ -43,6 +43,7 @@ class ScriptSession {
 
  private:
   StepResult Frame();
+  StepResult OverBudget() const;
 
   Launch& launch_;
   std::filesystem::path folder_;

@@ -5,7 +5,9 @@
 namespace outbreak {
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 }  // namespace
 
 bool TokenizeLine(std::string_view line, std::vector<Token>* tokens, std::string* error) {

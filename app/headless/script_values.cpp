@@ -27,8 +27,12 @@ bool ParseDouble(std::string_view text, double* out) {
 }
 }  // namespace
 
-bool ParseInt(std::string_view text, int* out) { return ParseWhole(text, out); }
-bool ParseInt64(std::string_view text, int64_t* out) { return ParseWhole(text, out); }
+bool ParseInt(std::string_view text, int* out) {
+  return ParseWhole(text, out);
+}
+bool ParseInt64(std::string_view text, int64_t* out) {
+  return ParseWhole(text, out);
+}
 
 bool ParseFloat(std::string_view text, float* out) {
   double value = 0;

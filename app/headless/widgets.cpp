@@ -12,24 +12,26 @@ namespace {
 
 struct Shape {
   const char* name;
-  const char* article;
+  const char* aName;   // "a button", "an input field"
+  const char* fields;  // what makes one, for messages
   struct Need {
     const char* field;
     FieldKind kind;
   };
   std::vector<Need> needs;
-  std::string Description() const {
-    std::string out = std::string(article) + " " + name + " has";
-    for (size_t i = 0; i < needs.size(); ++i)
-      out += std::string(i == 0 ? " " : i + 1 == needs.size() ? " and " : ", ") +
-             (needs[i].kind == FieldKind::Events ? "a click list " : "a field ") + needs[i].field;
-    return out;
-  }
 };
 
-const Shape kButton{"button", "a", {{"onClick", FieldKind::Events}, {"interactable", FieldKind::Bool}}};
-const Shape kToggle{"toggle", "a", {{"isOn", FieldKind::Bool}, {"onValueChanged", FieldKind::Events}}};
-const Shape kInput{"input field", "an",
+const Shape kButton{"button",
+                    "a button",
+                    "a click list onClick and a flag interactable",
+                    {{"onClick", FieldKind::Events}, {"interactable", FieldKind::Bool}}};
+const Shape kToggle{"toggle",
+                    "a toggle",
+                    "a flag isOn and a click list onValueChanged",
+                    {{"isOn", FieldKind::Bool}, {"onValueChanged", FieldKind::Events}}};
+const Shape kInput{"input field",
+                   "an input field",
+                   "a text field text and click lists onValueChanged and onEndEdit",
                    {{"text", FieldKind::String},
                     {"onValueChanged", FieldKind::Events},
                     {"onEndEdit", FieldKind::Events}}};
@@ -79,21 +81,22 @@ StepResult FindWidget(const Place& place, const Shape& shape, Component** out) {
     c = v.as<Ref<Component>>() ? v.as<Ref<Component>>()->get() : nullptr;
     if (!c) return StepResult::Failed(place.name + " is none");
   } else {
-    return StepResult::Error(place.name + " is " + KindOf(place) + ", not " + shape.article + " " + shape.name);
+    return StepResult::Error(place.name + " is " + KindOf(place) + ", not " + shape.aName);
   }
   if (object) {
     c = FirstOfShape(*object, shape);
     if (!c) return StepResult::Failed(object->Path() + " carries no " + shape.name);
   } else if (!HasShape(*c, shape)) {
-    return StepResult::Error(c->type().name + " is not " + shape.article + " " + shape.name + " (" +
-                             shape.Description() + ")");
+    return StepResult::Error(c->type().name + " is not " + shape.aName + " (" + shape.aName +
+                             " has " + shape.fields + ")");
   }
   const std::string which = std::string("the ") + shape.name + " " + c->object().Path() + "#" +
                             c->type().name + " cannot be used: ";
   if (!c->object().activeInHierarchy()) return StepResult::Failed(which + "its object is inactive");
   if (!c->enabled()) return StepResult::Failed(which + "it is disabled");
   bool interactable = true;
-  if (WidgetField flag = FieldOf(*c, "interactable", FieldKind::Bool)) flag.get().ToBool(&interactable);
+  if (WidgetField flag = FieldOf(*c, "interactable", FieldKind::Bool))
+    flag.get().ToBool(&interactable);
   if (!interactable) return StepResult::Failed(which + "it is not interactable");
   *out = c;
   return StepResult::Ok();

@@ -1,9 +1,10 @@
 #pragma once
 // The outbreak command line:
-//   outbreak                                   the game (until the window client exists: the
-//                                              headless demo)
+//   outbreak [--profile PATH] [--assets DIR] [--ads FILE]   the game (until the window client
+//                                              exists: the headless demo)
 //   outbreak --headless --script FILE [--profile PATH | --memory-profile] [--seed N]
-//            [--dt SECONDS] [--assets DIR]
+//            [--dt SECONDS] [--assets DIR] [--ads FILE]
+//   (--ads: the simulated ad networks' settings)
 //   outbreak check [--assets DIR]
 //   outbreak profile [--profile PATH] dump | get KEY | set KEY INT | set-string KEY TEXT | reset
 #include <cstdint>
@@ -18,11 +19,13 @@ struct CommandLine {
   enum class Mode { Game, Headless, Check, Profile, Help };
   Mode mode = Mode::Game;
   std::filesystem::path script;
-  std::optional<std::filesystem::path> profile;  // none: a memory profile (headless), the default
-                                                 // profile file (profile tool)
+  // None: the mode's own default, a memory profile for scripts and the demo, the default profile
+  // file for the profile tool.
+  std::optional<std::filesystem::path> profile;
   uint32_t seed = 1;
   float frameSeconds = 1.0f / 60.0f;
   std::optional<std::filesystem::path> assets;
+  std::optional<std::filesystem::path> ads;  // none: the assets' own config/ads.json, if any
   std::vector<std::string> profileCommand;  // "get", "Cash"
 };
 

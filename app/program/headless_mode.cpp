@@ -8,6 +8,8 @@
 #include "app/headless/script_runner.h"
 #include "platform/engine/launch.h"
 #include "platform/engine/scene_file.h"
+#include "platform/nav/nav_world.h"
+#include "platform/physics/physics_world.h"
 #include "platform/store/profile_file.h"
 
 namespace outbreak {
@@ -27,6 +29,11 @@ int RunHeadless(const HeadlessRun& run, std::ostream& out, std::ostream& err) {
     profile = OpenProfile(*run.profile, [&err](const std::string& line) { err << line << '\n'; });
   SceneFiles::Install(run.assets);
   Launch launch({profile.get(), run.seed, run.echoLog});
+  // Gone before the launch, as the engine expects of its physics; the agents and surfaces of
+  // every scene find the navigation through NavWorld::Current().
+  PhysicsWorld physics;
+  launch.engine().SetPhysics(&physics);
+  NavWorld navigation;
   ScriptSettings settings;
   settings.frameSeconds = run.frameSeconds;
   return RunScript(text.str(), run.script, launch, settings, out, err);

@@ -15,9 +15,9 @@ struct HeadlessRun {
   bool echoLog = false;
 };
 
-// Runs a scenario script on a fresh launch with the scenes of `assets` loadable by name; returns
-// the script's exit code. A profile file that cannot be used is told on `err` and the run goes on
-// with the fresh profile the store starts in its place.
+// Runs a scenario script on a fresh launch, with a physics world and the scenes of `assets`
+// loadable by name; returns the script's exit code. A profile file that cannot be used is told on
+// `err` and the run goes on with the fresh profile the store starts in its place.
 int RunHeadless(const HeadlessRun& run, std::ostream& out, std::ostream& err);
 
 }  // namespace outbreak

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/headless/script_runner.h"
+#include "app/program/ad_settings_file.h"
 #include "app/program/command_line.h"
 #include "app/program/headless_mode.h"
 #include "app/tools/check_tool.h"
@@ -18,6 +19,7 @@ int RunGame(const CommandLine& line) {
   HeadlessRun demo;
   demo.assets = AssetsFolder(line);
   demo.script = demo.assets / "scripts" / "demo.scn";
+  demo.profile = line.profile;
   demo.echoLog = true;
   std::cout << "outbreak: the window client is not built yet; running the headless demo "
             << demo.script.string() << '\n';
@@ -33,12 +35,17 @@ int RunProgram(const std::vector<std::string>& args) {
     std::cerr << "outbreak: " << error << '\n' << kUsage;
     return kScriptError;
   }
+  const bool plays =
+      line.mode == CommandLine::Mode::Game || line.mode == CommandLine::Mode::Headless;
+  if (plays && !UseAdSettings(line, std::cerr)) return kScriptError;
   switch (line.mode) {
     case CommandLine::Mode::Help:
       std::cout << kUsage;
       return 0;
-    case CommandLine::Mode::Game: return RunGame(line);
-    case CommandLine::Mode::Check: return RunCheck(AssetsFolder(line), std::cout);
+    case CommandLine::Mode::Game:
+      return RunGame(line);
+    case CommandLine::Mode::Check:
+      return RunCheck(AssetsFolder(line), std::cout);
     case CommandLine::Mode::Profile:
       return RunProfileTool(line.profile ? *line.profile : DefaultProfilePath(),
                             line.profileCommand, std::cout, std::cerr);

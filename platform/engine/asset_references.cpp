@@ -127,6 +127,15 @@ void AssetReader::ResolveCall(const PendingCall& pending) {
     ProblemAt(pending.at + "/arg", "\"" + call.call + "\" takes no argument");
     return;
   }
+  if (info->argIsObject && call.hasArg) {
+    const std::string* argPath = call.arg.as<std::string>();
+    SceneObject* argument = argPath ? FindTarget(*argPath, &why) : nullptr;
+    if (!argument) {
+      ProblemAt(pending.at + "/arg", argPath ? why : "expected the path of a scene object");
+      return;
+    }
+    call.arg = Value(Ref<SceneObject>(argument));
+  }
   call.target = Ref<Component>(component);
 }
 

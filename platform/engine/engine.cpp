@@ -287,10 +287,23 @@ std::unique_ptr<SceneObject> Engine::CloneTree(
   return copy;
 }
 
+namespace {
+size_t ComponentsIn(const SceneObject& o, size_t* objects) {
+  ++*objects;
+  size_t n = o.components().size();
+  for (auto& child : o.children()) n += ComponentsIn(*child, objects);
+  return n;
+}
+}  // namespace
+
 SceneObject& Engine::CopyTree(const SceneObject& original, SceneObject* parent,
                               const Vec3* position, const Quat* rotation) {
+  size_t objects = 0;
+  size_t components = ComponentsIn(original, &objects);
   RefRemap remap;
+  remap.reserve(objects + components);
   std::vector<std::pair<const Component*, Component*>> pairs;
+  pairs.reserve(components);
   std::unique_ptr<SceneObject> copy = CloneTree(original, remap, pairs);
   // Fields are copied once every object and component of the copy exists, so that references
   // into the tree can be pointed at their copies.

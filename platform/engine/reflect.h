@@ -88,6 +88,8 @@ struct FieldInfo {
 struct CallInfo {
   std::string name;
   bool takesArg = false;
+  // The argument is a scene object: scene data gives it as a path.
+  bool argIsObject = false;
   // Calls the method on the owner (the described class's object); false and a reason when the
   // argument does not fit.
   std::function<bool(void* owner, const Value& arg, std::string* error)> invoke;
@@ -360,10 +362,11 @@ class Reflect {
     }
     for (const CallInfo& c : b.calls) {
       auto inner = c.invoke;
-      info_.calls.push_back({c.name, c.takesArg,
-                             [inner](void* owner, const Value& arg, std::string* error) {
-                               return inner(static_cast<B*>(static_cast<T*>(owner)), arg, error);
-                             }});
+      CallInfo call = c;
+      call.invoke = [inner](void* owner, const Value& arg, std::string* error) {
+        return inner(static_cast<B*>(static_cast<T*>(owner)), arg, error);
+      };
+      info_.calls.push_back(std::move(call));
     }
     return *this;
   }
@@ -382,7 +385,7 @@ class Reflect {
   template <class C, class R>
   Reflect& call(std::string_view name, R (C::*method)()) {
     static_assert(std::is_base_of_v<C, T>);
-    CallInfo info{std::string(name), false, {}};
+    CallInfo info{std::string(name), false};
     info.invoke = [method](void* owner, const Value&, std::string*) -> bool {
       C* self = static_cast<C*>(static_cast<T*>(owner));
       Finish<C, R>(self, [&] { return (self->*method)(); });
@@ -395,7 +398,9 @@ class Reflect {
   template <class C, class R, class A>
   Reflect& call(std::string_view name, R (C::*method)(A)) {
     static_assert(std::is_base_of_v<C, T>);
-    CallInfo info{std::string(name), true, {}};
+    CallInfo info{std::string(name), true};
+    using Arg = std::remove_cvref_t<A>;
+    info.argIsObject = std::is_same_v<Arg, SceneObject*> || std::is_same_v<Arg, Ref<SceneObject>>;
     info.invoke = [method](void* owner, const Value& arg, std::string* error) -> bool {
       C* self = static_cast<C*>(static_cast<T*>(owner));
       std::remove_cvref_t<A> value{};

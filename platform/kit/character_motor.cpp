@@ -1,8 +1,18 @@
 #include "platform/kit/character_motor.h"
 
+#include <algorithm>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
 #include "platform/kit/actor.h"
+#include "platform/kit/character_body.h"
 #include "platform/kit/character_inventory.h"
+#include "platform/kit/gun.h"
 #include "platform/kit/health_component.h"
+#include "platform/kit/melee.h"
+#include "platform/kit/third_person_input.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
 
 namespace outbreak {
 
@@ -16,6 +26,15 @@ MotorRule& ThrowRule() {
   static MotorRule rule;
   return rule;
 }
+
+constexpr float kGravity = 9.81f;
+constexpr float kFastestFall = 50;  // metres per second: air stops a falling body speeding up
+// A grenade leaves the hand this high above the feet and this far in front, raised this much
+// above the aim.
+constexpr float kThrowHeight = 1.5f;
+constexpr float kThrowReach = 0.7f;
+constexpr float kThrowPitch = 20;
+constexpr float kSteepestThrow = 85;  // looking up high, a throw still goes forwards
 }  // namespace
 
 void CharacterMotor::SetStartRule(MotorRule rule) {
@@ -90,8 +109,86 @@ void CharacterMotor::InputCancelGrenade() {
 bool CharacterMotor::InputThrowGrenade() {
   if (!holdingGrenade_) return false;
   holdingGrenade_ = false;
-  if (auto& rule = ThrowRule()) rule(*this);
+  if (auto& rule = ThrowRule())
+    rule(*this);
+  else
+    ThrowGrenade();
   return true;
+}
+
+SceneObject* CharacterMotor::ThrowGrenade() {
+  SceneObject* grenade = GrenadeTemplate.get();
+  if (!grenade) return nullptr;
+  const ThirdPersonInput* input = Controls();
+  const float yaw = input ? input->CameraAngle : YawOf(transform().forward());
+  const float pitch = std::min(kThrowPitch + (input ? input->CameraPitch : 0), kSteepestThrow);
+  const Vec3 flat = DirectionOf(yaw, 0);
+  const Vec3 from = transform().position() + Vec3(0, kThrowHeight, 0) + flat * kThrowReach;
+  SceneObject& thrown = engine().Copy(*grenade, from, YawRotation(yaw));
+  if (auto* body = thrown.GetComponent<Rigidbody>())
+    body->SetVelocity(DirectionOf(yaw, pitch) * ThrowSpeed);
+  else
+    Log::Write("CharacterMotor on " + object().Path() + ": the grenade " + grenade->name +
+               " has no Rigidbody to fly with; it stays where it left the hand");
+  return &thrown;
+}
+
+ThirdPersonInput* CharacterMotor::Controls() const {
+  auto* input = object().GetComponent<ThirdPersonInput>();
+  return input && input->isActiveAndEnabled() ? input : nullptr;
+}
+
+void CharacterMotor::OnFrame() {
+  const ThirdPersonInput* input = Controls();
+  if (!isAlive || !input) return;
+  const float seconds = engine().time().delta;
+  CharacterInventory* inv = inventory();
+  Gun* gun = inv ? inv->GunInSlot(EquippedSlot) : nullptr;
+  SceneObject* item = RightHandItem();
+  Melee* melee = gun || !item ? nullptr : item->GetComponent<Melee>();
+  const bool handsFree = !holdingGrenade_;
+  const bool fire = handsFree && input->GetButton("Fire");
+  const Vec3 aim = DirectionOf(input->CameraAngle, input->CameraPitch);
+  const bool trigger = gun && (fire || (handsFree && input->AutoShoot && gun->AimsAtFoe(aim)));
+  Walk(*input, seconds, trigger || (melee && fire));
+  if (gun) gun->Operate(seconds, trigger, handsFree && input->GetButtonDown("Reload"), aim);
+  if (melee) melee->Operate(seconds, fire);
+}
+
+void CharacterMotor::Walk(const ThirdPersonInput& input, float seconds, bool attacking) {
+  const Vec3 stick = input.MoveDirection();
+  const float push = std::min(1.0f, glm::length(stick));
+  const BodyShape shape = ShapeOf(object());
+  const Vec3 start = transform().position();
+  Vec3 feet = start;
+  if (push > 0) {
+    const float speed = push >= kRunDeflection ? RunSpeed : WalkSpeed * push;
+    feet = SlideAcross(shape, feet, glm::normalize(stick) * (speed * seconds), buffer_);
+  }
+  // With no physics world there is no floor to stand on either: the character keeps its height.
+  if (PhysicsWorld::Of(engine())) Settle(feet, shape.stepHeight, seconds);
+  // Standing still it is left alone: going to the world and back every frame would creep.
+  if (feet != start) transform().SetPosition(feet);
+  const float turn = TurnSpeed * seconds;
+  if (attacking || input.AlwaysAim || input.GetButton("Aim"))
+    TurnToward(transform(), input.CameraAngle, turn);
+  else if (push > 0)
+    TurnToward(transform(), YawOf(stick), turn);
+}
+
+void CharacterMotor::Settle(Vec3& feet, float stepHeight, float seconds) {
+  const float fall = std::min(kFastestFall, fallSpeed_ + kGravity * seconds);
+  // Standing, it follows the floor down a step; in the air it looks as far as it falls.
+  const float reach = grounded_ ? stepHeight : fall * seconds;
+  if (auto floor = FloorUnder(feet, stepHeight, reach)) {
+    feet.y = *floor;
+    grounded_ = true;
+    fallSpeed_ = 0;
+    return;
+  }
+  feet.y -= fall * seconds;
+  grounded_ = false;
+  fallSpeed_ = fall;
 }
 
 void CharacterMotor::OnHit(const Hit& hit) {
@@ -106,6 +203,11 @@ void CharacterMotor::Describe(Reflect<CharacterMotor>& r) {
   r.field("MaxStamina", &CharacterMotor::MaxStamina);
   r.field("ArrowContainer", &CharacterMotor::ArrowContainer);
   r.field("PlayerArrow", &CharacterMotor::PlayerArrow);
+  r.field("WalkSpeed", &CharacterMotor::WalkSpeed);
+  r.field("RunSpeed", &CharacterMotor::RunSpeed);
+  r.field("TurnSpeed", &CharacterMotor::TurnSpeed);
+  r.field("GrenadeTemplate", &CharacterMotor::GrenadeTemplate);
+  r.field("ThrowSpeed", &CharacterMotor::ThrowSpeed);
   r.call("Die", &CharacterMotor::Die);
   r.call("Resurrect", &CharacterMotor::Resurrect);
   r.call("InputResurrect", &CharacterMotor::InputResurrect);

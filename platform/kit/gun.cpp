@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/engine/scene_object.h"
+#include "platform/kit/actor.h"
+#include "platform/kit/health_component.h"
+#include "platform/kit/strike.h"
+
 namespace outbreak {
 
 namespace {
@@ -29,6 +34,66 @@ bool Gun::Reload() {
   return true;
 }
 
+bool Gun::CanReload() const {
+  return LoadedBullets < MagazineSize && BulletInventory > 0;
+}
+
+int Gun::Operate(float seconds, bool trigger, bool reload, Vec3 aim) {
+  if (reloading_) {
+    reloadLeft_ -= seconds;
+    if (reloadLeft_ > 0) {
+      cadence_.Advance(seconds, false);
+      return 0;
+    }
+    reloading_ = false;
+    Reload();
+  } else if (reload && CanReload()) {
+    reloading_ = true;
+    reloadLeft_ = ReloadTime;
+    cadence_.Advance(seconds, false);
+    return 0;
+  }
+  // An empty gun must not bank shots for when it is loaded again.
+  const bool firing = trigger && LoadedBullets > 0;
+  cadence_.Advance(seconds, firing);
+  int shots = 0;
+  while (firing && LoadedBullets > 0 && cadence_.Take(Rate)) {
+    Shoot(aim);
+    ++shots;
+  }
+  if (LoadedBullets <= 0 && CanReload()) {
+    reloading_ = true;
+    reloadLeft_ = ReloadTime;
+  }
+  return shots;
+}
+
+void Gun::Shoot(Vec3 aim) {
+  --LoadedBullets;
+  const SceneObject& shooter = HolderOf(*this);
+  RaycastHit struck;
+  if (!CastShot(shooter, transform().position(), aim, Range, &struck)) return;
+  Hit hit;
+  hit.Position = struck.point;
+  hit.Normal = struck.normal;
+  hit.Damage = Damage;
+  hit.Attacker = shooter.GetComponent<Actor>();
+  hit.Target = &struck.collider->object();
+  hit.Type = HitTypeOf(Type);
+  SendHit(hit);
+}
+
+bool Gun::AimsAtFoe(Vec3 aim) const {
+  const SceneObject& shooter = HolderOf(*this);
+  RaycastHit struck;
+  if (!CastShot(shooter, transform().position(), aim, Range, &struck)) return false;
+  const HealthComponent* character = CharacterOf(*struck.collider);
+  if (!character) return false;
+  const Actor* mine = shooter.GetComponent<Actor>();
+  const Actor* theirs = character->object().GetComponent<Actor>();
+  return mine && theirs && mine->Side != theirs->Side;
+}
+
 void Gun::Describe(Reflect<Gun>& r) {
   r.field("Type", &Gun::Type);
   r.field("Damage", &Gun::Damage);
@@ -36,6 +101,8 @@ void Gun::Describe(Reflect<Gun>& r) {
   r.field("BulletInventory", &Gun::BulletInventory);
   r.field("MagazineSize", &Gun::MagazineSize);
   r.field("LoadedBullets", &Gun::LoadedBullets);
+  r.field("Range", &Gun::Range);
+  r.field("ReloadTime", &Gun::ReloadTime);
   r.call("Reload", &Gun::Reload);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/reflect.h"
+#include "platform/kit/weapon_type.h"
 
 namespace outbreak {
 
@@ -30,6 +31,10 @@ struct Hit {
   HitType Type = HitType::Pistol;
   float ReactionDelay = 0;  // seconds before the struck character shows the hit
 };
+
+inline HitType HitTypeOf(WeaponType weapon) {
+  return static_cast<HitType>(static_cast<int>(weapon));
+}
 
 }  // namespace outbreak
 

@@ -1,10 +1,81 @@
 #include "platform/kit/melee.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/scene_object.h"
+#include "platform/kit/actor.h"
+#include "platform/kit/health_component.h"
+#include "platform/kit/strike.h"
+#include "platform/physics/physics.h"
+
 namespace outbreak {
+
+namespace {
+constexpr float kChestHeight = 1.2f;  // where blows are aimed from, above the wielder's feet
+}  // namespace
+
+int Melee::Operate(float seconds, bool attacking) {
+  cadence_.Advance(seconds, attacking);
+  int blows = 0;
+  while (attacking && cadence_.Take(Rate)) {
+    Swing();
+    ++blows;
+  }
+  return blows;
+}
+
+int Melee::Swing() {
+  const SceneObject& wielder = HolderOf(*this);
+  const float reach = std::isfinite(Reach) ? std::max(0.0f, Reach) : 0.0f;
+  Vec3 forward = wielder.transform.forward();
+  forward.y = 0;
+  forward = glm::length(forward) > 0 ? glm::normalize(forward) : Vec3(0, 0, 1);
+  const Vec3 chest = wielder.transform.position() + Vec3(0, kChestHeight, 0);
+  const Vec3 centre = chest + forward * (reach / 2);
+  Physics::OverlapSphere(centre, reach / 2, buffer_);
+
+  // The zone of each character nearest the middle of the blow takes it.
+  struct Struck {
+    HealthComponent* character;
+    Collider* collider;
+    Vec3 point;
+    float distance;
+  };
+  std::vector<Struck> struck;
+  for (Collider* collider : buffer_) {
+    HealthComponent* character = CharacterOf(*collider);
+    if (!character || !Strikes(*collider, *character, wielder)) continue;
+    const Vec3 point = collider->ClosestPoint(centre);
+    const float distance = glm::distance(point, centre);
+    auto same = std::find_if(struck.begin(), struck.end(),
+                             [&](const Struck& s) { return s.character == character; });
+    if (same == struck.end())
+      struck.push_back({character, collider, point, distance});
+    else if (distance < same->distance)
+      *same = {character, collider, point, distance};
+  }
+  // Hits are sent once the buffer is no longer read: a receiver may query the world itself.
+  for (const Struck& s : struck) {
+    Hit hit;
+    hit.Position = s.point;
+    const Vec3 back = chest - s.point;
+    hit.Normal = glm::length(back) > 0 ? glm::normalize(back) : -forward;
+    hit.Damage = Damage;
+    hit.Attacker = wielder.GetComponent<Actor>();
+    hit.Target = &s.collider->object();
+    hit.Type = HitTypeOf(Type);
+    SendHit(hit);
+  }
+  return static_cast<int>(struck.size());
+}
 
 void Melee::Describe(Reflect<Melee>& r) {
   r.field("Type", &Melee::Type);
   r.field("Damage", &Melee::Damage);
+  r.field("Rate", &Melee::Rate);
+  r.field("Reach", &Melee::Reach);
+  r.call("Swing", &Melee::Swing);
 }
 
 OUTBREAK_COMPONENT(Melee)

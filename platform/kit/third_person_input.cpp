@@ -45,6 +45,10 @@ bool ThirdPersonInput::Set(std::string_view name, float value, std::string* erro
     CameraAngle = value;
     return true;
   }
+  if (name == "CameraPitch") {
+    CameraPitch = std::clamp(value, -kMaxPitch, kMaxPitch);
+    return true;
+  }
   auto it = std::find(kButtons.begin(), kButtons.end(), name);
   if (it == kButtons.end()) return Fail(error, "unknown input " + Quoted(name));
   Button& b = buttons_[static_cast<size_t>(it - kButtons.begin())];
@@ -53,6 +57,12 @@ bool ThirdPersonInput::Set(std::string_view name, float value, std::string* erro
   b.held = held;
   (held ? b.downFrame : b.upFrame) = engine().time().frame + 1;
   return true;
+}
+
+bool ThirdPersonInput::IsInputName(std::string_view name) {
+  return name == "Horizontal" || name == "Vertical" || name == "CameraAngle" ||
+         name == "CameraPitch" ||
+         std::find(kButtons.begin(), kButtons.end(), name) != kButtons.end();
 }
 
 const ThirdPersonInput::Button* ThirdPersonInput::FindButton(std::string_view name) const {
@@ -96,6 +106,7 @@ void ThirdPersonInput::Describe(Reflect<ThirdPersonInput>& r) {
   r.field("Horizontal", &ThirdPersonInput::Horizontal);
   r.field("Vertical", &ThirdPersonInput::Vertical);
   r.field("CameraAngle", &ThirdPersonInput::CameraAngle);
+  r.field("CameraPitch", &ThirdPersonInput::CameraPitch);
   r.field("AutoShoot", &ThirdPersonInput::AutoShoot);
   r.field("AlwaysAim", &ThirdPersonInput::AlwaysAim);
   r.field("CamraHorizotalPositionPositiveX", &ThirdPersonInput::CamraHorizotalPositionPositiveX);

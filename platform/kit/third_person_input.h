@@ -24,6 +24,7 @@ class ThirdPersonInput : public Component {
   float Horizontal = 0;   // stick, -1 (left) .. 1 (right)
   float Vertical = 0;     // stick, -1 (back) .. 1 (forward)
   float CameraAngle = 0;  // the camera's horizontal angle, degrees about the up axis
+  float CameraPitch = 0;  // the camera's vertical angle, degrees, positive looking up
   bool AutoShoot = true;  // fire by itself at what the crosshair rests on
   bool AlwaysAim = false;
   // Camera angles the game's rules compare against, taken once (isGetPosition).
@@ -31,13 +32,18 @@ class ThirdPersonInput : public Component {
   float CamraHorizotalPositionNagitiveX = 0;
   bool isGetPosition = false;
 
-  // An axis ("Horizontal", "Vertical", "CameraAngle") or a button (non-zero: held). False with
-  // a reason for an unknown name or a value that is not a finite number.
+  // The camera's pitch stops short of looking straight up or down.
+  static constexpr float kMaxPitch = 80;
+
+  // An axis ("Horizontal", "Vertical", "CameraAngle", "CameraPitch") or a button (non-zero:
+  // held). False with a reason for an unknown name or a value that is not a finite number.
   bool Set(std::string_view name, float value, std::string* error = nullptr);
+  static bool IsInputName(std::string_view name);
   bool GetButton(std::string_view button) const;      // held now
   bool GetButtonDown(std::string_view button) const;  // pressed, seen this frame
   bool GetButtonUp(std::string_view button) const;    // released, seen this frame
-  // The stick as a direction on the ground, turned by the camera's angle.
+  // The stick as a direction on the ground, turned by the camera's angle: pushed forward, the
+  // character walks the way the camera looks.
   Vec3 MoveDirection() const;
 
   // Sets an input of the controlled character: the enabled ThirdPersonInput on an object

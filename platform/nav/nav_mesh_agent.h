@@ -26,7 +26,8 @@ struct OffMeshLinkData {
 // A destination more than 2 m across or 4 m up or down from the mesh is refused: SetDestination
 // returns false and the agent stops where it is. One on a part of the mesh the agent cannot
 // reach takes it to the nearest point it can reach, where it stops. One set before the agent is on
-// a mesh returns false but is kept for when it is placed.
+// a mesh returns false but is kept for when it is placed. A disabled agent forgets its path and
+// destination; enabled again, it stands where its object is.
 class NavMeshAgent : public Component {
  public:
   float speed = 3.5f;
@@ -53,8 +54,11 @@ class NavMeshAgent : public Component {
   bool isOnOffMeshLink() const { return onLink_; }
   const OffMeshLinkData& currentOffMeshLinkData() const { return link_; }
   Vec3 velocity() const;
+  // Along the rest of the path (on a link: to its end; once arrived: to where the path ended).
   float remainingDistance() const;
+  // Following a path or crossing a link; false once arrived or stopped.
   bool hasPath() const;
+  // A path asked for and not planned yet.
   bool pathPending() const;
 
   void OnEnable() override;

@@ -5,6 +5,7 @@
 #include <Recast.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "platform/engine/log.h"
@@ -104,8 +105,9 @@ bool BuildPolygons(BuildContext& ctx, const NavGeometry& g, rcConfig& c, PolyMes
   if (!rcRasterizeTriangles(&ctx, w.vertices.data(), static_cast<int>(w.vertices.size() / 3),
                             w.triangles.data(), areas.data(), walkCount, *solid, c.walkableClimb))
     return false;
-  // Steps and kerbs of the floor stay walkable; obstacles come after so that this never
-  // turns their tops into floor. They merge with nothing but a top at exactly their height.
+  // Steps and kerbs of the floor stay walkable; obstacles come after so that this never turns
+  // their tops into floor, and with no merge margin, so that only a floor top exactly as high
+  // as theirs makes them walkable.
   rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *solid);
   const auto& o = g.obstacles();
   const int obstacleCount = static_cast<int>(o.triangles.size() / 3);
@@ -279,13 +281,17 @@ std::unique_ptr<NavMesh> BuildNavMesh(const NavGeometry& geometry, const NavBuil
   }
   rcConfig config = ConfigFor(settings);
   Bounds(geometry, config);
-  rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
-  if (static_cast<long long>(config.width) * config.height > kMaxCells) {
-    *error = "the level is " + std::to_string(config.width) + " x " +
-             std::to_string(config.height) + " cells, more than " + std::to_string(kMaxCells) +
-             "; use a larger cell size";
+  // Sized in double first: a level far too big must not overflow the grid's ints.
+  const double width = std::floor((config.bmax[0] - config.bmin[0]) / config.cs + 0.5);
+  const double depth = std::floor((config.bmax[2] - config.bmin[2]) / config.cs + 0.5);
+  if (width * depth > static_cast<double>(kMaxCells)) {
+    char size[96];
+    std::snprintf(size, sizeof size, "%.0f x %.0f", width, depth);
+    *error = "the level is " + std::string(size) + " cells, more than " +
+             std::to_string(kMaxCells) + "; use a larger cell size";
     return nullptr;
   }
+  rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
   BuildContext ctx;
   PolyMesh poly;
   Detail detail;

@@ -22,6 +22,7 @@ class NavMeshAgent;
 
 class NavWorld {
  public:
+  // At most `maxAgents` agents walk at once; more stay off the mesh, with a log line.
   explicit NavWorld(int maxAgents = 256);
   ~NavWorld();
   NavWorld(const NavWorld&) = delete;

@@ -31,12 +31,14 @@ Vec3 CapsuleCollider::ClosestPoint(Vec3 point) const {
   Vec3 axis(0.0f);
   axis[d.axis] = 1.0f;
   axis = frame.rotation * axis;
-  const float along = glm::clamp(glm::dot(point - frame.position, axis), -d.halfSegment, d.halfSegment);
+  const float along =
+      glm::clamp(glm::dot(point - frame.position, axis), -d.halfSegment, d.halfSegment);
   return ClosestOnBall(frame.position + axis * along, d.radius, point);
 }
 
 void CapsuleCollider::ShapeKey(std::vector<float>& key) const {
-  key.insert(key.end(), {center.x, center.y, center.z, radius, height, static_cast<float>(direction)});
+  key.insert(key.end(),
+             {center.x, center.y, center.z, radius, height, static_cast<float>(direction)});
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(Vec3 scale) const {

@@ -9,7 +9,7 @@ namespace outbreak {
 enum CollisionGroup : int {
   kStaticSolid = 1 << 0,
   kStaticTrigger = 1 << 1,
-  kMovingSolid = 1 << 2,   // kinematic bodies and moved colliders without a body
+  kMovingSolid = 1 << 2,    // kinematic bodies and moved colliders without a body
   kMovingTrigger = 1 << 3,  // triggers that ride on a body or have been moved
   kDynamicSolid = 1 << 4,
 };

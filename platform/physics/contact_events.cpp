@@ -8,7 +8,9 @@ ContactEvents::Party ContactEvents::PartyOf(const ContactSide& side) {
   return {Ref<Collider>(side.collider), Ref<SceneObject>(side.body)};
 }
 
-void ContactEvents::BeginStep() { ++step_; }
+void ContactEvents::BeginStep() {
+  ++step_;
+}
 
 void ContactEvents::Overlap(const ContactSide& a, const ContactSide& b) {
   const bool ordered = a.id < b.id;
@@ -27,7 +29,8 @@ void ContactEvents::Touch(const ContactSide& a, const ContactSide& b, Vec3 point
   auto [it, fresh] = touches_.try_emplace(key, step_);
   it->second = step_;
   if (!fresh) return;
-  pending_.push_back({Kind::Collision, PartyOf(a), PartyOf(b), point, normal, b.velocity - a.velocity});
+  pending_.push_back(
+      {Kind::Collision, PartyOf(a), PartyOf(b), point, normal, b.velocity - a.velocity});
 }
 
 void ContactEvents::EndStep() {
@@ -88,9 +91,15 @@ void ContactEvents::Tell(const Event& event, const Party& self, const Party& oth
                             event.relativeVelocity * sign};
   auto hook = [&](Component& c) {
     switch (event.kind) {
-      case Kind::Enter: c.OnTriggerEnter(*them); break;
-      case Kind::Stay: c.OnTriggerStay(*them); break;
-      case Kind::Exit: c.OnTriggerExit(*them); break;
+      case Kind::Enter:
+        c.OnTriggerEnter(*them);
+        break;
+      case Kind::Stay:
+        c.OnTriggerStay(*them);
+        break;
+      case Kind::Exit:
+        c.OnTriggerExit(*them);
+        break;
       case Kind::Collision: {
         Collision copy = collision;  // each receiver may keep or change its own
         c.OnCollisionEnter(copy);

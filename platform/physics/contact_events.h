@@ -14,10 +14,10 @@ namespace outbreak {
 
 // One collider of a pair, as the step saw it.
 struct ContactSide {
-  uint32_t id;           // the collider's stay in the world; a collider that rejoins is a new one
+  uint32_t id;  // the collider's stay in the world; a collider that rejoins is a new one
   Collider* collider;
-  SceneObject* body;     // its Rigidbody's object when that is not the collider's own, else nullptr
-  Vec3 velocity{0.0f};   // of its body as the step began
+  SceneObject* body;    // its Rigidbody's object when that is not the collider's own, else nullptr
+  Vec3 velocity{0.0f};  // of its body as the step began
 };
 
 class ContactEvents {

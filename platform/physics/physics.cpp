@@ -13,27 +13,52 @@ namespace outbreak {
 
 namespace {
 
+// Solid objects whose bounds the ray crosses, with the fraction of the ray where it enters them.
+class RayCandidates : public btBroadphaseRayCallback {
+ public:
+  RayCandidates(const btVector3& from, const btVector3& to) : from_(from), to_(to) {
+    const btVector3 direction = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = direction.dot(to - from);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (proxy->m_collisionFilterGroup & kTriggerGroups) return true;  // zones, not surfaces
+    btScalar enters = 1;
+    btVector3 normal;
+    if (btRayAabb(from_, to_, proxy->m_aabbMin, proxy->m_aabbMax, enters, normal))
+      found.push_back({enters, static_cast<btCollisionObject*>(proxy->m_clientObject)});
+    return true;
+  }
+
+  std::vector<std::pair<btScalar, btCollisionObject*>> found;
+
+ private:
+  btVector3 from_, to_;
+};
+
 // Solid hits, the nearest or all of them.
 class SolidRay : public btCollisionWorld::RayResultCallback {
  public:
   SolidRay(const Simulation& simulation, Vec3 from, Vec3 to, std::vector<RaycastHit>* all)
       : simulation_(simulation), from_(from), to_(to), all_(all) {}
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return (proxy->m_collisionFilterGroup & kTriggerGroups) == 0;
-  }
-
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                           bool normalInWorldSpace) override {
     // A compound reports which of its children was hit as the "triangle".
     const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     const ColliderEntry* entry = simulation_.EntryAt(result.m_collisionObject, child);
     if (!entry) return m_closestHitFraction;
-    const btVector3 normal = normalInWorldSpace
-                                 ? result.m_hitNormalLocal
-                                 : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    const btVector3 normal =
+        normalInWorldSpace
+            ? result.m_hitNormalLocal
+            : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
     const float fraction = result.m_hitFraction;
-    RaycastHit hit{entry->collider, from_ + (to_ - from_) * fraction, glm::normalize(ToVec3(normal)),
-                   glm::distance(from_, to_) * fraction};
+    RaycastHit hit{entry->collider, from_ + (to_ - from_) * fraction,
+                   glm::normalize(ToVec3(normal)), glm::distance(from_, to_) * fraction};
     m_collisionObject = result.m_collisionObject;
     if (all_) {
       all_->push_back(hit);
@@ -55,13 +80,15 @@ class SolidRay : public btCollisionWorld::RayResultCallback {
 // Colliders that overlap or touch a probe, once each.
 class Overlaps : public btCollisionWorld::ContactResultCallback {
  public:
-  Overlaps(const Simulation& simulation, const btCollisionObject& probe, std::vector<Collider*>& found)
+  Overlaps(const Simulation& simulation, const btCollisionObject& probe,
+           std::vector<Collider*>& found)
       : simulation_(simulation), probe_(probe), found_(found) {}
 
   bool needsCollision(btBroadphaseProxy*) const override { return true; }
 
-  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int childA,
-                           const btCollisionObjectWrapper* b, int, int childB) override {
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
+                           int childA, const btCollisionObjectWrapper* b, int,
+                           int childB) override {
     if (point.getDistance() > 0) return 0;
     const bool probeFirst = a->getCollisionObject() == &probe_;
     const ColliderEntry* entry = simulation_.EntryAt((probeFirst ? b : a)->getCollisionObject(),
@@ -91,8 +118,21 @@ bool Physics::Cast(Vec3 origin, Vec3 direction, float maxDistance, std::vector<R
   const float length = glm::length(direction);
   if (!simulation || length <= 0 || !(maxDistance > 0)) return false;
   const Vec3 to = origin + direction * (std::min(maxDistance, kRayReach) / length);
+  const btVector3 from = ToBullet(origin), end = ToBullet(to);
+  RayCandidates candidates(from, end);
+  simulation->world().getBroadphase()->rayTest(from, end, candidates);
+  // Nearest bounds first: once something is hit, whatever the ray enters beyond it cannot be
+  // nearer.
+  std::sort(candidates.found.begin(), candidates.found.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   SolidRay ray(*simulation, origin, to, all);
-  simulation->world().rayTest(ToBullet(origin), ToBullet(to), ray);
+  const btTransform fromPose(btQuaternion::getIdentity(), from),
+      toPose(btQuaternion::getIdentity(), end);
+  for (const auto& [enters, object] : candidates.found) {
+    if (!all && enters > ray.m_closestHitFraction) break;
+    btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                    object->getWorldTransform(), ray);
+  }
   if (nearest && ray.hasHit() && !all) *nearest = ray.nearest;
   return ray.hasHit();
 }

@@ -26,7 +26,8 @@ class Physics {
   static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance = kRayReach,
                       RaycastHit* hit = nullptr);
   // Every solid collider along the ray, nearest first.
-  static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kRayReach);
+  static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction,
+                                            float maxDistance = kRayReach);
   // Every collider whose volume reaches into the sphere, triggers included. The second form
   // fills a buffer the caller keeps, to spare an allocation per query.
   static std::vector<Collider*> OverlapSphere(Vec3 center, float radius);

@@ -13,11 +13,16 @@ void PhysicsCollider::Describe(Reflect<PhysicsCollider>& r) {
   r.field("center", &PhysicsCollider::center);
 }
 
+namespace {
+
+// The object's scale as seen from the world: the product of its own and every parent's.
 Vec3 WorldScale(const SceneObject& object) {
   Vec3 scale = object.transform.localScale;
   for (const SceneObject* p = object.parent(); p; p = p->parent()) scale *= p->transform.localScale;
   return scale;
 }
+
+}  // namespace
 
 ShapeFrame PhysicsCollider::WorldFrame() const {
   ShapeFrame frame;

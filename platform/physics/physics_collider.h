@@ -38,13 +38,11 @@ class PhysicsCollider : public Collider {
   friend class Simulation;
   // The numbers the shape is built from, before scale; the world rebuilds it when they change.
   virtual void ShapeKey(std::vector<float>& key) const = 0;
-  // The shape around the frame's origin, stretched by `scale`; nullptr when there is nothing to build.
+  // The shape around the frame's origin, stretched by `scale`; nullptr when there is nothing to
+  // build.
   virtual std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale) const = 0;
 
   ColliderEntry* entry_ = nullptr;
 };
-
-// The object's scale as seen from the world: the product of its own and every parent's.
-Vec3 WorldScale(const SceneObject& object);
 
 }  // namespace outbreak

@@ -18,8 +18,12 @@ PhysicsWorld* PhysicsWorld::Of(const Engine& engine) {
   return dynamic_cast<PhysicsWorld*>(engine.physics());
 }
 
-void PhysicsWorld::Step(float seconds) { simulation_->Step(seconds); }
+void PhysicsWorld::Step(float seconds) {
+  simulation_->Step(seconds);
+}
 
-void PhysicsWorld::DeliverEvents() { simulation_->events().Deliver(); }
+void PhysicsWorld::DeliverEvents() {
+  simulation_->events().Deliver();
+}
 
 }  // namespace outbreak

@@ -11,10 +11,12 @@
 // Events, raised on every enabled component of both objects (and of a collider's Rigidbody object
 // when that is another one), after the step that found them:
 // - OnTriggerEnter when a trigger and another collider start to overlap, OnTriggerStay on every
-//   later step while they do, OnTriggerExit when they part or when one leaves the world while
-//   inside; that exit reaches the side that is still there at the next step. A removed collider is
-//   gone, so nothing is told about it.
-// - OnCollisionEnter once when two solids start to touch, one of them a dynamic body.
+//   later step while they do, OnTriggerExit when they part. One that leaves the world while inside
+//   (disabled or deactivated) exits too, told at the next step to whatever is still active; a
+//   removed one is gone by then, so nothing is told about it.
+// - OnCollisionEnter once when two solids start to touch, one of them a dynamic body. Its record
+//   holds the other collider and object, where they touch, the normal pointing out of the other
+//   towards this one, and the other's velocity less this one's as the step began.
 // Static colliders (no Rigidbody) do not meet each other, so zones resting on the floor stay quiet.
 // A static collider that game code moves counts as moving from then on, and a trigger notices it
 // as it would a kinematic body.

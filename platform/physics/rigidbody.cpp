@@ -55,9 +55,15 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
   if (!entry_ || entry_->kinematic) return;
   btRigidBody& body = *entry_->body;
   switch (mode) {
-    case ForceMode::Force: body.applyCentralForce(ToBullet(force)); break;
-    case ForceMode::Impulse: body.applyCentralImpulse(ToBullet(force)); break;
-    case ForceMode::VelocityChange: body.setLinearVelocity(body.getLinearVelocity() + ToBullet(force)); break;
+    case ForceMode::Force:
+      body.applyCentralForce(ToBullet(force));
+      break;
+    case ForceMode::Impulse:
+      body.applyCentralImpulse(ToBullet(force));
+      break;
+    case ForceMode::VelocityChange:
+      body.setLinearVelocity(body.getLinearVelocity() + ToBullet(force));
+      break;
   }
   body.activate(true);
 }

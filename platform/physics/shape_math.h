@@ -7,7 +7,9 @@
 
 namespace outbreak {
 
-inline float MaxAbs(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
+inline float MaxAbs(float a, float b) {
+  return std::max(std::abs(a), std::abs(b));
+}
 
 // The point of a ball nearest to `point`; a point inside is its own.
 inline Vec3 ClosestOnBall(Vec3 center, float radius, Vec3 point) {

@@ -54,7 +54,8 @@ Simulation::~Simulation() {
 }
 
 ColliderEntry* Simulation::EntryAt(const btCollisionObject* object, int child) const {
-  if (object->getUserIndex() == kColliderOwner) return static_cast<ColliderEntry*>(object->getUserPointer());
+  if (object->getUserIndex() == kColliderOwner)
+    return static_cast<ColliderEntry*>(object->getUserPointer());
   if (object->getUserIndex() != kBodyOwner) return nullptr;
   const auto* body = static_cast<const BodyEntry*>(object->getUserPointer());
   const size_t i = child < 0 ? 0 : static_cast<size_t>(child);
@@ -86,7 +87,8 @@ void Simulation::Join(PhysicsCollider& collider) {
 void Simulation::Leave(PhysicsCollider& collider) {
   ColliderEntry& e = *collider.entry_;
   events_.Forget(e.id);
-  const std::unique_ptr<btCollisionShape> shape = std::move(e.shape);  // outlives the compound's use
+  const std::unique_ptr<btCollisionShape> shape =
+      std::move(e.shape);  // outlives the compound's use
   BodyEntry* parent = e.child >= 0 ? e.body : nullptr;
   Unplace(e);
   if (e.body) std::erase(e.body->members, &e);
@@ -144,7 +146,8 @@ void Simulation::Unplace(ColliderEntry& e) {
 }
 
 void Simulation::Reseat(ColliderEntry& e, BodyEntry* body) {
-  const std::unique_ptr<btCollisionShape> shape = std::move(e.shape);  // outlives the compound's use
+  const std::unique_ptr<btCollisionShape> shape =
+      std::move(e.shape);  // outlives the compound's use
   BodyEntry* parent = e.child >= 0 ? e.body : nullptr;
   Unplace(e);
   if (body != e.body) {
@@ -162,7 +165,8 @@ void Simulation::WakeTouching(const btCollisionObject& object) {
     const btCollisionObject* other = m->getBody0() == &object   ? m->getBody1()
                                      : m->getBody1() == &object ? m->getBody0()
                                                                 : nullptr;
-    if (other && !other->isStaticOrKinematicObject()) const_cast<btCollisionObject*>(other)->activate(true);
+    if (other && !other->isStaticOrKinematicObject())
+      const_cast<btCollisionObject*>(other)->activate(true);
   }
 }
 
@@ -188,7 +192,8 @@ void Simulation::Join(Rigidbody& rigidbody) {
   rigidbody.object().GetComponentsInChildren(below);
   for (PhysicsCollider* c : below)
     if (c->entry_)
-      if (BodyEntry* nearest = NearestBody(*c); nearest != c->entry_->body) Reseat(*c->entry_, nearest);
+      if (BodyEntry* nearest = NearestBody(*c); nearest != c->entry_->body)
+        Reseat(*c->entry_, nearest);
   Configure(b);
   b.body->setLinearVelocity(ToBullet(rigidbody.velocity_));
   b.body->setAngularVelocity(ToBullet(rigidbody.angularVelocity_));
@@ -215,7 +220,8 @@ void Simulation::Configure(BodyEntry& b) {
     WakeTouching(body);
     world_.removeRigidBody(&body);
   }
-  auto compound = std::make_unique<btCompoundShape>();
+  // A body has a handful of colliders: a plain pass over them beats a tree per body.
+  auto compound = std::make_unique<btCompoundShape>(false);
   b.solids.clear();
   for (ColliderEntry* e : b.members) {
     if (e->child < 0) continue;
@@ -223,7 +229,8 @@ void Simulation::Configure(BodyEntry& b) {
     b.solids.push_back(e);
     compound->addChildShape(ToBullet(e->position, e->rotation), e->shape.get());
   }
-  body.setCollisionShape(b.solids.empty() ? static_cast<btCollisionShape*>(&noShape_) : compound.get());
+  body.setCollisionShape(b.solids.empty() ? static_cast<btCollisionShape*>(&noShape_)
+                                          : compound.get());
   b.compound = std::move(compound);
 
   const Rigidbody& rb = *b.rigidbody;

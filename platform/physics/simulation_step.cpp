@@ -13,7 +13,7 @@ namespace outbreak {
 
 namespace {
 
-// A body's own pose read back through its object drifts by rounding; only a real move counts.
+// A pose read back through the transforms drifts by rounding; only a real move counts.
 bool Shifted(Vec3 a, Vec3 b, Quat qa, Quat qb) {
   return glm::distance(a, b) > 1e-5f || std::abs(glm::dot(qa, qb)) < 1.0f - 1e-7f;
 }
@@ -34,8 +34,9 @@ void Simulation::SyncBody(BodyEntry& b) {
     rb.transform().SetPosition(*rb.moveTarget_);
     rb.moveTarget_.reset();
   }
-  if (std::max(rb.mass, kMinMass) != b.mass || rb.drag != b.drag || rb.angularDrag != b.angularDrag ||
-      rb.isKinematic != b.kinematic || rb.useGravity != b.gravity || rb.freezeRotation != b.frozen)
+  if (std::max(rb.mass, kMinMass) != b.mass || rb.drag != b.drag ||
+      rb.angularDrag != b.angularDrag || rb.isKinematic != b.kinematic ||
+      rb.useGravity != b.gravity || rb.freezeRotation != b.frozen)
     Configure(b);
   btRigidBody& body = *b.body;
   const Vec3 position = rb.transform().position();
@@ -111,12 +112,12 @@ ContactSide Simulation::SideOf(const ColliderEntry& e) const {
 void Simulation::GatherContacts() {
   events_.BeginStep();
   for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
-    const btPersistentManifold& m = *dispatcher_.getManifoldByIndexInternal(i);
+    btPersistentManifold& m = *dispatcher_.getManifoldByIndexInternal(i);
     const int points = m.getNumContacts();
     if (points == 0) continue;
     const bool trigger = !m.getBody0()->hasContactResponse() || !m.getBody1()->hasContactResponse();
     if (trigger) {
-      // Kept points may lie just apart; a trigger counts only what overlaps or touches.
+      // Points may lie just apart; a trigger counts only what overlaps or touches.
       for (int j = 0; j < points; ++j) {
         const btManifoldPoint& p = m.getContactPoint(j);
         if (p.getDistance() > 0) continue;
@@ -124,16 +125,22 @@ void Simulation::GatherContacts() {
         const ColliderEntry* b = EntryAt(m.getBody1(), p.m_index1);
         if (a && b) events_.Overlap(SideOf(*a), SideOf(*b));
       }
+      // Nothing pushes a trigger's pair apart, so points Bullet keeps from earlier steps go stale
+      // (a box that has passed right through still reads as inside). Triggers stay awake, so
+      // every step finds their overlaps afresh.
+      m.clearManifold();
       continue;
     }
     int deepest = 0;
     for (int j = 1; j < points; ++j)
-      if (m.getContactPoint(j).getDistance() < m.getContactPoint(deepest).getDistance()) deepest = j;
+      if (m.getContactPoint(j).getDistance() < m.getContactPoint(deepest).getDistance())
+        deepest = j;
     const btManifoldPoint& p = m.getContactPoint(deepest);
     const ColliderEntry* a = EntryAt(m.getBody0(), p.m_index0);
     const ColliderEntry* b = EntryAt(m.getBody1(), p.m_index1);
     if (a && b)
-      events_.Touch(SideOf(*a), SideOf(*b), ToVec3((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f),
+      events_.Touch(SideOf(*a), SideOf(*b),
+                    ToVec3((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f),
                     ToVec3(p.m_normalWorldOnB));
   }
   events_.EndStep();

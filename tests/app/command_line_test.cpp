@@ -12,9 +12,12 @@ TEST(CommandLineTest, ReadsEveryMode) {
   std::string error;
   ASSERT_TRUE(ParseCommandLine({}, &line, &error));
   EXPECT_EQ(line.mode, Mode::Game);
+  ASSERT_TRUE(ParseCommandLine({"--assets", "as", "--profile", "p.db"}, &line, &error)) << error;
+  EXPECT_EQ(line.mode, Mode::Game);
+  EXPECT_EQ(line.assets, std::filesystem::path("as"));
 
   ASSERT_TRUE(ParseCommandLine({"--headless", "--script", "a.scn", "--seed", "4294967295", "--dt",
-                                "0.02", "--profile", "p.db", "--assets", "as"},
+                                "0.02", "--profile", "p.db", "--assets", "as", "--ads", "ads.json"},
                                &line, &error))
       << error;
   EXPECT_EQ(line.mode, Mode::Headless);
@@ -23,6 +26,7 @@ TEST(CommandLineTest, ReadsEveryMode) {
   EXPECT_FLOAT_EQ(line.frameSeconds, 0.02f);
   EXPECT_EQ(line.profile, std::filesystem::path("p.db"));
   EXPECT_EQ(line.assets, std::filesystem::path("as"));
+  EXPECT_EQ(line.ads, std::filesystem::path("ads.json"));
 
   ASSERT_TRUE(ParseCommandLine({"check", "--assets", "as"}, &line, &error)) << error;
   EXPECT_EQ(line.mode, Mode::Check);
@@ -38,7 +42,8 @@ TEST(CommandLineTest, ReadsEveryMode) {
 TEST(CommandLineTest, RefusesWhatMeansNothing) {
   const std::vector<std::pair<std::vector<std::string>, const char*>> cases = {
       {{"--headless"}, "--headless needs --script FILE"},
-      {{"--script", "a.scn"}, "these options need --headless"},
+      {{"--assets", "as", "--script", "a.scn"}, "--script needs --headless"},
+      {{"--seed", "3"}, "--seed needs --headless"},
       {{"--headless", "--script"}, "--script needs a file"},
       {{"--headless", "--script", "a", "--profile", "p", "--memory-profile"}, "exclude each other"},
       {{"--headless", "--script", "a", "--seed", "-1"}, "--seed takes a whole number"},
@@ -49,6 +54,8 @@ TEST(CommandLineTest, RefusesWhatMeansNothing) {
       {{"--headless", "--script", "a", "extra"}, "unexpected \"extra\""},
       {{"check", "--profile", "p"}, "--profile does not belong to check"},
       {{"check", "--script", "a"}, "--script does not belong to check"},
+      {{"check", "--ads", "a"}, "--ads does not belong to check"},
+      {{"--ads"}, "--ads needs a file"},
       {{"profile", "--assets", "a", "dump"}, "--assets does not belong to profile"},
       {{"profile"}, "profile needs a command"},
   };

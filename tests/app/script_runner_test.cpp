@@ -61,7 +61,8 @@ TEST_F(ScriptRunnerTest, ReportsTheLineAndTheReasonOfEveryKindOfBadScript) {
       {"expect profile Cash 10", kScriptFailed,
        "dir/probe.scn:1: expected profile Cash = 10 but was never written"},
       {"expect RunnerProbe[/Gone].hits 0", kScriptFailed,
-       "dir/probe.scn:1: expected RunnerProbe[/Gone].hits = 0 but was none (there is no object at /Gone)"},
+       "dir/probe.scn:1: expected RunnerProbe[/Gone].hits = 0 but was none (there is no object at "
+       "/Gone)"},
       {"click RunnerProbe", kScriptError, "dir/probe.scn:1: RunnerProbe is not a button"},
       {"until RunnerProbe.hits 1 max 0.5", kScriptFailed,
        "dir/probe.scn:1: after 0.5 seconds, expected RunnerProbe.hits = 1 but was 0"},
@@ -72,6 +73,12 @@ TEST_F(ScriptRunnerTest, ReportsTheLineAndTheReasonOfEveryKindOfBadScript) {
     EXPECT_EQ(Run(c.script), c.exitCode);
     EXPECT_EQ(err.str().rfind(c.message, 0), 0u) << err.str();
   }
+}
+
+TEST_F(ScriptRunnerTest, CutsAMessageThatQuotesAnOversizedName) {
+  EXPECT_EQ(Run("call " + std::string(100000, 'A') + ".Hit 1"), kScriptError);
+  EXPECT_LT(err.str().size(), 1100u);
+  EXPECT_NE(err.str().find("AAA... (99"), std::string::npos) << err.str();
 }
 
 TEST_F(ScriptRunnerTest, ChecksEveryLineBeforeTheFirstOneRuns) {
@@ -101,6 +108,8 @@ TEST_F(ScriptRunnerTest, StopsAScriptThatRunsPastItsFrameBudget) {
   EXPECT_EQ(err.str().rfind("dir/probe.scn:2: the script runs more than 100 frames", 0), 0u)
       << err.str();
   EXPECT_EQ(engine.time().frame, 100);
+  EXPECT_EQ(Run("frames 101", settings), kScriptError);
+  EXPECT_EQ(engine.time().frame, 100) << "a count past the budget runs no frame at all";
 }
 
 }  // namespace

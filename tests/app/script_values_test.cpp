@@ -7,14 +7,10 @@ namespace {
 
 TEST(ScriptValuesTest, ArgumentsAreIntsFloatsFlagsOrQuotedTexts) {
   const std::vector<std::pair<Token, Value>> good = {
-      {{"42", false}, Value(42)},
-      {{"-7", false}, Value(-7)},
-      {{"2.5", false}, Value(2.5f)},
-      {{"1e-3", false}, Value(0.001f)},
-      {{"true", false}, Value(true)},
-      {{"false", false}, Value(false)},
-      {{"42", true}, Value("42")},
-      {{"two words", true}, Value("two words")},
+      {{"42", false}, Value(42)},     {{"-7", false}, Value(-7)},
+      {{"2.5", false}, Value(2.5f)},  {{"1e-3", false}, Value(0.001f)},
+      {{"true", false}, Value(true)}, {{"false", false}, Value(false)},
+      {{"42", true}, Value("42")},    {{"two words", true}, Value("two words")},
   };
   for (auto& [token, want] : good) {
     SCOPED_TRACE(token.text);

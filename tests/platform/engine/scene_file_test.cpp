@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,14 @@ class SfHealth : public Component {
   int hitPoints = 100;
   void Heal() { hitPoints += 10; }
   void Damage(int amount) { hitPoints -= amount; }
+  void Hide(SceneObject* target) {
+    if (target) target->SetActive(false);
+  }
   static void Describe(Reflect<SfHealth>& r) {
     r.field("hitPoints", &SfHealth::hitPoints);
     r.call("Heal", &SfHealth::Heal);
     r.call("Damage", &SfHealth::Damage);
+    r.call("Hide", &SfHealth::Hide);
   }
 };
 OUTBREAK_COMPONENT(SfHealth)
@@ -130,12 +135,12 @@ class SceneFileTest : public LaunchFixture {
     Frames(1);
     return known && engine.sceneName() == name;
   }
+  // The component of the loaded scene; a missing one fails the test (GoogleTest reports the throw).
   template <class T>
   T& On(std::string_view path) {
     SceneObject* o = engine.FindPath(path);
-    EXPECT_NE(o, nullptr) << path;
     T* t = o ? o->GetComponent<T>() : nullptr;
-    EXPECT_NE(t, nullptr) << path;
+    if (!t) throw std::runtime_error("no such component on " + std::string(path));
     return *t;
   }
 
@@ -204,7 +209,9 @@ TEST_F(SceneFileTest, ReferencesResolveForwardsIntoTemplatesAndInsideCopies) {
   Scene("Level", R"json({ "objects": [
     { "name": "Spawner", "components": [ { "type": "SfEverything",
         "target": "template:Zombie", "health": "/Arena/Boss",
-        "onClick": [ { "target": "/Arena/Boss#SfBossHealth", "call": "Damage", "arg": 5 } ] } ] },
+        "onClick": [ { "target": "/Arena/Boss#SfBossHealth", "call": "Damage", "arg": 5 },
+                     { "target": "/Arena/Boss#SfBossHealth", "call": "Hide", "arg": "/Flag" } ] } ] },
+    { "name": "Flag" },
     { "template": "Zombie", "name": "Walker", "position": [1, 2, 3],
       "overrides": { "SfHealth": { "hitPoints": 50 }, "./Hands/Gun#SfAmmo": { "rounds": 3 } } },
     { "template": "Zombie" },
@@ -221,6 +228,7 @@ TEST_F(SceneFileTest, ReferencesResolveForwardsIntoTemplatesAndInsideCopies) {
   EXPECT_EQ(spawner.health.get(), &boss) << "a forward reference, and a derived class will do";
   spawner.onClick.Invoke();
   EXPECT_EQ(boss.hitPoints, 95);
+  EXPECT_FALSE(engine.FindPath("/Flag")->activeSelf()) << "an object argument given by its path";
 
   SceneObject* walker = engine.FindPath("/Walker");
   ASSERT_NE(walker, nullptr);
@@ -300,6 +308,10 @@ TEST_F(SceneFileTest, BrokenScenesReportFilePathAndReasonAndLoadNothing) {
            R"(, "onClick": [{"target": "/A#SfHealth", "call": "Explode"}]}]}]})",
        {}, "scenes/Bad.json",
        "/objects/0/components/1/onClick/0/call: SfHealth has no call \"Explode\""},
+      {"object argument that names nothing",
+       R"({"objects": [{"name": "A", "components": [{"type": "SfHealth"}, {)" + entity +
+           R"(, "onClick": [{"target": "/A#SfHealth", "call": "Hide", "arg": "/Gone"}]}]}]})",
+       {}, "scenes/Bad.json", "/objects/0/components/1/onClick/0/arg: nothing at \"/Gone\""},
       {"invalid JSON", "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}", {}, "scenes/Bad.json",
        "invalid JSON at line 3, column 18: syntax error while parsing object key"},
       {"template cycle", R"({"objects": [{"name": "A", "children": [{"template": "CycleA"}]}]})",

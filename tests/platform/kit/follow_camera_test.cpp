@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <vector>
 
+#include "platform/kit/character_motor.h"
 #include "platform/kit/third_person_camera.h"
+#include "platform/kit/third_person_input.h"
 #include "tests/testing/launch_fixture.h"
 
 namespace outbreak {
@@ -39,6 +42,43 @@ TEST_F(FollowCameraTest, OverlappingShakesEachRunTheirOwnCourse) {
       << "the strong one is over, the late weak one runs on";
   RunFor(1.0);
   EXPECT_FLOAT_EQ(camera.ShakeIntensity(), 0);
+}
+
+TEST_F(FollowCameraTest, AShakeJoltsTheCameraAboutItsPlaceAndLeavesItThere) {
+  camera.transform().localPosition = Vec3(0.6f, 1.8f, -3.5f);
+  Frames(1);
+  const Vec3 rest = camera.transform().position();
+  camera.Shake(100, 0.5f);
+  float farthest = 0;
+  for (int f = 0; f < 20; ++f) {
+    Frames(1);
+    const float off = glm::distance(camera.transform().position(), rest);
+    EXPECT_LE(off, 100 * ThirdPersonCamera::kShakeMetres * 1.5f);
+    farthest = std::max(farthest, off);
+  }
+  EXPECT_GT(farthest, 0.03f) << "it moves";
+  engine.time().timeScale = kPausedTimeScale;
+  const Vec3 paused = camera.transform().position();
+  Frames(30);
+  EXPECT_LT(glm::distance(camera.transform().position(), paused), 1e-4f) << "a pause freezes it";
+  engine.time().timeScale = 1;
+  RunFor(0.5);
+  EXPECT_LT(glm::distance(camera.transform().position(), rest), 1e-5f) << "back where it was";
+}
+
+TEST_F(FollowCameraTest, KeepsItsOffsetFromTheTargetTurnedWithTheTargetsCamera) {
+  camera.transform().localPosition = Vec3(0, 2, -4);
+  SceneObject& hero = engine.CreateObject("hero");
+  auto& input = hero.AddComponent<ThirdPersonInput>();
+  camera.Target = &hero.AddComponent<CharacterMotor>();
+  hero.transform.localPosition = Vec3(10, 0, 5);
+  input.CameraAngle = 90;
+  Frames(1);
+  const Vec3 at = camera.transform().position();
+  EXPECT_NEAR(at.x, 10 - 4, 1e-4f);
+  EXPECT_NEAR(at.y, 2, 1e-4f);
+  EXPECT_NEAR(at.z, 5, 1e-4f);
+  EXPECT_NEAR(camera.transform().forward().x, 1, 1e-4f) << "looking the way the camera angle says";
 }
 
 }  // namespace

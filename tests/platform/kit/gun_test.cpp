@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,92 @@ TEST_F(GunTest, ReloadFillsTheMagazineAsFarAsTheSpareBulletsReach) {
     EXPECT_EQ(gun.Reload(), c.moved) << what;
     EXPECT_EQ(gun.LoadedBullets, c.loadedAfter) << what;
     EXPECT_EQ(gun.BulletInventory, c.spareAfter) << what;
+  }
+}
+
+TEST_F(GunTest, FiresAtItsRateFromTheMagazineAndReloadsWhenDry) {
+  struct Step {
+    int frames;
+    bool trigger;
+    bool reload = false;  // asked for on the step's first frame
+  };
+  struct Case {
+    const char* label;
+    float rate;
+    int magazine, loaded, spare;
+    float reloadTime;
+    std::vector<Step> steps;
+    int shots, loadedAfter, spareAfter;
+    bool reloading;
+  };
+  // At 60 frames a second: a rate of 5 fires in frames 1, 12, 24...; of 10 in 1, 6, 12...
+  const std::vector<Case> cases = {
+      {"at its rate", 5, 30, 30, 0, 1.5f, {{66, true}}, 6, 24, 0, false},
+      {"a rate of 0 never fires", 0, 30, 30, 0, 1.5f, {{66, true}}, 0, 30, 0, false},
+      {"a rate that is no number never fires", NAN, 30, 30, 0, 1.5f, {{66, true}}, 0, 30, 0, false},
+      {"dry with nothing to reload", 5, 3, 3, 0, 1.5f, {{120, true}}, 3, 0, 0, false},
+      {"dry, it reloads and fires on", 10, 3, 3, 10, 0.5f, {{60, true}}, 6, 0, 7, true},
+      {"a trigger let go banks nothing",
+       5,
+       30,
+       30,
+       0,
+       1.5f,
+       {{30, true}, {120, false}, {1, true}},
+       4,
+       26,
+       0,
+       false},
+      {"no shots while a reload asked for runs",
+       10,
+       12,
+       5,
+       20,
+       1,
+       {{1, false, true}, {58, true}},
+       0,
+       5,
+       20,
+       true},
+      {"the reload done, it fires on",
+       10,
+       12,
+       5,
+       20,
+       1,
+       {{1, false, true}, {80, true}},
+       4,
+       8,
+       13,
+       false},
+      {"a full magazine takes no reload",
+       5,
+       30,
+       30,
+       10,
+       1,
+       {{1, false, true}, {30, true}},
+       3,
+       27,
+       10,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Gun& g = engine.CreateObject("gun").AddComponent<Gun>();
+    g.Rate = c.rate;
+    g.MagazineSize = c.magazine;
+    g.LoadedBullets = c.loaded;
+    g.BulletInventory = c.spare;
+    g.ReloadTime = c.reloadTime;
+    int shots = 0;
+    for (const Step& step : c.steps)
+      for (int f = 0; f < step.frames; ++f)
+        shots += g.Operate(kFrame, step.trigger, step.reload && f == 0, Vec3(0, 0, 1));
+    EXPECT_EQ(shots, c.shots);
+    EXPECT_EQ(g.LoadedBullets, c.loadedAfter);
+    EXPECT_EQ(g.BulletInventory, c.spareAfter);
+    EXPECT_EQ(g.IsReloading(), c.reloading);
   }
 }
 

@@ -32,6 +32,7 @@ TEST_F(InputTest, SetByName) {
       {"Horizontal", 3, true, ""},  // a stick goes no further than 1
       {"Vertical", -2, true, ""},
       {"CameraAngle", 200, true, ""},
+      {"CameraPitch", -120, true, ""},  // no further down than 80 degrees
       {"Fire", 1, true, ""},
       {"Shoot", 1, false, "unknown input 'Shoot'"},
       {"Vertical", NAN, false, "input 'Vertical': the value is not a number"},
@@ -45,6 +46,7 @@ TEST_F(InputTest, SetByName) {
   EXPECT_FLOAT_EQ(input.Horizontal, 1);
   EXPECT_FLOAT_EQ(input.Vertical, -1);
   EXPECT_FLOAT_EQ(input.CameraAngle, 200);
+  EXPECT_FLOAT_EQ(input.CameraPitch, -80);
   EXPECT_TRUE(input.GetButton("Fire"));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/kit/character_inventory.h"
 #include "platform/kit/character_motor.h"
 #include "platform/kit/health_component.h"
+#include "platform/kit/third_person_input.h"
 #include "tests/testing/launch_fixture.h"
 
 namespace outbreak {
@@ -118,6 +119,19 @@ TEST_F(MotorTest, StartRuleRunsOnceBeforeTheFirstFrame) {
   character.SetActive(true);
   Frames(1);
   EXPECT_EQ(motor.EquippedSlot, 0);
+}
+
+TEST_F(MotorTest, WithNoPhysicsWorldItWalksAtItsHeightAndDeadItStands) {
+  auto& input = character.AddComponent<ThirdPersonInput>();
+  character.transform.localPosition = Vec3(0, 3, 0);
+  input.Set("Vertical", 1);
+  Frames(60);
+  EXPECT_NEAR(character.transform.position().z, 5, 0.01f);
+  EXPECT_FLOAT_EQ(character.transform.position().y, 3) << "nothing to stand on, nothing to fall to";
+  motor.Die();
+  const Vec3 fell = character.transform.position();
+  Frames(60);
+  EXPECT_EQ(character.transform.position(), fell);
 }
 
 }  // namespace

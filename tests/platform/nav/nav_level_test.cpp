@@ -120,6 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "NavMeshSurface on /Level: the level is 5000 x 5000 cells, more than 4194304; "
                  "use a larger cell size",
                  false},
+        BadLevel{"FarTooBigForTheGrid",
+                 [](BadLevelData& t) {
+                   t.Floor(Vec3(0), 1e9f, 10);
+                   t.surface().cellSize = 0.25f;
+                 },
+                 "NavMeshSurface on /Level: the level is 4000000000 x 40 cells, more than 4194304; "
+                 "use a larger cell size",
+                 false},
         BadLevel{"NegativeLinkCost",
                  [](BadLevelData& t) {
                    t.Floor(Vec3(0), 10, 10);

@@ -87,7 +87,8 @@ TEST_F(ClosestPointTest, ConvexHullAnswersOnItsFacesAndKeepsPointsInside) {
   ExpectNear(hull.ClosestPoint(Vec3(1, 3, 1)), Vec3(1, 5, 1), "under the bottom face");
   ExpectNear(hull.ClosestPoint(Vec3(0.2f, 5.2f, 0.2f)), Vec3(0.2f, 5.2f, 0.2f), "inside");
   // The slanted face x + y + z = 2 (after scale), seen from far out along its normal.
-  ExpectNear(hull.ClosestPoint(Vec3(3, 8, 3)), Vec3(2.0f / 3, 5 + 2.0f / 3, 2.0f / 3), "slanted face");
+  ExpectNear(hull.ClosestPoint(Vec3(3, 8, 3)), Vec3(2.0f / 3, 5 + 2.0f / 3, 2.0f / 3),
+             "slanted face");
 
   hull.vertices.clear();
   ExpectNear(hull.ClosestPoint(Vec3(9, 9, 9)), Vec3(0, 5, 0), "no vertices: its own position");

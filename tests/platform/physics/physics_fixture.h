@@ -25,7 +25,9 @@ class HookLog : public Component {
   }
 
  private:
-  void Note(const char* what, Collider& other) { lines.push_back(std::string(what) + " " + other.object().name); }
+  void Note(const char* what, Collider& other) {
+    lines.push_back(std::string(what) + " " + other.object().name);
+  }
 };
 
 // A launch with a physics world, stepped one physics step per frame.
@@ -39,8 +41,8 @@ class PhysicsTest : public LaunchFixture {
     for (int i = 0; i < n; ++i) engine.Frame(kFixedStep);
   }
 
-  BoxCollider& Box(const std::string& name, Vec3 position, Vec3 size = Vec3(1.0f), bool trigger = false,
-                   SceneObject* parent = nullptr) {
+  BoxCollider& Box(const std::string& name, Vec3 position, Vec3 size = Vec3(1.0f),
+                   bool trigger = false, SceneObject* parent = nullptr) {
     // Filled in before it goes live, as a copied template is.
     SceneObject& o = engine.CreateObject(name, parent);
     o.SetActive(false);

@@ -77,7 +77,13 @@ TEST_F(QueriesTest, OverlapSphereFindsEveryColliderReachingIntoItTriggersInclude
   Ball("At 4.6, its edge inside", Vec3(-4.6f, 0, 0), 0.5f);
   Box("Zone at 4.6", Vec3(0, 4.6f, 0), Vec3(1.0f), true);
   Ball("At 5.01, its edge a hair outside", Vec3(0, 0, -5.01f), 0.5f);
-  Box("Box edge at 4.6", Vec3(5.1f, 0, 0));
+  Box("Box, its face a hair outside", Vec3(5.01f, 0, 0));
+  SceneObject& rock = engine.CreateObject("Hull, its corner a hair outside");
+  rock.SetActive(false);
+  rock.transform.localPosition = Vec3(0, -4.51f, 0);
+  rock.AddComponent<MeshCollider>().vertices = {Vec3(0, 0, 0), Vec3(0, -1, 0), Vec3(1, -1, 0),
+                                                Vec3(0, -1, 1)};
+  rock.SetActive(true);
   SceneObject& zombie = engine.CreateObject("Zombie");
   zombie.transform.localPosition = Vec3(0, 0, -3);
   zombie.AddComponent<Rigidbody>().useGravity = false;
@@ -98,7 +104,8 @@ TEST_F(QueriesTest, DisabledCollidersAndInactiveObjectsTakeNoPart) {
     std::function<void(BoxCollider&)> takeOut, putBack;
   };
   const Case cases[] = {
-      {"collider disabled", [](BoxCollider& b) { b.SetEnabled(false); }, [](BoxCollider& b) { b.SetEnabled(true); }},
+      {"collider disabled", [](BoxCollider& b) { b.SetEnabled(false); },
+       [](BoxCollider& b) { b.SetEnabled(true); }},
       {"object inactive", [](BoxCollider& b) { b.object().SetActive(false); },
        [](BoxCollider& b) { b.object().SetActive(true); }},
       {"parent inactive", [](BoxCollider& b) { b.object().parent()->SetActive(false); },
@@ -140,7 +147,8 @@ TEST_F(QueriesTest, ColliderDataThatCannotBeUsedIsReportedAndHandledQuietly) {
   capsule.direction = 7;
   capsule.height = 4;
   Steps(1);
-  EXPECT_TRUE(Logged("physics: /Post's CapsuleCollider direction 7 is not 0, 1 or 2; it stands along Y"));
+  EXPECT_TRUE(
+      Logged("physics: /Post's CapsuleCollider direction 7 is not 0, 1 or 2; it stands along Y"));
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Vec3(10, 5, 0), Vec3(0, -1, 0), 10, &hit));
   EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);

@@ -112,7 +112,8 @@ TEST_F(RigidbodyTest, ABodyThatLeavesTheWorldComesBackAtRest) {
 }
 
 TEST_F(RigidbodyTest, CollidersBelowABodyMoveWithItAndAreHitOneByOne) {
-  auto& floorLog = Box("Floor", Vec3(0, -0.5f, 0), Vec3(10, 1, 10)).object().AddComponent<HookLog>();
+  auto& floorLog =
+      Box("Floor", Vec3(0, -0.5f, 0), Vec3(10, 1, 10)).object().AddComponent<HookLog>();
   SceneObject& zombie = engine.CreateObject("Zombie");
   zombie.transform.localPosition = Vec3(0, 3, 0);
   zombie.AddComponent<Rigidbody>().freezeRotation = true;

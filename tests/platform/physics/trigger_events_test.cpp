@@ -42,14 +42,16 @@ TEST_F(TriggerEventsTest, CrossingATriggerEntersOnceStaysEveryStepInsideAndExits
          m.AddComponent<Rigidbody>().isKinematic = true;
          m.AddComponent<Walker>().withMovePosition = true;
        }},
-      {"collider without a body moved by code", false, [](SceneObject& m) { m.AddComponent<Walker>(); }},
+      {"collider without a body moved by code", false,
+       [](SceneObject& m) { m.AddComponent<Walker>(); }},
       {"dynamic body under its own velocity", false,
        [](SceneObject& m) {
          auto& body = m.AddComponent<Rigidbody>();
          body.useGravity = false;
          body.SetVelocity(Vec3(12.5f, 0, 0));  // 0.25 per step
        }},
-      {"trigger moved by code over a resting solid", true, [](SceneObject& m) { m.AddComponent<Walker>(); }},
+      {"trigger moved by code over a resting solid", true,
+       [](SceneObject& m) { m.AddComponent<Walker>(); }},
   };
   // Every case crosses a zone of its own, far enough from the others.
   struct Run {
@@ -69,7 +71,8 @@ TEST_F(TriggerEventsTest, CrossingATriggerEntersOnceStaysEveryStepInsideAndExits
   for (size_t i = 0; i < runs.size(); ++i) {
     SCOPED_TRACE(cases[i].label);
     // Inside (overlapping the 2-unit zone) for 12 of the 0.25 strides.
-    EXPECT_EQ(runs[i].zone->lines, Join({{"enter Mover"}, Repeat("stay Mover", 11), {"exit Mover"}}));
+    EXPECT_EQ(runs[i].zone->lines,
+              Join({{"enter Mover"}, Repeat("stay Mover", 11), {"exit Mover"}}));
     EXPECT_EQ(runs[i].mover->lines, Join({{"enter Zone"}, Repeat("stay Zone", 11), {"exit Zone"}}));
   }
 }
@@ -94,7 +97,8 @@ TEST_F(TriggerEventsTest, NothingHappensWhileTheGameIsPaused) {
 
 TEST_F(TriggerEventsTest, CollidersThatStayPutRaiseNothing) {
   // A zone resting on the floor, a crate set down inside the zone, a lift inside a wall.
-  auto& floorLog = Box("Floor", Vec3(0, -0.5f, 0), Vec3(10, 1, 10)).object().AddComponent<HookLog>();
+  auto& floorLog =
+      Box("Floor", Vec3(0, -0.5f, 0), Vec3(10, 1, 10)).object().AddComponent<HookLog>();
   auto& zoneLog = Box("Zone", Vec3(0, 0.5f, 0), Vec3(2.0f), true).object().AddComponent<HookLog>();
   auto& crateLog = Box("Crate", Vec3(0, 0.5f, 0), Vec3(0.5f)).object().AddComponent<HookLog>();
   Box("Wall", Vec3(5, 1, 0), Vec3(2.0f));
@@ -130,7 +134,8 @@ TEST_F(TriggerEventsTest, OnlyAnActualOverlapCounts) {
     z += 10;
   }
   Steps(1);
-  for (size_t i = 0; i < logs.size(); ++i) EXPECT_EQ(logs[i]->lines, cases[i].expected) << cases[i].label;
+  for (size_t i = 0; i < logs.size(); ++i)
+    EXPECT_EQ(logs[i]->lines, cases[i].expected) << cases[i].label;
 }
 
 TEST_F(TriggerEventsTest, LeavingTheWorldWhileInsideExitsOnceTowardsWhatStillExists) {
@@ -141,15 +146,29 @@ TEST_F(TriggerEventsTest, LeavingTheWorldWhileInsideExitsOnceTowardsWhatStillExi
   };
   const Case cases[] = {
       {"mover's collider disabled",
-       [](Engine&, SceneObject&, SceneObject& m) { m.GetComponent<BoxCollider>()->SetEnabled(false); },
-       {"exit Mover"}, {"exit Zone"}},
-      {"mover deactivated", [](Engine&, SceneObject&, SceneObject& m) { m.SetActive(false); }, {"exit Mover"}, {}},
-      {"mover's parent deactivated", [](Engine&, SceneObject&, SceneObject& m) { m.parent()->SetActive(false); },
-       {"exit Mover"}, {}},
-      {"zone deactivated", [](Engine&, SceneObject& z, SceneObject&) { z.SetActive(false); }, {}, {"exit Zone"}},
+       [](Engine&, SceneObject&, SceneObject& m) {
+         m.GetComponent<BoxCollider>()->SetEnabled(false);
+       },
+       {"exit Mover"},
+       {"exit Zone"}},
+      {"mover deactivated",
+       [](Engine&, SceneObject&, SceneObject& m) { m.SetActive(false); },
+       {"exit Mover"},
+       {}},
+      {"mover's parent deactivated",
+       [](Engine&, SceneObject&, SceneObject& m) { m.parent()->SetActive(false); },
+       {"exit Mover"},
+       {}},
+      {"zone deactivated",
+       [](Engine&, SceneObject& z, SceneObject&) { z.SetActive(false); },
+       {},
+       {"exit Zone"}},
       // Removal waits for the end of the frame, so one more step sees the mover inside; after
       // that it is gone and nothing is told about it.
-      {"mover removed", [](Engine& e, SceneObject&, SceneObject& m) { e.Remove(m); }, {"stay Mover"}, {}},
+      {"mover removed",
+       [](Engine& e, SceneObject&, SceneObject& m) { e.Remove(m); },
+       {"stay Mover"},
+       {}},
   };
   struct Run {
     SceneObject* zone;
@@ -164,10 +183,12 @@ TEST_F(TriggerEventsTest, LeavingTheWorldWhileInsideExitsOnceTowardsWhatStillExi
     SceneObject& carrier = engine.CreateObject("Carrier");
     SceneObject& mover = Box("Mover", Vec3(0, 0, z), Vec3(1.0f), false, &carrier).object();
     mover.AddComponent<Rigidbody>().isKinematic = true;
-    runs.push_back({&zone, &mover, &zone.AddComponent<HookLog>(), Ref<HookLog>(&mover.AddComponent<HookLog>())});
+    runs.push_back({&zone, &mover, &zone.AddComponent<HookLog>(),
+                    Ref<HookLog>(&mover.AddComponent<HookLog>())});
   }
   Steps(2);
-  for (Run& run : runs) ASSERT_EQ(run.zoneLog->lines, (std::vector<std::string>{"enter Mover", "stay Mover"}));
+  for (Run& run : runs)
+    ASSERT_EQ(run.zoneLog->lines, (std::vector<std::string>{"enter Mover", "stay Mover"}));
 
   for (size_t i = 0; i < runs.size(); ++i) cases[i].leave(engine, *runs[i].zone, *runs[i].mover);
   Steps(3);

@@ -14,13 +14,19 @@ void SelfTestRow::Describe(Reflect<SelfTestRow>& r) {
   r.field("price", &SelfTestRow::price);
 }
 
-void SelfTestPanel::OnCreate() { instance = this; }
+void SelfTestPanel::OnCreate() {
+  instance = this;
+}
 void SelfTestPanel::OnRemove() {
   if (instance == this) instance = nullptr;
 }
-void SelfTestPanel::OnFrame() { ++framesSeen; }
+void SelfTestPanel::OnFrame() {
+  ++framesSeen;
+}
 
-void SelfTestPanel::Add(int amount) { count += amount; }
+void SelfTestPanel::Add(int amount) {
+  count += amount;
+}
 
 void SelfTestPanel::Rename(std::string text) {
   title = text;
@@ -38,7 +44,9 @@ Sequence SelfTestPanel::Countdown() {
   Log::Write("countdown done");
 }
 
-void SelfTestPanel::ResetLater() { CallLater("Reset", 0.5f); }
+void SelfTestPanel::ResetLater() {
+  CallLater("Reset", 0.5f);
+}
 
 void SelfTestPanel::Reset() {
   count = 0;
@@ -50,10 +58,16 @@ void SelfTestPanel::OnSoundToggled(bool on) {
   Log::Write(on ? "sound on" : "sound off");
 }
 
-void SelfTestPanel::OnNameChanged(std::string name) { playerName = name; }
-void SelfTestPanel::OnNameEntered(std::string name) { Log::Write("name entered: " + name); }
+void SelfTestPanel::OnNameChanged(std::string name) {
+  playerName = name;
+}
+void SelfTestPanel::OnNameEntered(std::string name) {
+  Log::Write("name entered: " + name);
+}
 
-void SelfTestPanel::ResetClassState() { instance = nullptr; }
+void SelfTestPanel::ResetClassState() {
+  instance = nullptr;
+}
 
 void SelfTestPanel::Describe(Reflect<SelfTestPanel>& r) {
   r.field("count", &SelfTestPanel::count);

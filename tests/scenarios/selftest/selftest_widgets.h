@@ -18,7 +18,9 @@ class SelfTestLabel : public Component {
 class SelfTestImage : public Component {
  public:
   float fillAmount = 1;
-  static void Describe(Reflect<SelfTestImage>& r) { r.field("fillAmount", &SelfTestImage::fillAmount); }
+  static void Describe(Reflect<SelfTestImage>& r) {
+    r.field("fillAmount", &SelfTestImage::fillAmount);
+  }
 };
 
 class SelfTestButton : public Component {

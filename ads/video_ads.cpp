@@ -1,0 +1,123 @@
+#include "ads/video_ads.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "platform/engine/log.h"
+#include "profile/prefs_manager.h"
+
+namespace outbreak {
+
+Ref<VideoAds> VideoAds::instance;
+
+namespace {
+
+void LogResult(ShowResult result) {
+  switch (result) {
+    case ShowResult::Failed:
+      Log::Write("The ad failed to be shown.");
+      break;
+    case ShowResult::Skipped:
+      Log::Write("The ad was skipped before reaching the end.");
+      break;
+    case ShowResult::Finished:
+      Log::Write("The ad was successfully shown.");
+      break;
+  }
+}
+
+// A balance near the top of the range stays at the top rather than wrapping to a debt.
+int AddCash(int cash, int amount) {
+  const int64_t sum = static_cast<int64_t>(cash) + amount;
+  return sum > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
+                                                   : static_cast<int>(sum);
+}
+
+}  // namespace
+
+void VideoAds::OnStart() {
+  if (instance)
+    engine().Remove(object());
+  else
+    instance = Ref<VideoAds>(this);
+  VideoAdNetwork::Instance().Initialize(androidID);
+  engine().SurviveSceneLoads(object());
+}
+
+// ---- the rewarded chain ------------------------------------------------------------------
+
+void VideoAds::ShowRewardedAdForCharacterSelection() {
+  VideoAdNetwork& network = VideoAdNetwork::Instance();
+  if (network.IsReady(RewardedPlacementId))
+    network.Show(RewardedPlacementId, &VideoAds::HandleShowResultForCharacterSlection);
+  else
+    ShowRewardedAdForMainMenu();
+}
+
+void VideoAds::ShowRewardedAdForMainMenu() {
+  VideoAdNetwork& network = VideoAdNetwork::Instance();
+  if (network.IsReady(RewardedPlacementId))
+    network.Show(RewardedPlacementId, &VideoAds::HandleShowResultForMainMenu);
+  else
+    RewardedVideoForShopScene();
+}
+
+void VideoAds::RewardedVideoForShopScene() {
+  VideoAdNetwork& network = VideoAdNetwork::Instance();
+  if (network.IsReady(RewardedPlacementId))
+    network.Show(RewardedPlacementId, &VideoAds::HandleShowResultForShopScene);
+  else
+    ShowadsifNotRewarded();
+}
+
+void VideoAds::ShowadsifNotRewarded() {
+  VideoAdNetwork& network = VideoAdNetwork::Instance();
+  if (!network.IsReady(placementId)) return;
+  network.Show(placementId);
+}
+
+void VideoAds::RewardedVideoForFreeCash() {
+  VideoAdNetwork& network = VideoAdNetwork::Instance();
+  if (network.IsReady(RewardedPlacementId))
+    network.Show(RewardedPlacementId, &VideoAds::HandleShowResultForFreeCash);
+}
+
+void VideoAds::ShowIntertitial() {
+  VideoAdNetwork::Instance().Show(placementId);
+}
+
+// ---- results -----------------------------------------------------------------------------
+
+void VideoAds::HandleShowResultForCharacterSlection(ShowResult result) {
+  LogResult(result);
+}
+
+void VideoAds::HandleShowResultForMainMenu(ShowResult result) {
+  LogResult(result);
+}
+
+void VideoAds::HandleShowResultForShopScene(ShowResult result) {
+  if (result == ShowResult::Finished) LogResult(result);
+}
+
+void VideoAds::HandleShowResultForFreeCash(ShowResult result) {
+  if (result != ShowResult::Finished) return;
+  LogResult(result);
+  PrefsManager::SetCash(AddCash(PrefsManager::GetCash(), kFreeCash));
+}
+
+void VideoAds::Describe(Reflect<VideoAds>& r) {
+  r.field("androidID", &VideoAds::androidID);
+  r.field("iOSID", &VideoAds::iOSID);
+  r.field("RewardedPlacementId", &VideoAds::RewardedPlacementId);
+  r.call("ShowRewardedAdForCharacterSelection", &VideoAds::ShowRewardedAdForCharacterSelection);
+  r.call("ShowRewardedAdForMainMenu", &VideoAds::ShowRewardedAdForMainMenu);
+  r.call("RewardedVideoForShopScene", &VideoAds::RewardedVideoForShopScene);
+  r.call("ShowadsifNotRewarded", &VideoAds::ShowadsifNotRewarded);
+  r.call("RewardedVideoForFreeCash", &VideoAds::RewardedVideoForFreeCash);
+  r.call("ShowIntertitial", &VideoAds::ShowIntertitial);
+}
+
+OUTBREAK_COMPONENT(VideoAds)
+
+}  // namespace outbreak

@@ -1,0 +1,47 @@
+// One frame of a running level: the gameplay scene of assets/, loaded the way the game loads
+// it, with its timed level started, the player spawned and the coordinator, HUD, weapon buttons
+// and status bars live. Headless: nothing is drawn.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "levelplay/game_state_manager.h"
+#include "platform/engine/launch.h"
+#include "platform/engine/scene_file.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+
+namespace outbreak {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kTwoMinuteLevel = 2;
+
+// $OUTBREAK_ASSETS, else the assets folder of the source tree this file is in.
+std::filesystem::path AssetsFolder() {
+  if (const char* env = std::getenv("OUTBREAK_ASSETS"); env && *env) return env;
+  return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+  SceneFiles::Install(AssetsFolder());
+  Launch launch;
+  Engine& engine = launch.engine();
+  Prefs::SetInt(keys::CurrentSelectedLevel, kTwoMinuteLevel);
+  engine.LoadScene("GamePlay");
+  // Activation, the level's first frame, and the frame in which the buttons it showed start.
+  for (int i = 0; i < 3; ++i) engine.Frame(kFrame);
+  GameStateManager* gsm = GameStateManager::instance;
+  if (engine.sceneName() != "GamePlay" || !gsm || !gsm->currentPlayer || !gsm->timeCheck) {
+    state.SkipWithError("the GamePlay scene of assets/ did not start its level");
+    return;
+  }
+  // A clock that outlasts any run, so that every measured frame runs the timer step.
+  gsm->minutes = 1e6f;
+  for (auto _ : state) engine.Frame(kFrame);
+}
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace outbreak

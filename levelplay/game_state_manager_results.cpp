@@ -1,0 +1,208 @@
+// The coordinator's side of a level's end: the success stages (story and endless), the failure
+// stages with the countdown's final stage, the respawn, and the buttons of the result screens.
+// Stages follow each other through delayed calls by name, in game time.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "levelplay/game_state_manager.h"
+#include "levelplay/info_dialoge.h"
+#include "platform/engine/time.h"
+#include "platform/kit/actor.h"
+#include "platform/kit/camera.h"
+#include "platform/kit/health_component.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+
+namespace outbreak {
+
+namespace {
+
+constexpr int kEndlessRunning = 101;
+constexpr int kEndlessCompleted = 102;
+constexpr int kRated = 3;
+constexpr int kLevelGold = 2;
+constexpr float kFirstStageSeconds = 2;
+constexpr float kRespawnSeconds = 4;
+constexpr float kRespawnFieldOfView = 120;
+constexpr float kGrenadeHeight = 5;
+constexpr float kRespawnLift = 3;
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void SetText(const Ref<Text>& label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
+// A value edited by hand to the end of the integer range stays there instead of overflowing
+// (a balance would turn into a debt).
+int Plus(int value, int amount) {
+  const int64_t sum = static_cast<int64_t>(value) + amount;
+  return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                              std::numeric_limits<int32_t>::max()));
+}
+
+void AddTo(std::string_view key, int amount) {
+  Prefs::SetInt(key, Plus(Prefs::GetInt(key), amount));
+}
+
+void PayLevel(int levelCash) {
+  AddTo(keys::Cash, levelCash);
+  AddTo(keys::Gold, kLevelGold);
+}
+
+}  // namespace
+
+// ---- success -----------------------------------------------------------------------------
+
+void GameStateManager::LevelCompleted() {
+  const int mode = Prefs::GetInt(keys::UnlimitedLevel);
+  SetActive(First_levelCompletedScreen, true);
+  if (SkullSound) SkullSound->Play();
+  if (mode == kEndlessRunning) {
+    Prefs::SetInt(keys::UnlimitedLevel, kEndlessCompleted);
+    CallLater("levelCOmpleteForUnlimitedLevel", kFirstStageSeconds);
+  } else {
+    CallLater("LevelCompleteSecond", kFirstStageSeconds);
+  }
+}
+
+void GameStateManager::LevelCompleted(int time) {
+  CallLater("LevelCompleted", static_cast<float>(time));
+}
+
+void GameStateManager::LevelCompleteSecond() {
+  SetActive(First_levelCompletedScreen, false);
+  timeCheck = false;
+  if (Prefs::GetInt(keys::RateGame) != kRated && rateScreenCounter % 2 == 0)
+    SetActive(gameRateScreen, true);
+  ++rateScreenCounter;
+  AddTo(keys::myCurrentlevel, 1);
+  PayLevel(levelCash);
+  SetText(currentEarnedCash, "Cash earned : " + std::to_string(levelCash));
+  SetActive(levelCompletedScreen, true);
+  switch (Prefs::GetInt(keys::CurrentSelectedLevel)) {
+    case 0:
+      SetActive(mianmenuButton, false);
+      break;
+    case 1:
+    case 2:
+      SetActive(nextButtonm, false);
+      SetActive(FakeHome, true);
+      break;
+    case 3:
+      SetActive(level5POP, true);
+      break;
+    default:
+      break;
+  }
+  if (source) source->PlayOneShot(winEffect);
+  if (infoDialoge) infoDialoge->object().SetActive(false);
+  // Replaying an older level unlocks nothing.
+  if (Prefs::GetInt(keys::UnlimitedLevel) != kEndlessRunning &&
+      Prefs::GetInt(keys::CurrentSelectedLevel) >= Prefs::GetInt(keys::CurrentLevelOfStoryOne))
+    AddTo(keys::CurrentLevelOfStoryOne, 1);
+  SetCrosshairVisible(false);
+  RequestInterstitial();
+  Time::SetTimeScale(kPausedTimeScale);
+}
+
+void GameStateManager::levelCOmpleteForUnlimitedLevel() {
+  SetActive(First_levelCompletedScreen, false);
+  timeCheck = false;
+  PayLevel(levelCash);
+  SetActive(levelcomplete_Unlimited_panel, true);
+  SetText(currentEarnedCash_unlimited, "Cash earned : " + std::to_string(levelCash));
+  Time::SetTimeScale(kPausedTimeScale);
+}
+
+// ---- failure -----------------------------------------------------------------------------
+
+void GameStateManager::LevelFailed() {
+  SetActive(First_levelFailScreen, true);
+  CallLater("LevelFailedSecond", kFirstStageSeconds);
+}
+
+void GameStateManager::LevelFailed(int time) {
+  CallLater("LevelFailed", static_cast<float>(time));
+}
+
+void GameStateManager::LevelFailedSecond() {
+  SetActive(First_levelFailScreen, false);
+  timeCheck = false;
+  SetActive(levelFailScreen, true);
+  SetActive(levelFailFinal, true);
+  SetActive(levelFailWait, false);
+  SetCrosshairVisible(false);
+  RequestInterstitial();
+}
+
+void GameStateManager::LevelFailedFinal() {
+  SetActive(levelFailScreen, true);
+  SetActive(levelFailWait, false);
+  SetActive(levelFailFinal, true);
+  Time::SetTimeScale(kPausedTimeScale);
+  timeCheck = false;
+  if (timesUpText) timesUpText->object().SetActive(false);
+}
+
+// ---- respawn -----------------------------------------------------------------------------
+
+void GameStateManager::WatchVideoForRespawn() {
+  if (infoDialoge) infoDialoge->ShowInformation("Rewarded video can not loaded", skipLevel.get());
+  if (SceneObject* main = engine().FindWithTag("MainCamera"))
+    if (auto* camera = main->GetComponentInChildren<Camera>(true))
+      camera->fieldOfView = kRespawnFieldOfView;
+  SetActive(levelFailScreen, false);
+  SetActive(levelFailWait, false);
+  SetActive(levelFailFinal, false);
+  if (customGranede && currentPlayer)
+    engine().Copy(*customGranede, currentPlayer->transform.position() + Vec3(0, kGrenadeHeight, 0),
+                  IdentityRotation());
+  // A respawn from the countdown's final stage would otherwise wait its 4 s at the paused scale,
+  // with the player switched off behind a hidden screen, for good.
+  if (Time::timeScale() <= kPausedTimeScale) Time::SetTimeScale(1);
+  StartSequence(Respawn(currentPlayer));
+}
+
+Sequence GameStateManager::Respawn(Ref<SceneObject> player) {
+  if (player) {
+    if (auto* health = player->GetComponentInChildren<HealthComponent>(true))
+      health->RespawnPlayer();
+    if (auto* actor = player->GetComponentInChildren<Actor>(true)) actor->IsAlive = true;
+    player->transform.Translate(Vec3(0, kRespawnLift, 0));
+    player->SetActive(false);
+  }
+  co_await Wait(kRespawnSeconds);
+  SetActive(player, true);
+  timeCheck = true;
+}
+
+// ---- result screen buttons ---------------------------------------------------------------
+
+void GameStateManager::NextButton() {
+  Prefs::SetInt(keys::comming_From_Pause, 0);
+  std::string target;
+  if (Prefs::GetInt(keys::GoToWeaponsStore) == 1) {
+    Prefs::SetInt(keys::CurrentSelectedLevel, Prefs::GetInt(keys::CurrentLevelOfStoryOne));
+    target = "Menus";
+  } else {
+    const int next = Plus(Prefs::GetInt(keys::CurrentSelectedLevel), 1);
+    Prefs::SetInt(keys::CurrentSelectedLevel, next);
+    if (next > 1) {
+      Prefs::SetInt(keys::openlevelSelection, 1);
+      target = "Menus";
+    } else {
+      target = "GamePlay";
+    }
+  }
+  ChangeScene(target);
+}
+
+void GameStateManager::offpopUppanel() {
+  SetActive(level5POP, false);
+}
+
+}  // namespace outbreak

@@ -1,0 +1,72 @@
+#include "platform/kit/strike.h"
+
+#include "platform/engine/scene_object.h"
+#include "platform/kit/actor.h"
+#include "platform/kit/body_part.h"
+#include "platform/kit/character_motor.h"
+#include "platform/kit/health_component.h"
+#include "platform/physics/rigidbody.h"
+
+namespace outbreak {
+
+namespace {
+
+bool IsWithin(const SceneObject& object, const SceneObject& root) {
+  for (const SceneObject* o = &object; o; o = o->parent())
+    if (o == &root) return true;
+  return false;
+}
+
+}  // namespace
+
+const SceneObject& HolderOf(const Component& weapon) {
+  if (const auto* motor = weapon.object().GetComponentInParent<CharacterMotor>())
+    return motor->object();
+  const SceneObject* top = &weapon.object();
+  while (top->parent()) top = top->parent();
+  return *top;
+}
+
+HealthComponent* CharacterOf(const Collider& collider) {
+  return collider.object().GetComponentInParent<HealthComponent>();
+}
+
+bool AreFriends(const SceneObject& a, const SceneObject& b) {
+  const Actor* x = a.GetComponent<Actor>();
+  const Actor* y = b.GetComponent<Actor>();
+  return x && y && x->Side == y->Side;
+}
+
+bool Strikes(const Collider& collider, const HealthComponent& character,
+             const SceneObject& attacker) {
+  const SceneObject& body = character.object();
+  if (collider.isTrigger || IsWithin(collider.object(), attacker)) return false;
+  if (!character.IsRegisteringHits || !(character.Health > 0) || AreFriends(body, attacker))
+    return false;
+  const bool zone = collider.object().GetComponent<BodyPart>() != nullptr;
+  return zone || !body.GetComponentInChildren<BodyPart>();
+}
+
+bool IsScenery(const Collider& collider) {
+  return !collider.isTrigger && !CharacterOf(collider) &&
+         !collider.object().GetComponentInParent<Rigidbody>();
+}
+
+bool CastShot(const SceneObject& attacker, Vec3 origin, Vec3 direction, float range,
+              RaycastHit* hit) {
+  for (const RaycastHit& candidate : Physics::RaycastAll(origin, direction, range)) {
+    const Collider& collider = *candidate.collider;
+    if (IsWithin(collider.object(), attacker)) continue;
+    const HealthComponent* character = CharacterOf(collider);
+    if (character && !Strikes(collider, *character, attacker)) continue;
+    if (hit) *hit = candidate;
+    return true;
+  }
+  return false;
+}
+
+void SendHit(const Hit& hit) {
+  if (SceneObject* target = hit.Target.get()) target->Send("OnHit", hit);
+}
+
+}  // namespace outbreak
