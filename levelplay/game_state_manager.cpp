@@ -156,17 +156,12 @@ void GameStateManager::SetCurrentLevelObjective(int getLevelCash, bool getUseTim
                                                 SceneObject* PlayerSpawnPoint,
                                                 SceneObject* CompanionSpawnPoint,
                                                 GamePlayType type, bool instenceSpawnCompanion) {
-  Time::SetTimeScale(1);
-  levelCash = getLevelCash;
-  seconds = getSeconds;
-  minutes = getMinutes;
-  currentActiveLevel = Ref<LevelManager>(currentLevel);
-  useTimeLimit = getUseTime;
-  playerSpawnPoint = Ref<SceneObject>(PlayerSpawnPoint);
+  // The companion's settings first: the shorter form stores the rest and starts the level.
   companionSpawnPoint = Ref<SceneObject>(CompanionSpawnPoint);
   gamePlayType = type;
   InstenceSpawnCompanion = instenceSpawnCompanion;
-  OkButton();
+  SetCurrentLevelObjective(getLevelCash, getUseTime, getSeconds, getMinutes, currentLevel,
+                           PlayerSpawnPoint, type);
 }
 
 void GameStateManager::OkButton() {

@@ -1,5 +1,7 @@
 #include "app/headless/widgets.h"
 
+#include "platform/ui/input_field.h"
+
 #include <string_view>
 
 #include "platform/engine/engine.h"
@@ -112,16 +114,6 @@ std::string TextOf(Component& c) {
   return v.as<std::string>() ? *v.as<std::string>() : std::string();
 }
 
-// The first `limit` characters, never cutting a UTF-8 sequence in two.
-std::string Cut(const std::string& text, int limit) {
-  if (limit <= 0) return text;
-  int characters = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-    if (startsCharacter && ++characters > limit) return text.substr(0, i);
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -152,7 +144,7 @@ StepResult TypeText(const Place& place, const std::string& text) {
     characterLimit.get().ToInt(&limit);
   const std::string before = TextOf(*input);
   WidgetField field = FieldOf(*input, "text", FieldKind::String);
-  field.type->set(field.address, Value(Cut(text, limit)));
+  field.type->set(field.address, Value(InputField::CutToCharacters(text, limit)));
   // Read back: the widget may hold its text by rules of its own.
   const std::string now = TextOf(*input);
   if (now != before) EventsOf(*input, "onValueChanged").Invoke(Value(now));

@@ -5,7 +5,10 @@
 namespace outbreak {
 
 std::string InputField::Cap(const Component& holder, const std::string& text) {
-  const int limit = static_cast<const InputField&>(holder).characterLimit;
+  return CutToCharacters(text, static_cast<const InputField&>(holder).characterLimit);
+}
+
+std::string InputField::CutToCharacters(const std::string& text, int limit) {
   if (limit <= 0) return text;
   int characters = 0;
   for (size_t i = 0; i < text.size(); ++i) {

@@ -32,6 +32,9 @@ class InputField : public Component {
 
   static void Describe(Reflect<InputField>& r);
 
+  // The first `limit` characters (all of them for 0 or less), never cutting a UTF-8 sequence.
+  static std::string CutToCharacters(const std::string& text, int limit);
+
  private:
   static std::string Cap(const Component& holder, const std::string& text);
   Limited<std::string> text_{*this, &InputField::Cap};
