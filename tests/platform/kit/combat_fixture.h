@@ -47,16 +47,6 @@ class CombatFixture : public LaunchFixture {
   static HitRecorder& Hits(SceneObject& object);
   static SceneObject& Zone(const SceneObject& character, const char* name);
 
-  // Runs frames until `done` holds or `seconds` of game time have passed; true if it held.
-  template <class Fn>
-  bool RunUntil(Fn&& done, double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
-  }
-  static float Across(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
   PhysicsWorld physics;
   NavWorld navigation;

@@ -46,7 +46,7 @@ TEST_F(BrainTest, SeesThePlayerClosesInAndStrikesWithItsWeaponsDamageAtItsRate) 
   ASSERT_TRUE(RunUntil([&] { return !playerHits.hits.empty(); }, 15));
   const SceneObject& z = zombie.object();
   EXPECT_EQ(zombie.state(), State::Attacking);
-  EXPECT_LE(Across(z.transform.position(), player.transform.position()), 1.2f);
+  EXPECT_LE(FlatDistance(z.transform.position(), player.transform.position()), 1.2f);
   const Hit& blow = playerHits.hits[0];
   EXPECT_FLOAT_EQ(blow.Damage, 10);
   EXPECT_EQ(blow.Type, HitType::Fist);
@@ -83,7 +83,7 @@ TEST_P(SightTest, ChasesOnlyAPlayerInSight) {
   const Vec3 start = zombie.transform().position();
   RunFor(2);
   EXPECT_EQ(zombie.state(), c.chases ? State::Chasing : State::Idle);
-  EXPECT_EQ(Across(zombie.transform().position(), start) > 1, c.chases);
+  EXPECT_EQ(FlatDistance(zombie.transform().position(), start) > 1, c.chases);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +104,7 @@ TEST_F(BrainTest, LosingSightItChecksWhereItSawThePlayerThenSearchesThenIdles) {
       zombie, [&] { return zombie.state() == State::Idle; }, 40);
   EXPECT_EQ(states, (std::vector<State>{State::Chasing, State::Investigating, State::Searching,
                                         State::Idle}));
-  EXPECT_LE(Across(zombie.transform().position(), seen), 1 + 3 + 0.5f)
+  EXPECT_LE(FlatDistance(zombie.transform().position(), seen), 1 + 3 + 0.5f)
       << "searching within its search distance of where it saw the player";
 }
 

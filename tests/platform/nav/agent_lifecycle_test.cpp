@@ -56,7 +56,7 @@ TEST_P(UnreachableDestination, IsHandledQuietly) {
   const Vec3 asked = agent.transform().position();
   RunFor(8);
   const Vec3 end = row.accepted ? row.endsNear : asked;
-  EXPECT_LT(Flat(agent.transform().position(), end), 1.0f) << "it may take a while to brake";
+  EXPECT_LT(FlatDistance(agent.transform().position(), end), 1.0f) << "it may take a while to brake";
   EXPECT_FALSE(agent.hasPath());
   EXPECT_TRUE(agent.isOnNavMesh());
 }
@@ -95,7 +95,7 @@ TEST_P(LeavingMidPath, TheRestOfTheCrowdGoesOn) {
   }
   const Vec3 left = o.transform.position();
   RunFor(4);
-  EXPECT_LT(Flat(stayer.transform().position(), Vec3(5, 0, -1)), 0.1f);
+  EXPECT_LT(FlatDistance(stayer.transform().position(), Vec3(5, 0, -1)), 0.1f);
   if (GetParam() == Leaving::Disabled) {
     EXPECT_EQ(o.transform.position(), left);
     leaver.SetEnabled(true);
@@ -122,7 +122,7 @@ TEST_F(OpenLevel, AStoppedAgentHoldsItsDestinationUntilItGoesOn) {
   EXPECT_LT(held.x, 0);
   agent.isStopped = false;
   RunFor(5);
-  EXPECT_LT(Flat(agent.transform().position(), Vec3(5, 0, 0)), 0.1f);
+  EXPECT_LT(FlatDistance(agent.transform().position(), Vec3(5, 0, 0)), 0.1f);
 }
 
 TEST_F(OpenLevel, AnObjectMovedByTheGameTakesItsAgentAlong) {
@@ -131,7 +131,7 @@ TEST_F(OpenLevel, AnObjectMovedByTheGameTakesItsAgentAlong) {
   RunFor(0.5);
   agent.transform().SetPosition(Vec3(5, 0, 0));
   RunFor(5);
-  EXPECT_LT(Flat(agent.transform().position(), Vec3(-5, 0, 8)), 0.1f)
+  EXPECT_LT(FlatDistance(agent.transform().position(), Vec3(-5, 0, 8)), 0.1f)
       << "walks to its destination from where it was put";
   EXPECT_GT(glm::length(agent.transform().position() - Vec3(-5, 0, 0)), 1.0f);
 }
@@ -141,11 +141,11 @@ TEST_F(OpenLevel, WarpPutsTheAgentOnTheMeshWithoutAPath) {
   agent.SetDestination(Vec3(5, 0, 0));
   Frames(2);
   EXPECT_TRUE(agent.Warp(Vec3(3, 0.5f, -3)));
-  EXPECT_LT(Flat(agent.transform().position(), Vec3(3, 0, -3)), 0.01f);
+  EXPECT_LT(FlatDistance(agent.transform().position(), Vec3(3, 0, -3)), 0.01f);
   EXPECT_LT(agent.transform().position().y, 0.3f) << "on the floor";
   EXPECT_FALSE(agent.hasPath());
   RunFor(1);
-  EXPECT_LT(Flat(agent.transform().position(), Vec3(3, 0, -3)), 0.01f);
+  EXPECT_LT(FlatDistance(agent.transform().position(), Vec3(3, 0, -3)), 0.01f);
   const Vec3 before = agent.transform().position();
   EXPECT_FALSE(agent.Warp(Vec3(40, 0, 0)));
   EXPECT_TRUE(agent.isOnNavMesh()) << "a refused warp leaves the agent where it was";
@@ -167,7 +167,7 @@ TEST_F(OpenLevel, SwitchingTheLevelOffTakesTheMeshAway) {
   EXPECT_TRUE(agent.isOnNavMesh()) << "placed again on the level's mesh";
   EXPECT_TRUE(agent.SetDestination(Vec3(5, 0, 0)));
   RunFor(5);
-  EXPECT_LT(Flat(agent.transform().position(), Vec3(5, 0, 0)), 0.1f);
+  EXPECT_LT(FlatDistance(agent.transform().position(), Vec3(5, 0, 0)), 0.1f);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_P(AroundTheWall, EndsWithinStoppingDistanceHavingGoneRound) {
   ASSERT_TRUE(arrived);
   EXPECT_GT(farthestZ, 6) << "the path bends round the end of the wall";
   EXPECT_FALSE(crossedTheWall);
-  EXPECT_LE(Flat(agent.transform().position(), goal), std::max(GetParam(), 0.05f) + 0.01f);
+  EXPECT_LE(FlatDistance(agent.transform().position(), goal), std::max(GetParam(), 0.05f) + 0.01f);
   EXPECT_LE(agent.remainingDistance(), std::max(GetParam(), 0.05f) + 0.01f);
 }
 

@@ -49,16 +49,6 @@ class NavFixture : public LaunchFixture {
     o.transform.localPosition = at;
     return o.AddComponent<NavMeshAgent>();
   }
-  // Runs frames until `done` holds or `seconds` of game time have passed; true if it held.
-  template <class Fn>
-  bool RunUntil(Fn&& done, double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
-  }
-  static float Flat(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
   NavWorld world;
   SceneObject& level = engine.CreateObject("Level");

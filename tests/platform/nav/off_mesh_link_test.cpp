@@ -28,7 +28,7 @@ TEST_F(GapLevel, WithoutAutomaticCrossingTheAgentWaitsOnTheLinkForTheGame) {
   EXPECT_LT(glm::distance(link.endPos, kJumpTo), 1.0f);
   const Vec3 waiting = agent.transform().position();
   EXPECT_LT(waiting.x, -1) << "still on the near side";
-  EXPECT_LT(Flat(waiting, link.startPos), 2.5f * agent.radius);
+  EXPECT_LT(FlatDistance(waiting, link.startPos), 2.5f * agent.radius);
 
   RunFor(2);
   EXPECT_TRUE(agent.isOnOffMeshLink());
@@ -41,7 +41,7 @@ TEST_F(GapLevel, WithoutAutomaticCrossingTheAgentWaitsOnTheLinkForTheGame) {
   EXPECT_FALSE(agent.isOnOffMeshLink());
   EXPECT_FALSE(agent.currentOffMeshLinkData().valid);
   ASSERT_TRUE(RunUntil([&] { return !agent.pathPending() && !agent.hasPath(); }, 10));
-  EXPECT_LT(Flat(agent.transform().position(), kEast), 0.1f) << "walks on to its destination";
+  EXPECT_LT(FlatDistance(agent.transform().position(), kEast), 0.1f) << "walks on to its destination";
 }
 
 TEST_F(GapLevel, DestinationsSetDuringAGameCrossingWaitForItsEnd) {
@@ -61,7 +61,7 @@ TEST_F(GapLevel, DestinationsSetDuringAGameCrossingWaitForItsEnd) {
   agent.CompleteOffMeshLink();
   RunFor(2);
   EXPECT_GT(agent.transform().position().x, 1) << "landed on the far side";
-  EXPECT_LT(Flat(agent.transform().position(), link.endPos), 1.0f)
+  EXPECT_LT(FlatDistance(agent.transform().position(), link.endPos), 1.0f)
       << "its last destination was on the link, so it stays by the landing";
   EXPECT_FALSE(agent.isOnOffMeshLink());
 }
@@ -92,7 +92,7 @@ TEST_P(AutomaticCrossing, CrossesByItselfWhereTheLinkAllows) {
   const Vec3 end = agent.transform().position();
   EXPECT_EQ(sawLink, row.crosses);
   if (row.crosses) {
-    EXPECT_LT(Flat(end, row.to), 0.1f);
+    EXPECT_LT(FlatDistance(end, row.to), 0.1f);
   } else {
     EXPECT_GT(end.x * row.from.x, 0) << "stays on its own side";
     EXPECT_LT(std::abs(end.x), 2.5f) << "at the edge nearest the destination";
@@ -145,7 +145,7 @@ TEST_P(CostlyJump, IsTakenOnlyWhileItIsTheCheaperWay) {
       15);
   EXPECT_EQ(jumped, GetParam().second);
   EXPECT_EQ(onTheBridge, !GetParam().second);
-  EXPECT_LT(Flat(agent.transform().position(), kEast), 0.1f);
+  EXPECT_LT(FlatDistance(agent.transform().position(), kEast), 0.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Costs, CostlyJump,
