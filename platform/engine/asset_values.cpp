@@ -14,13 +14,6 @@ namespace {
 // kind; a hostile file must not turn that into a stack overflow.
 constexpr int kMaxValueDepth = 64;
 
-// Enumerations register under their qualified C++ name; scene authors know them by the last part.
-std::string_view EnumName(const EnumInfo& info) {
-  std::string_view name = info.name;
-  size_t colons = name.rfind("::");
-  return colons == std::string_view::npos ? name : name.substr(colons + 2);
-}
-
 std::string EnumNames(const EnumInfo& info) {
   std::string names;
   for (auto& [name, value] : info.values) names += (names.empty() ? "" : ", ") + name;
@@ -172,7 +165,7 @@ void AssetReader::ReadValue(const FieldType& type, void* address, const Json& j,
         if (type.enumInfo->Parse(name, &v))
           SetValue(type, address, Value(v), at_.str());
         else
-          Problem("\"" + name + "\" is not a value of " + std::string(EnumName(*type.enumInfo)) + " (" +
+          Problem("\"" + name + "\" is not a value of " + type.enumInfo->name + " (" +
                   EnumNames(*type.enumInfo) + ")");
         return;
       }

@@ -41,11 +41,16 @@ struct EnumInfo {
 //   OUTBREAK_ENUM(GamePlayType, {"Player", 0}, {"PlayerWithCompanion", 1})
 template <class E>
 const EnumInfo* EnumInfoOf();
-#define OUTBREAK_ENUM(E, ...)                                         \
-  template <>                                                         \
-  inline const ::outbreak::EnumInfo* ::outbreak::EnumInfoOf<E>() {    \
-    static const ::outbreak::EnumInfo info{#E, {__VA_ARGS__}};        \
-    return &info;                                                     \
+// The enumeration is known by its own name, without the namespace it was given with.
+inline std::string EnumBareName(std::string_view qualified) {
+  size_t colons = qualified.rfind("::");
+  return std::string(colons == std::string_view::npos ? qualified : qualified.substr(colons + 2));
+}
+#define OUTBREAK_ENUM(E, ...)                                                        \
+  template <>                                                                        \
+  inline const ::outbreak::EnumInfo* ::outbreak::EnumInfoOf<E>() {                   \
+    static const ::outbreak::EnumInfo info{::outbreak::EnumBareName(#E), {__VA_ARGS__}}; \
+    return &info;                                                                    \
   }
 
 enum class FieldKind {
