@@ -54,30 +54,22 @@ void TextTyper::StartTextingForRewardedProperty(const std::string& s) {
 }
 
 void TextTyper::Method() {
-  StartSequence(TypeText(myText));
+  StartSequence(TypeInto(&TextTyper::textt, myText, false));
 }
 
 void TextTyper::MethodForRewardedProperty() {
-  StartSequence(TypeTextForRewardedProperty(myTextForRewardedProperty));
+  StartSequence(TypeInto(&TextTyper::texttForRewardedProperty, myTextForRewardedProperty, true));
 }
 
-Sequence TextTyper::TypeText(std::string text) {
+Sequence TextTyper::TypeInto(Ref<Text> TextTyper::*label, std::string text, bool closeWhenTyped) {
   for (size_t i = 0; i < text.size();) {
     const size_t length = CharacterLength(text, i);
-    if (textt) textt->text.append(text, i, length);
+    if (Text* l = (this->*label).get()) l->text.append(text, i, length);
     i += length;
     co_await Wait(letterPause);
-  }
-}
-
-Sequence TextTyper::TypeTextForRewardedProperty(std::string text) {
-  for (size_t i = 0; i < text.size();) {
-    const size_t length = CharacterLength(text, i);
-    if (texttForRewardedProperty) texttForRewardedProperty->text.append(text, i, length);
-    i += length;
-    co_await Wait(letterPause);
-    if (useInfoDialog && texttForRewardedProperty &&
-        texttForRewardedProperty->text == myTextForRewardedProperty) {
+    // The second mode closes its dialog from here, once the label holds the whole text.
+    if (closeWhenTyped && useInfoDialog && (this->*label) &&
+        (this->*label)->text == myTextForRewardedProperty) {
       if (infoDialoge) infoDialoge->HideDialoges();
       StartClosing();
     }

@@ -34,8 +34,8 @@ class TextTyper : public Component {
   static void Describe(Reflect<TextTyper>& r);
 
  private:
-  Sequence TypeText(std::string text);
-  Sequence TypeTextForRewardedProperty(std::string text);
+  // Types `text` letter by letter into one of the two labels.
+  Sequence TypeInto(Ref<Text> TextTyper::*label, std::string text, bool closeWhenTyped);
   void StartClosing();
   static Sequence Closing(Ref<TextTyper> typer, Ref<InfoDialoge> dialog);
 

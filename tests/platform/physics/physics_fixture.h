@@ -41,17 +41,25 @@ class PhysicsTest : public LaunchFixture {
     for (int i = 0; i < n; ++i) engine.Frame(kFixedStep);
   }
 
-  BoxCollider& Box(const std::string& name, Vec3 position, Vec3 size = Vec3(1.0f),
-                   bool trigger = false, SceneObject* parent = nullptr) {
-    // Filled in before it goes live, as a copied template is.
+  // A collider on an object of its own, filled in by `setup` before it goes live, as a copied
+  // template is.
+  template <class T, class Setup>
+  T& Shape(const std::string& name, Vec3 position, bool trigger, Setup&& setup,
+           SceneObject* parent = nullptr) {
     SceneObject& o = engine.CreateObject(name, parent);
     o.SetActive(false);
     o.transform.localPosition = position;
-    auto& box = o.AddComponent<BoxCollider>();
-    box.size = size;
-    box.isTrigger = trigger;
+    auto& collider = o.AddComponent<T>();
+    collider.isTrigger = trigger;
+    setup(collider);
     o.SetActive(true);
-    return box;
+    return collider;
+  }
+
+  BoxCollider& Box(const std::string& name, Vec3 position, Vec3 size = Vec3(1.0f),
+                   bool trigger = false, SceneObject* parent = nullptr) {
+    return Shape<BoxCollider>(name, position, trigger, [&](BoxCollider& b) { b.size = size; },
+                              parent);
   }
 
   static std::vector<std::string> Repeat(const std::string& line, int n) {

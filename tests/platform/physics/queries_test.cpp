@@ -15,14 +15,8 @@ namespace {
 class QueriesTest : public PhysicsTest {
  protected:
   SphereCollider& Ball(const std::string& name, Vec3 position, float radius, bool trigger = false) {
-    SceneObject& o = engine.CreateObject(name);
-    o.SetActive(false);
-    o.transform.localPosition = position;
-    auto& ball = o.AddComponent<SphereCollider>();
-    ball.radius = radius;
-    ball.isTrigger = trigger;
-    o.SetActive(true);
-    return ball;
+    return Shape<SphereCollider>(name, position, trigger,
+                                 [&](SphereCollider& b) { b.radius = radius; });
   }
   static std::set<std::string> Names(const std::vector<Collider*>& colliders) {
     std::set<std::string> names;
