@@ -1,0 +1,375 @@
+#include "frontend/character_selection.h"
+
+#include "frontend/change_meterial_weapon.h"
+#include "frontend/gun_names.h"
+#include "frontend/panel_helpers.h"
+#include "frontend/profile_sums.h"
+#include "levelplay/info_dialoge.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+
+namespace outbreak {
+namespace {
+
+constexpr int kOwned = 3;
+constexpr int kFamilies = 6;
+constexpr int kFreeCoins = 100;
+constexpr int kLastFamilyGun = 18;
+constexpr int kGuidedVisitOver = 5;
+
+bool Owned(int gun) { return Prefs::GetInt(keys::FamilyKey(keys::UnlockGun, gun)) == kOwned; }
+
+void SetValue(const Ref<Slider>& slider, int value) {
+  if (slider) slider->SetValue(static_cast<float>(value));
+}
+
+// The first visit after the first cleared level is guided; any purchase attempt or equip ends it.
+void EndGuidedVisit() {
+  if (Prefs::GetInt(keys::GoToWeaponsStore) != 1) return;
+  Prefs::SetInt(keys::GoToWeaponsStore, 0);
+  Prefs::SetInt(keys::IsTutorial, kGuidedVisitOver);
+}
+
+}  // namespace
+
+CharacterSelection* CharacterSelection::instance = nullptr;
+
+void CharacterSelection::OnCreate() {
+  instance = this;
+  SetActive(BuyButton, true);
+  SeedGunPowers();
+}
+
+// The screen goes with its scene; the next scene must not reach it through `instance`.
+void CharacterSelection::OnRemove() {
+  if (instance == this) instance = nullptr;
+}
+
+void CharacterSelection::OnEnable() {
+  for (Guns& gun : guns) SetActive(gun.m_Gun, false);
+  OpenScreen();
+}
+
+void CharacterSelection::OpenScreen() {
+  if (Prefs::GetInt(keys::GoToWeaponsStore) == 1) {
+    currentCharacterIndex = 1;
+    ShowViewedModel();
+    SetActive(BuyTutorial, true);
+    SetActive(LeftArrow, false);
+    SetActive(RightArrow, false);
+    SetSpecsAndGUn(1);
+    Prefs::SetInt(keys::MenuTutorial, 1);
+    return;
+  }
+  currentCharacterIndex = 0;
+  ShowViewedModel();
+  SetActive(BuyTutorial, false);
+  SetSpecsAndGUn(0);
+  SetActive(LeftArrow, true);
+  SetActive(RightArrow, true);
+}
+
+void CharacterSelection::OnStart() {
+  Prefs::SetInt(keys::FamilyKey(keys::UnlockGun, 0), kOwned);  // the starting gun is always owned
+  SetSpecsAndGUn(1);
+  currentCharacterIndex = 1;
+  characterSelectionScreen_ = Ref<SceneObject>(&object());
+  Prefs::SetInt(keys::IsUpdated, 0);
+  if (Prefs::GetInt(keys::weaponsTutorial) == 1) SelectCharacter();
+  weapontutorial();
+  primaryGun();
+  currentCharacterIndex = NewcurrentCharacterIndex;
+  ShowViewedPower();
+}
+
+void CharacterSelection::OnFrame() {
+  // The starting gun is never left as the gun being looked at; its model stays as it is.
+  if (currentCharacterIndex == 0) currentCharacterIndex = 1;
+  if (IsGun(currentCharacterIndex))
+    guns[currentCharacterIndex].Power =
+        Prefs::GetInt(keys::FamilyKey(keys::GunPower, currentCharacterIndex));
+  ShowViewedPower();
+  SetText(EqupptedPower2, std::to_string(Prefs::GetInt(keys::primaryGunPower)));
+  SetText(EqupptedPower1, std::to_string(Prefs::GetInt(keys::SecondaryGunPower)));
+  if (Prefs::GetInt(keys::CurrentLevelOfStoryOne) > 2 || Prefs::GetInt(keys::weaponsTutorial) == 1)
+    for (auto& item : Tutorial_Items) SetActive(item, false);
+  CarryViewedGun();
+}
+
+// An owned gun being looked at is the one the next level hands the player.
+void CharacterSelection::CarryViewedGun() {
+  if (!IsGun(currentCharacterIndex) || !Owned(currentCharacterIndex)) return;
+  auto carried = CarriedGunNamed(guns[currentCharacterIndex].Name);
+  if (!carried) return;
+  // Every frame asks; only a change is worth a write to the profile.
+  if (Prefs::GetInt(keys::CurrentlySelectedGun) != carried->CurrentlySelectedGun)
+    Prefs::SetInt(keys::CurrentlySelectedGun, carried->CurrentlySelectedGun);
+  if (Prefs::GetInt(keys::myGuns) != carried->myGuns) Prefs::SetInt(keys::myGuns, carried->myGuns);
+}
+
+void CharacterSelection::Click() {
+  if (buttonAudioSource) buttonAudioSource->Play();
+}
+
+void CharacterSelection::ShowInformation(const std::string& message) {
+  if (infoDialoge) infoDialoge->ShowInformation(message);
+}
+
+void CharacterSelection::ShowViewedModel() {
+  if (!IsGun(currentCharacterIndex)) return;
+  const Ref<SceneObject>& model = guns[currentCharacterIndex].m_Gun;
+  SetActive(model, true);
+  if (characterRenderer) characterRenderer->Show(model.get());
+}
+
+void CharacterSelection::HideViewedModel() {
+  if (IsGun(currentCharacterIndex)) SetActive(guns[currentCharacterIndex].m_Gun, false);
+}
+
+void CharacterSelection::ShowViewedPower() {
+  if (IsGun(currentCharacterIndex))
+    SetText(currentGunPower, std::to_string(guns[currentCharacterIndex].Power));
+}
+
+bool CharacterSelection::IsEquipped(int gun) const {
+  return gun == Prefs::GetInt(keys::optionalGunPrimary) ||
+         gun == Prefs::GetInt(keys::optionalGunSecondary);
+}
+
+// ---- looking at guns ---------------------------------------------------------------------
+
+void CharacterSelection::NextCharacter() {
+  Click();
+  HideViewedModel();
+  if (currentCharacterIndex < static_cast<int>(guns.size()) - 1) ++currentCharacterIndex;
+  ShowViewedModel();
+  SetSpecsAndGUn(currentCharacterIndex);
+}
+
+void CharacterSelection::PreviousCharacter() {
+  Click();
+  HideViewedModel();
+  if (currentCharacterIndex > 0) --currentCharacterIndex;
+  ShowViewedModel();
+  SetSpecsAndGUn(currentCharacterIndex);
+}
+
+void CharacterSelection::SelectCharacterByIndex(int i) {
+  Click();
+  if (!IsGun(i)) return;
+  HideViewedModel();
+  currentCharacterIndex = i;
+  ShowViewedModel();
+}
+
+// Ownership is that of the gun being looked at; the values shown are those of the gun asked for.
+void CharacterSelection::SetSpecsAndGUn(int SelectedGunIndex) {
+  ShowViewedPower();
+  if (!IsGun(SelectedGunIndex)) return;
+  const Guns& gun = guns[SelectedGunIndex];
+  SetText(displayGunsSpecification.GunName, gun.Name);
+  FillSpecifications(gun);
+  const bool owned = Owned(currentCharacterIndex);
+  if (owned) SetActive(EquiptedButton, IsEquipped(currentCharacterIndex));
+  SetText(price, owned ? std::string() : std::to_string(gun.Price));
+  SetActive(lockImageOfChar, !owned);
+  SetActive(selectCharacterButton, owned);
+  SetActive(purchaseCharacterButton, !owned);
+}
+
+void CharacterSelection::FillSpecifications(const Guns& gun) {
+  const DisplayGunsSpecification& view = displayGunsSpecification;
+  SetValue(view.Damage, gun.Damage);
+  SetValue(view.range, gun.Rang);
+  SetValue(view.Stability, gun.Stability);
+  SetValue(view.MaxZoom, gun.MaxZoom);
+  SetValue(view.MagSize, gun.MagSize);
+  SetValue(view.FireRate, gun.FireRate);
+  SetValue(view.Reloading, gun.Reloading);
+  SetText(DemageText, std::to_string(gun.Damage) + "%");
+  SetText(RangeText, std::to_string(gun.Rang) + "%");
+  SetText(MegSizeText, std::to_string(gun.MagSize) + "%");
+  SetText(FireRate, std::to_string(gun.FireRate) + "%");
+}
+
+void CharacterSelection::GunselectionUI(int family) {
+  for (size_t f = 0; f < GunsSelectionNew.size(); ++f)
+    for (auto& tile : GunsSelectionNew[f].m_Gun1) SetActive(tile, static_cast<int>(f) == family);
+  const bool known = family >= 0 && family < kFamilies;
+  const int first = 3 * family + 1;
+  for (int g = 1; g <= kLastFamilyGun && IsGun(g); ++g) SetActive(guns[g].m_Gun, known && g == first);
+  if (known) SetSpecsAndGUn(first);
+}
+
+void CharacterSelection::primary_Secondary_Gun_Selection(int x) {
+  ShowOnly(primary_Secondary_Gun_Selection_Images, x);
+  if (x >= 0 && static_cast<size_t>(x) < GunsToChangeMeterrials.size() && GunsToChangeMeterrials[x])
+    GunsToChangeMeterrials[x]->OnclickChange();
+  currentCharacterIndex = NewcurrentCharacterIndex;
+  ShowViewedPower();
+  const int gun = x + 1;
+  if (Owned(gun)) SetActive(primary_Secondary_Gun_EquiptedButton, IsEquipped(gun));
+}
+
+void CharacterSelection::mainSelectorImage(int a) { ShowOnly(MainSelectorImages, a); }
+
+void CharacterSelection::SelectionImageFunction(int x) { ShowOnly(SelectionImage, x); }
+
+void CharacterSelection::GunslockButton(int a) { SetActive(lockImageOfChar, !Owned(a)); }
+
+void CharacterSelection::GunsOnOff(int a) {
+  if (a == 2) {
+    if (IsGun(2)) SetActive(guns[2].m_Gun, true);
+    return;
+  }
+  for (int g = 1; g <= 6 && IsGun(g); ++g) SetActive(guns[g].m_Gun, false);
+}
+
+// ---- navigation, the guided visit, free cash ----------------------------------------------
+
+void CharacterSelection::backButton() {
+  GunselectionUI(0);
+  SelectionImageFunction(0);
+  mainSelectorImage(0);
+  Prefs::SetInt(keys::GoToWeaponsStore, 0);
+}
+
+void CharacterSelection::BACKbUTTON() { EndGuidedVisit(); }
+
+void CharacterSelection::TakeMyReference(SceneObject* screen) {
+  previousScreen_ = Ref<SceneObject>(screen);
+}
+
+void CharacterSelection::GoToPreviousScreen() {
+  SceneObject* screen = characterSelectionScreen_ ? characterSelectionScreen_.get() : &object();
+  screen->SetActive(false);
+  SetActive(previousScreen_ ? previousScreen_ : MainMenu, true);
+}
+
+void CharacterSelection::setprefebfortutuorial() { Prefs::SetInt(keys::weaponsTutorial, 1); }
+
+void CharacterSelection::weapontutorial() {
+  if (Prefs::GetInt(keys::weaponsTutorial) == 0) SetActive(BuyButton, false);
+}
+
+void CharacterSelection::selectorImageForUpdatelevelSelection() {
+  SetActive(selectorImageForUpdate, true);
+}
+
+void CharacterSelection::GetFreeCoins() {
+  Click();
+  YesCharacterSelectionReward();
+}
+
+void CharacterSelection::YesCharacterSelectionReward() {
+  AddToProfile(keys::Cash, kFreeCoins);
+  ShowInformation("You received coins");
+}
+
+void CharacterSelection::NoCharacterSelectionReward() { ShowInformation("No video found!"); }
+
+// ---- buying and equipping ------------------------------------------------------------------
+
+void CharacterSelection::BuyCharacter() {
+  EndGuidedVisit();
+  Click();
+  if (!IsGun(currentCharacterIndex)) return;
+  const Guns& gun = guns[currentCharacterIndex];
+  if (Prefs::GetInt(keys::Cash) < gun.Price) {
+    ShowInformation(
+        "You need Some cash to buy the Gun , Purchase More Money or Watch Video Ads!");
+    SetActive(buttons, true);
+    return;
+  }
+  Prefs::SetInt(keys::FamilyKey(keys::UnlockGun, currentCharacterIndex), kOwned);
+  AddToProfile(keys::Cash, -gun.Price);
+  ShowInformation("You Have Successfully Buy this gun");
+  SetActive(buttons, false);
+  SetSpecsAndGUn(currentCharacterIndex);
+}
+
+void CharacterSelection::SelectCharacter() {
+  Click();
+  EndGuidedVisit();
+  const int g = currentCharacterIndex;
+  Prefs::SetInt(keys::currentEquippedGun, g);
+  if (primarySlot_)
+    EquipInto(g, optionalGunsPrimary, keys::optionalGunPrimary, keys::primaryGunPower,
+              Prefs::GetInt(keys::optionalGunSecondary), true);
+  else if (secondarySlot_)
+    EquipInto(g, optionalGunsSecondary, keys::optionalGunSecondary, keys::SecondaryGunPower,
+              Prefs::GetInt(keys::optionalGunPrimary), false);
+}
+
+// A gun already in the other slot cannot go into this one: every icon of this slot goes dark
+// and the slot keeps what it had. After a successful equip the other slot is the active one,
+// ready for the second choice.
+void CharacterSelection::EquipInto(int gun, const std::vector<Ref<SceneObject>>& icons,
+                                   std::string_view key, std::string_view powerKey, int other,
+                                   bool toSecondary) {
+  for (size_t i = 0; i < icons.size(); ++i) {
+    const int index = static_cast<int>(i);
+    if (index == gun && gun != other) {
+      SetActive(icons[i], true);
+      Prefs::SetInt(key, index);
+      const std::string storedPower = keys::FamilyKey(keys::GunPower, index);
+      if (IsGun(index)) Prefs::SetInt(storedPower, guns[i].Power);
+      Prefs::SetInt(powerKey, Prefs::GetInt(storedPower));
+      continue;
+    }
+    if (toSecondary)
+      SecondaryGun();
+    else
+      primaryGun();
+    SetActive(icons[i], false);
+  }
+}
+
+void CharacterSelection::primaryGun() {
+  primarySlot_ = true;
+  secondarySlot_ = false;
+  SetActive(Selector1, true);
+  SetActive(Selector2, false);
+}
+
+void CharacterSelection::SecondaryGun() {
+  primarySlot_ = false;
+  secondarySlot_ = true;
+  SetActive(Selector2, true);
+  SetActive(Selector1, false);
+}
+
+void CharacterSelection::selectedGunPrimaryOpen() {
+  OpenSlotView(Prefs::GetInt(keys::optionalGunPrimary), false);
+}
+
+void CharacterSelection::selectedGunSecondaryOpen() {
+  OpenSlotView(Prefs::GetInt(keys::optionalGunSecondary), true);
+}
+
+void CharacterSelection::OpenSlotView(int equipped, bool secondary) {
+  NewcurrentCharacterIndex = equipped;
+  primary_Secondary_Gun_Selection(equipped - 1);
+  if (equipped >= 1 && equipped <= kLastFamilyGun) {
+    OpenFamilyOf(equipped);
+    if (secondary) {
+      SetActive(NoWeapon, false);
+      SetActive(SelectorImage, false);
+    }
+  } else if (secondary && equipped == 0) {
+    // No secondary gun yet: the view says so and rests on the first family.
+    SetActive(NoWeapon, true);
+    GunselectionUI(0);
+    mainSelectorImage(0);
+    primary_Secondary_Gun_Selection(0);
+  }
+  SetSpecsAndGUn(equipped);
+}
+
+void CharacterSelection::OpenFamilyOf(int gun) {
+  const int family = (gun - 1) / 3;
+  GunselectionUI(family);
+  mainSelectorImage(4 * family);
+}
+
+}  // namespace outbreak

@@ -1,0 +1,73 @@
+// Gun power on the weapon screen: the stored powers a profile starts with, paying for an upgrade
+// and applying it when the upgrade countdown ends.
+#include "frontend/character_selection.h"
+#include "frontend/gun_names.h"
+#include "frontend/panel_helpers.h"
+#include "frontend/profile_sums.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+
+namespace outbreak {
+namespace {
+
+constexpr int kOwned = 3;
+constexpr int kSeededGuns = 19;
+constexpr int kUpgradePrice = 500;
+constexpr int kPowerStep = 10;
+constexpr int kDamageStep = 10;
+constexpr int kRangeStep = 10;
+constexpr int kMagSizeStep = 2;
+constexpr int kFireRateStep = 2;
+
+int StoredPower(int gun) { return Prefs::GetInt(keys::FamilyKey(keys::GunPower, gun)); }
+
+void ShowValue(const Ref<Slider>& slider, const Ref<Text>& label, int value) {
+  if (slider) slider->SetValue(static_cast<float>(value));
+  SetText(label, std::to_string(value));
+}
+
+}  // namespace
+
+// Once per profile: later changes to the table's starting powers never reach a seeded profile.
+void CharacterSelection::SeedGunPowers() {
+  if (Prefs::GetInt(keys::firstrun) != 0) return;
+  for (int g = 0; g < kSeededGuns && IsGun(g); ++g)
+    Prefs::SetInt(keys::FamilyKey(keys::GunPower, g), guns[g].Power);
+  Prefs::SetInt(keys::firstrun, 1);
+}
+
+// Paid at once; the upgrade countdown applies it later. Short of cash nothing happens at all.
+void CharacterSelection::updateGun() {
+  if (Prefs::GetInt(keys::Cash) < kUpgradePrice) return;
+  AddToProfile(keys::Cash, -kUpgradePrice);
+  Prefs::SetInt(keys::CurrentGunForUpdate, currentCharacterIndex);
+  Prefs::SetInt(keys::IsUpdated, 1);
+}
+
+void CharacterSelection::UpdateValueAfterUpdate() {
+  const int viewed = currentCharacterIndex;
+  if (IsGun(viewed) && Prefs::GetInt(keys::FamilyKey(keys::UnlockGun, viewed)) == kOwned &&
+      IsFamilyGunName(guns[viewed].Name)) {
+    const int paid = Prefs::GetInt(keys::CurrentGunForUpdate);
+    if (IsGun(paid)) {
+      Guns& gun = guns[paid];
+      gun.Damage = SaturatingAdd(gun.Damage, kDamageStep);
+      gun.Rang = SaturatingAdd(gun.Rang, kRangeStep);
+      gun.MagSize = SaturatingAdd(gun.MagSize, kMagSizeStep);
+      gun.FireRate = SaturatingAdd(gun.FireRate, kFireRateStep);
+      const DisplayGunsSpecification& view = displayGunsSpecification;
+      ShowValue(view.Damage, DemageText, gun.Damage);
+      ShowValue(view.range, RangeText, gun.Rang);
+      ShowValue(view.MagSize, MegSizeText, gun.MagSize);
+      ShowValue(view.FireRate, FireRate, gun.FireRate);
+    }
+    AddToProfile(keys::FamilyKey(keys::GunPower, viewed), kPowerStep);
+    // The table entry follows at once, so an equip in this same frame stores the raised power.
+    guns[viewed].Power = StoredPower(viewed);
+  }
+  Prefs::SetInt(keys::primaryGunPower, StoredPower(Prefs::GetInt(keys::optionalGunPrimary)));
+  Prefs::SetInt(keys::SecondaryGunPower, StoredPower(Prefs::GetInt(keys::optionalGunSecondary)));
+  if (IsGun(viewed)) SetText(currentGunPower, std::to_string(StoredPower(viewed)));
+}
+
+}  // namespace outbreak

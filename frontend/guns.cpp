@@ -1,0 +1,38 @@
+#include "frontend/guns.h"
+
+namespace outbreak {
+
+void Guns::Describe(Reflect<Guns>& r) {
+  r.field("m_Gun", &Guns::m_Gun);
+  r.field("Name", &Guns::Name);
+  r.field("Price", &Guns::Price);
+  r.field("Damage", &Guns::Damage);
+  r.field("Rang", &Guns::Rang);
+  r.field("Stability", &Guns::Stability);
+  r.field("MaxZoom", &Guns::MaxZoom);
+  r.field("MagSize", &Guns::MagSize);
+  r.field("FireRate", &Guns::FireRate);
+  r.field("Reloading", &Guns::Reloading);
+  r.field("Power", &Guns::Power);
+}
+
+void DisplayGunsSpecification::Describe(Reflect<DisplayGunsSpecification>& r) {
+  r.field("GunName", &DisplayGunsSpecification::GunName);
+  r.field("Damage", &DisplayGunsSpecification::Damage);
+  r.field("range", &DisplayGunsSpecification::range);
+  r.field("Stability", &DisplayGunsSpecification::Stability);
+  r.field("MaxZoom", &DisplayGunsSpecification::MaxZoom);
+  r.field("MagSize", &DisplayGunsSpecification::MagSize);
+  r.field("FireRate", &DisplayGunsSpecification::FireRate);
+  r.field("Reloading", &DisplayGunsSpecification::Reloading);
+}
+
+void GunsSelection::Describe(Reflect<GunsSelection>& r) {
+  r.field("m_Gun1", &GunsSelection::m_Gun1);
+}
+
+OUTBREAK_RECORD(Guns)
+OUTBREAK_RECORD(DisplayGunsSpecification)
+OUTBREAK_RECORD(GunsSelection)
+
+}  // namespace outbreak
