@@ -71,8 +71,10 @@ void CharacterSelection::OpenScreen() {
 
 void CharacterSelection::OnStart() {
   Prefs::SetInt(keys::FamilyKey(keys::UnlockGun, 0), kOwned);  // the starting gun is always owned
-  SetSpecsAndGUn(1);
+  // Gun 1 is viewed before its purchase state is shown, so that the state is gun 1's own and
+  // not that of the gun the screen opened on.
   currentCharacterIndex = 1;
+  SetSpecsAndGUn(1);
   characterSelectionScreen_ = Ref<SceneObject>(&object());
   Prefs::SetInt(keys::IsUpdated, 0);
   if (Prefs::GetInt(keys::weaponsTutorial) == 1) SelectCharacter();
