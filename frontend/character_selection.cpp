@@ -295,6 +295,9 @@ void CharacterSelection::SelectCharacter() {
   EndGuidedVisit();
   const int g = currentCharacterIndex;
   Prefs::SetInt(keys::currentEquippedGun, g);
+  // The viewed gun's entry follows its stored power every frame; catching up here as well means
+  // an equip right after a gun came into view never writes a table power over an upgraded one.
+  if (IsGun(g)) guns[g].Power = Prefs::GetInt(keys::FamilyKey(keys::GunPower, g));
   if (primarySlot_)
     EquipInto(g, optionalGunsPrimary, keys::optionalGunPrimary, keys::primaryGunPower,
               Prefs::GetInt(keys::optionalGunSecondary), true);

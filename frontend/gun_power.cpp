@@ -62,7 +62,7 @@ void CharacterSelection::UpdateValueAfterUpdate() {
       ShowValue(view.FireRate, FireRate, gun.FireRate);
     }
     AddToProfile(keys::FamilyKey(keys::GunPower, viewed), kPowerStep);
-    // The table entry follows at once, so an equip in this same frame stores the raised power.
+    // The entry follows its stored power at once, as the next frame would have it.
     guns[viewed].Power = StoredPower(viewed);
   }
   Prefs::SetInt(keys::primaryGunPower, StoredPower(Prefs::GetInt(keys::optionalGunPrimary)));
