@@ -34,6 +34,11 @@ SceneObject* ChildOf(SceneObject* object, size_t i) {
   return object && i < object->childCount() ? &object->child(i) : nullptr;
 }
 
+template <class T>
+T* ComponentOf(SceneObject* object) {
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
 // "01" .. "09", then plainly "10", "11" ...
 std::string LevelLabel(int number) {
   return number < 10 ? "0" + std::to_string(number) : std::to_string(number);
@@ -81,11 +86,9 @@ void LevelSelect::CheckLocks() {
   const int open = std::min(Cleared(), buttons);
   for (int k = 0; k < buttons; ++k) {
     SceneObject* clickable = ChildOf(storyLevel_One[k].get(), 1);
-    if (auto* label = ChildOf(clickable, 1) ? ChildOf(clickable, 1)->GetComponent<Text>() : nullptr)
-      label->text = LevelLabel(k + 1);
+    if (auto* label = ComponentOf<Text>(ChildOf(clickable, 1))) label->text = LevelLabel(k + 1);
     if (SceneObject* lock = ChildOf(clickable, 0)) lock->SetActive(k > open);
-    if (auto* button = clickable ? clickable->GetComponent<Button>() : nullptr)
-      button->interactable = k <= open;
+    if (auto* button = ComponentOf<Button>(clickable)) button->interactable = k <= open;
   }
   ShowMarkerOf(open);
 }
