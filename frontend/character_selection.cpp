@@ -17,7 +17,9 @@ constexpr int kFreeCoins = 100;
 constexpr int kLastFamilyGun = 18;
 constexpr int kGuidedVisitOver = 5;
 
-bool Owned(int gun) { return Prefs::GetInt(keys::FamilyKey(keys::UnlockGun, gun)) == kOwned; }
+bool Owned(int gun) {
+  return Prefs::GetInt(keys::FamilyKey(keys::UnlockGun, gun)) == kOwned;
+}
 
 void SetValue(const Ref<Slider>& slider, int value) {
   if (slider) slider->SetValue(static_cast<float>(value));
@@ -199,7 +201,8 @@ void CharacterSelection::GunselectionUI(int family) {
     for (auto& tile : GunsSelectionNew[f].m_Gun1) SetActive(tile, static_cast<int>(f) == family);
   const bool known = family >= 0 && family < kFamilies;
   const int first = 3 * family + 1;
-  for (int g = 1; g <= kLastFamilyGun && IsGun(g); ++g) SetActive(guns[g].m_Gun, known && g == first);
+  for (int g = 1; g <= kLastFamilyGun && IsGun(g); ++g)
+    SetActive(guns[g].m_Gun, known && g == first);
   if (known) SetSpecsAndGUn(first);
 }
 
@@ -213,11 +216,17 @@ void CharacterSelection::primary_Secondary_Gun_Selection(int x) {
   if (Owned(gun)) SetActive(primary_Secondary_Gun_EquiptedButton, IsEquipped(gun));
 }
 
-void CharacterSelection::mainSelectorImage(int a) { ShowOnly(MainSelectorImages, a); }
+void CharacterSelection::mainSelectorImage(int a) {
+  ShowOnly(MainSelectorImages, a);
+}
 
-void CharacterSelection::SelectionImageFunction(int x) { ShowOnly(SelectionImage, x); }
+void CharacterSelection::SelectionImageFunction(int x) {
+  ShowOnly(SelectionImage, x);
+}
 
-void CharacterSelection::GunslockButton(int a) { SetActive(lockImageOfChar, !Owned(a)); }
+void CharacterSelection::GunslockButton(int a) {
+  SetActive(lockImageOfChar, !Owned(a));
+}
 
 void CharacterSelection::GunsOnOff(int a) {
   if (a == 2) {
@@ -236,7 +245,9 @@ void CharacterSelection::backButton() {
   Prefs::SetInt(keys::GoToWeaponsStore, 0);
 }
 
-void CharacterSelection::BACKbUTTON() { EndGuidedVisit(); }
+void CharacterSelection::BACKbUTTON() {
+  EndGuidedVisit();
+}
 
 void CharacterSelection::TakeMyReference(SceneObject* screen) {
   previousScreen_ = Ref<SceneObject>(screen);
@@ -248,7 +259,9 @@ void CharacterSelection::GoToPreviousScreen() {
   SetActive(previousScreen_ ? previousScreen_ : MainMenu, true);
 }
 
-void CharacterSelection::setprefebfortutuorial() { Prefs::SetInt(keys::weaponsTutorial, 1); }
+void CharacterSelection::setprefebfortutuorial() {
+  Prefs::SetInt(keys::weaponsTutorial, 1);
+}
 
 void CharacterSelection::weapontutorial() {
   if (Prefs::GetInt(keys::weaponsTutorial) == 0) SetActive(BuyButton, false);
@@ -268,7 +281,9 @@ void CharacterSelection::YesCharacterSelectionReward() {
   ShowInformation("You received coins");
 }
 
-void CharacterSelection::NoCharacterSelectionReward() { ShowInformation("No video found!"); }
+void CharacterSelection::NoCharacterSelectionReward() {
+  ShowInformation("No video found!");
+}
 
 // ---- buying and equipping ------------------------------------------------------------------
 
@@ -278,8 +293,7 @@ void CharacterSelection::BuyCharacter() {
   if (!IsGun(currentCharacterIndex)) return;
   const Guns& gun = guns[currentCharacterIndex];
   if (Prefs::GetInt(keys::Cash) < gun.Price) {
-    ShowInformation(
-        "You need Some cash to buy the Gun , Purchase More Money or Watch Video Ads!");
+    ShowInformation("You need Some cash to buy the Gun , Purchase More Money or Watch Video Ads!");
     SetActive(buttons, true);
     return;
   }

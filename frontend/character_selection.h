@@ -44,7 +44,7 @@ class CharacterSelection : public Component {
   Ref<Text> currentGunPower, EqupptedPower1, EqupptedPower2;
   Ref<Text> DemageText, RangeText, MegSizeText, FireRate;
 
-  int currentCharacterIndex = 1;  // the gun being looked at
+  int currentCharacterIndex = 1;     // the gun being looked at
   int NewcurrentCharacterIndex = 0;  // the gun a slot view opens on
 
   void OnCreate() override;

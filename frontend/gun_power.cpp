@@ -19,7 +19,9 @@ constexpr int kRangeStep = 10;
 constexpr int kMagSizeStep = 2;
 constexpr int kFireRateStep = 2;
 
-int StoredPower(int gun) { return Prefs::GetInt(keys::FamilyKey(keys::GunPower, gun)); }
+int StoredPower(int gun) {
+  return Prefs::GetInt(keys::FamilyKey(keys::GunPower, gun));
+}
 
 void ShowValue(const Ref<Slider>& slider, const Ref<Text>& label, int value) {
   if (slider) slider->SetValue(static_cast<float>(value));

@@ -20,10 +20,14 @@ constexpr int kLevelsPerEpisode = 10;
 constexpr int kEndlessRequested = 100;
 constexpr int kBackButtonAdCounter = 3;
 
-int Cleared() { return Prefs::GetInt(keys::CurrentLevelOfStoryOne); }
+int Cleared() {
+  return Prefs::GetInt(keys::CurrentLevelOfStoryOne);
+}
 
 // Before level 4, 6, 8 ... the primary gun must first grow stronger.
-bool GateApplies(int cleared) { return cleared >= 3 && cleared % 2 == 1; }
+bool GateApplies(int cleared) {
+  return cleared >= 3 && cleared % 2 == 1;
+}
 
 // Closed while the threshold is above the primary gun's power.
 bool GateClosed() {
@@ -166,7 +170,9 @@ void LevelSelect::LoadStoryScene() {
   sceneLoader->LoadScene(storySceneName_One);
 }
 
-void LevelSelect::playLevel() { LoadStoryScene(); }
+void LevelSelect::playLevel() {
+  LoadStoryScene();
+}
 
 void LevelSelect::loadUnlimitedLevel() {
   LoadStoryScene();
@@ -193,11 +199,17 @@ void LevelSelect::CharacterSelection() {
   if (charSelection) charSelection->object().SetActive(true);
 }
 
-void LevelSelect::levelSelectioTutorial() { Prefs::SetInt(keys::levelSelectionTutorial, 1); }
+void LevelSelect::levelSelectioTutorial() {
+  Prefs::SetInt(keys::levelSelectionTutorial, 1);
+}
 
-void LevelSelect::YesLevelSelectReward() { AddToProfile(keys::Cash, kFreeCoins); }
+void LevelSelect::YesLevelSelectReward() {
+  AddToProfile(keys::Cash, kFreeCoins);
+}
 
-void LevelSelect::GetFreeCoins() { Click(); }
+void LevelSelect::GetFreeCoins() {
+  Click();
+}
 
 // The back button never shows an advertisement; it only primes the counter.
 void LevelSelect::AdsOnBackButton() {

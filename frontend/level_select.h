@@ -28,7 +28,7 @@ class LevelSelect : public Component {
   Ref<AudioSource> buttonAudioSource;
   std::string storySceneName_One = "StoryOne_Levels";
   Ref<SceneObject> Loading;
-  Ref<SceneLoader> sceneLoader;  // brings the story scene in behind its loading screen
+  Ref<SceneLoader> sceneLoader;     // brings the story scene in behind its loading screen
   Ref<SceneObject> specialMission;  // the endless-level button
   std::vector<Ref<SceneObject>> levelCompletedButton;
   Ref<Text> healthQuantity, BombQuantity;

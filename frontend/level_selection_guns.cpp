@@ -12,7 +12,9 @@ void levelSelectionGuns::ShowEquippedIcons() {
   ShowOnly(optionalGunsSecondary, Prefs::GetInt(keys::optionalGunSecondary));
 }
 
-void levelSelectionGuns::OnStart() { ShowEquippedIcons(); }
+void levelSelectionGuns::OnStart() {
+  ShowEquippedIcons();
+}
 
 void levelSelectionGuns::OnFrame() {
   ShowEquippedIcons();

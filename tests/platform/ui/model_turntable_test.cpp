@@ -8,7 +8,9 @@ namespace {
 
 using ModelTurntableTest = LaunchFixture;
 
-float Yaw(const SceneObject& model) { return ToEulerDegrees(model.transform.localRotation).y; }
+float Yaw(const SceneObject& model) {
+  return ToEulerDegrees(model.transform.localRotation).y;
+}
 
 TEST_F(ModelTurntableTest, TurnsTheModelOnItInGameTimeAndLetsTheLastOneRest) {
   ModelTurntable& stand = engine.CreateObject("Turntable").AddComponent<ModelTurntable>();
