@@ -119,9 +119,13 @@ void CharacterSelection::ShowInformation(const std::string& message) {
   if (infoDialoge) infoDialoge->ShowInformation(message);
 }
 
+// One model stands on the turntable at a time: the viewed index can move on without its model
+// (the starting gun gives way to gun 1 every frame), so the model that stood there goes first.
 void CharacterSelection::ShowViewedModel() {
   if (!IsGun(currentCharacterIndex)) return;
   const Ref<SceneObject>& model = guns[currentCharacterIndex].m_Gun;
+  if (characterRenderer && characterRenderer->target && characterRenderer->target != model)
+    characterRenderer->target->SetActive(false);
   SetActive(model, true);
   if (characterRenderer) characterRenderer->Show(model.get());
 }
