@@ -53,28 +53,19 @@ void OpenOnDesktop(const std::string& address) {
 
 }  // namespace
 
-bool LinkSettings::Load(const std::filesystem::path& file, LinkSettings* out, std::string* error) {
-  std::error_code ec;
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  if (!in.is_open() || in.bad()) {
-    *error = file.string() + ": cannot read the link settings";
-    return false;
-  }
-  const std::string content = text.str();
+bool LinkSettings::Parse(std::string_view text, const std::string& file, LinkSettings* out,
+                         std::string* error) {
   Json doc;
   try {
-    doc = Json::parse(content);
+    doc = Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& e) {
-    const TextPosition pos = PositionOfByte(content, e.byte);
-    *error = file.string() + ": invalid JSON at line " + std::to_string(pos.line) + ", column " +
+    const TextPosition pos = PositionOfByte(text, e.byte);
+    *error = file + ": invalid JSON at line " + std::to_string(pos.line) + ", column " +
              std::to_string(pos.column);
     return false;
   }
   if (!doc.is_object()) {
-    *error = file.string() + ": expected an object, found " + json_values::Shown(doc);
+    *error = file + ": expected an object, found " + json_values::Shown(doc);
     return false;
   }
   LinkSettings settings;
@@ -87,11 +78,11 @@ bool LinkSettings::Load(const std::filesystem::path& file, LinkSettings* out, st
     for (const auto& [name, field] : fields)
       if (item.key() == name) target = field;
     if (!target) {
-      *error = file.string() + ": unknown key \"" + item.key() + "\"";
+      *error = file + ": unknown key \"" + item.key() + "\"";
       return false;
     }
     if (!item.value().is_string()) {
-      *error = file.string() + ": /" + item.key() + ": expected a text, found " +
+      *error = file + ": /" + item.key() + ": expected a text, found " +
                json_values::Shown(item.value());
       return false;
     }
@@ -99,6 +90,19 @@ bool LinkSettings::Load(const std::filesystem::path& file, LinkSettings* out, st
   }
   *out = std::move(settings);
   return true;
+}
+
+bool LinkSettings::Load(const std::filesystem::path& file, LinkSettings* out, std::string* error) {
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  if (!in.is_open() || in.bad()) {
+    *error = file.string() + ": cannot read the link settings";
+    return false;
+  }
+  return Parse(text.str(), file.string(), out, error);
 }
 
 void LinkSettings::Use(LinkSettings settings) { CurrentLinks() = std::move(settings); }

@@ -23,6 +23,8 @@ struct LinkSettings {
   std::string privacyPolicy;
 
   // Reads a links file; false and "FILE: /pointer: reason" when it is not one.
+  static bool Parse(std::string_view text, const std::string& file, LinkSettings* out,
+                    std::string* error);
   static bool Load(const std::filesystem::path& file, LinkSettings* out, std::string* error);
   static void Use(LinkSettings settings);
   static const LinkSettings& Current();
