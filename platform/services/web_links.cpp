@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -35,20 +36,36 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+// Openers started earlier that may not have ended yet. An opener can stay as long as the browser
+// it started (a browser that was not running yet), so the game never waits for one: each is
+// reaped once it has ended, at the next link opened.
+std::vector<pid_t>& Openers() {
+  static std::vector<pid_t> openers;
+  return openers;
+}
+
+void ReapEndedOpeners() {
+  auto& openers = Openers();
+  std::erase_if(openers, [](pid_t child) {
+    int status = 0;
+    return waitpid(child, &status, WNOHANG) != 0;  // ended, or not ours to wait for
+  });
+}
+
 // The desktop's opener, started directly: the address reaches it as one argument and no shell
-// ever reads it. The child is reaped at once; the opener hands the address to the browser and
-// exits.
+// ever reads it.
 void OpenOnDesktop(const std::string& address) {
+  ReapEndedOpeners();
   std::string program = "xdg-open";
   char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
   pid_t child = 0;
   const int failed = posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ);
   if (failed) {
-    Log::Write("web: could not start xdg-open: " + std::error_code(failed, std::generic_category()).message());
+    Log::Write("web: could not start xdg-open: " +
+               std::error_code(failed, std::generic_category()).message());
     return;
   }
-  int status = 0;
-  waitpid(child, &status, 0);
+  Openers().push_back(child);
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "platform/engine/launch.h"
 #include "platform/engine/log.h"
 #include "platform/services/application.h"
+#include "platform/services/device_form.h"
 #include "platform/services/local_clock.h"
 #include "platform/services/reachability.h"
 #include "platform/services/screen_settings.h"
@@ -50,6 +57,37 @@ TEST(WebLinksTest, OpensOnlyHttpAndHttpsAddresses) {
                                       "\": not an http or https address"))
         << c.address;
   }
+}
+
+// The desktop opener gets the address as its one argument, untouched by any shell: an opener
+// of our own on the PATH writes down the arguments it was given.
+TEST(WebLinksTest, TheDesktopOpenerGetsTheAddressAsOneArgument) {
+  std::string folder = (std::filesystem::temp_directory_path() / "outbreak-links-XXXXXX").string();
+  ASSERT_TRUE(mkdtemp(folder.data()));
+  const std::filesystem::path opener = std::filesystem::path(folder) / "xdg-open";
+  const std::filesystem::path written = std::filesystem::path(folder) / "arguments";
+  {
+    std::ofstream script(opener);
+    script << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"" << written.string() << ".part\"\nmv \""
+           << written.string() << ".part\" \"" << written.string() << "\"\n";
+  }
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  const std::string path = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", (folder + ":" + path).c_str(), 1);
+
+  Launch launch;
+  DeviceServices::UseForm(DeviceForm::Desktop);
+  const std::string address = "https://example.com/?q=$(touch%20x);a=`id`&b='c'";
+  EXPECT_TRUE(WebLinks::Open(address));
+  DeviceServices::UseForm(DeviceForm::Headless);
+  setenv("PATH", path.c_str(), 1);
+  for (int i = 0; i < 200 && !std::filesystem::exists(written); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream in(written);
+  std::stringstream got;
+  got << in.rdbuf();
+  EXPECT_EQ(got.str(), "1|" + address + "|");
+  std::filesystem::remove_all(folder);
 }
 
 TEST(WebLinksTest, StorePageEncodesTheApplicationId) {
