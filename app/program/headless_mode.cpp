@@ -34,6 +34,8 @@ int RunHeadless(const HeadlessRun& run, std::ostream& out, std::ostream& err) {
   PhysicsWorld physics;
   launch.engine().SetPhysics(&physics);
   NavWorld navigation;
+  if (!run.firstScene.empty() && SceneRegistry::Find(run.firstScene))
+    launch.engine().LoadScene(run.firstScene);
   ScriptSettings settings;
   settings.frameSeconds = run.frameSeconds;
   return RunScript(text.str(), run.script, launch, settings, out, err);

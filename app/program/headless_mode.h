@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace outbreak {
 
@@ -13,10 +14,12 @@ struct HeadlessRun {
   uint32_t seed = 1;
   float frameSeconds = 1.0f / 60.0f;
   bool echoLog = false;
+  // Loaded at the end of the first frame unless the script loads another scene before that.
+  std::string firstScene;
 };
 
-// Runs a scenario script on a fresh launch, with a physics world and the scenes of `assets`
-// loadable by name; returns the script's exit code. A profile file that cannot be used is told on
+// Runs a scenario script on a fresh launch that opens on `firstScene` (when the assets have it),
+// with a physics world and the scenes of `assets` loadable by name; returns the script's exit code. A profile file that cannot be used is told on
 // `err` and the run goes on with the fresh profile the store starts in its place.
 int RunHeadless(const HeadlessRun& run, std::ostream& out, std::ostream& err);
 

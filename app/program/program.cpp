@@ -6,6 +6,7 @@
 #include "app/program/ad_settings_file.h"
 #include "app/program/command_line.h"
 #include "app/program/headless_mode.h"
+#include "app/program/link_settings_file.h"
 #include "app/tools/check_tool.h"
 #include "app/tools/profile_tool.h"
 #include "platform/store/profile_file.h"
@@ -14,6 +15,9 @@ namespace outbreak {
 
 namespace {
 
+// Every launch of the game opens on the splash screen.
+constexpr const char* kFirstScene = "Splash";
+
 // Until the window client is built, the game's own mode shows the headless driver at work.
 int RunGame(const CommandLine& line) {
   HeadlessRun demo;
@@ -21,6 +25,7 @@ int RunGame(const CommandLine& line) {
   demo.script = demo.assets / "scripts" / "demo.scn";
   demo.profile = line.profile;
   demo.echoLog = true;
+  demo.firstScene = kFirstScene;
   std::cout << "outbreak: the window client is not built yet; running the headless demo "
             << demo.script.string() << '\n';
   return RunHeadless(demo, std::cout, std::cerr);
@@ -38,6 +43,7 @@ int RunProgram(const std::vector<std::string>& args) {
   const bool plays =
       line.mode == CommandLine::Mode::Game || line.mode == CommandLine::Mode::Headless;
   if (plays && !UseAdSettings(line, std::cerr)) return kScriptError;
+  if (plays && !UseLinkSettings(line, std::cerr)) return kScriptError;
   switch (line.mode) {
     case CommandLine::Mode::Help:
       std::cout << kUsage;
@@ -51,6 +57,7 @@ int RunProgram(const std::vector<std::string>& args) {
                             line.profileCommand, std::cout, std::cerr);
     case CommandLine::Mode::Headless: {
       HeadlessRun run{line.script, AssetsFolder(line), line.profile, line.seed, line.frameSeconds};
+      run.firstScene = kFirstScene;
       return RunHeadless(run, std::cout, std::cerr);
     }
   }

@@ -1,0 +1,19 @@
+#pragma once
+// Small steps every front-end screen takes: showing or hiding a panel that scene data may have
+// left out, the button click, and a balance raised without running past the int range.
+#include "platform/audio/audio_source.h"
+#include "platform/engine/scene_object.h"
+
+namespace outbreak::front_end {
+
+inline void Show(const Ref<SceneObject>& panel, bool shown) {
+  if (panel) panel->SetActive(shown);
+}
+
+inline void Click(const Ref<AudioSource>& buttonAudioSource) {
+  if (buttonAudioSource) buttonAudioSource->Play();
+}
+
+int AddSaturating(int balance, int amount);
+
+}  // namespace outbreak::front_end

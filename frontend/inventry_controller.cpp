@@ -1,0 +1,52 @@
+#include "frontend/inventry_controller.h"
+
+#include "frontend/front_end_ui.h"
+#include "platform/services/web_links.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/button.h"
+#include "profile/prefs_keys.h"
+
+namespace outbreak {
+
+namespace {
+constexpr int kOwned = 3;
+}  // namespace
+
+void InventryController::OnStart() {
+  if (topBar) topBar->Initialization();
+  MarkOwnedGuns();
+}
+
+// Every slot but the last stands for a gun; an owned gun shows its picture and can be picked.
+void InventryController::MarkOwnedGuns() {
+  for (size_t i = 0; i + 1 < Gun.size(); ++i) {
+    if (Prefs::GetInt(keys::FamilyKey(keys::UnlockGun, static_cast<int>(i))) != kOwned) continue;
+    Image* slot = Gun[i].SlotImage.get();
+    if (!slot) continue;
+    if (i < GunsImage.size()) slot->sprite = GunsImage[i];
+    if (auto* button = slot->object().GetComponent<Button>()) button->interactable = true;
+  }
+}
+
+void InventryController::onBtnClickGun(int x) {
+  Prefs::SetInt(keys::currentWeaspon, x);
+  front_end::Click(buttonAudioSource);
+}
+
+void InventryController::PrivacyPolicyBtn() {
+  WebLinks::Open(LinkSettings::Current().privacyPolicy);
+}
+
+void InventryController::Describe(Reflect<InventryController>& r) {
+  r.base<PanelSwitches>();
+  r.field("topBar", &InventryController::topBar);
+  r.field("infoDialoge", &InventryController::infoDialoge);
+  r.field("Gun", &InventryController::Gun);
+  r.field("GunsImage", &InventryController::GunsImage);
+  r.call("onBtnClickGun", &InventryController::onBtnClickGun);
+  r.call("PrivacyPolicyBtn", &InventryController::PrivacyPolicyBtn);
+}
+
+OUTBREAK_COMPONENT(InventryController)
+
+}  // namespace outbreak

@@ -1,0 +1,218 @@
+#include "frontend/main_menu.h"
+
+#include "ads/interstitial_rule.h"
+#include "frontend/front_end_ui.h"
+#include "platform/services/application.h"
+#include "platform/services/screen_settings.h"
+#include "platform/services/web_links.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+
+namespace outbreak {
+
+namespace {
+
+constexpr int kNameStillToAsk = 3;
+constexpr int kEndlessLevelRequest = 100;
+constexpr const char* kEndlessScene = "GamePlay";
+constexpr const char* kMissionScene = "LevelSelection";
+
+}  // namespace
+
+// ---- opening the scene --------------------------------------------------------------------
+
+void MainMenu::OnEnable() {
+  if (topBar) topBar->Initialization();
+  // The guided first visit to the weapon screen opens it in place of the menu.
+  const bool weapons = Prefs::GetInt(keys::GoToWeaponsStore) == 1;
+  front_end::Show(GunSelectionPanal, weapons);
+  front_end::Show(MainMenuPanal, !weapons);
+  front_end::Show(MainMenuPlayer, false);
+  const bool tutorialDone = Prefs::GetInt(keys::MenuTutorial) != 0;
+  for (const Ref<SceneObject>* marker : {&MissionTutorial, &MissionTutorialBG, &MissionTutorialBG2})
+    front_end::Show(*marker, !tutorialDone);
+}
+
+void MainMenu::OnStart() {
+  // A level left towards the level list comes back to it, once.
+  if (Prefs::GetInt(keys::openlevelSelection) == 1) {
+    front_end::Show(LevelPanal, true);
+    Prefs::SetInt(keys::openlevelSelection, 0);
+  }
+  Prefs::SetInt(keys::IsUpdated, 0);
+  ScreenSettings::SetCursorVisible(true);
+  const int selected = Prefs::GetInt(keys::CurrentSelectedLevel);
+  if (selected == 2 && Prefs::GetInt(keys::Selectable) == 0)
+    front_end::Show(customiszationTutorial, true);
+  if (selected > 1 || Prefs::GetInt(keys::MenuTutorial) >= 1) front_end::Show(RewardPanel, false);
+}
+
+void MainMenu::OnFrame() {
+  if (Prefs::GetInt(keys::Selectable) == 1) front_end::Show(customiszationTutorial, false);
+}
+
+// ---- buttons ------------------------------------------------------------------------------
+
+void MainMenu::InitializeName() {
+  if (Prefs::GetInt(keys::IsPlayerNameSet) == kNameStillToAsk) front_end::Show(nameDialouge, true);
+}
+
+void MainMenu::CharacterSelectionn() {
+  if (Prefs::GetInt(keys::CurrentLevelOfStoryOne) == 0) {
+    Tell(kWeaponStoreLockedText);
+    return;
+  }
+  if (Prefs::GetInt(keys::GoToWeaponsStore) == 0) Prefs::SetInt(keys::GoToWeaponsStore, 1);
+  front_end::Show(MainMenuPanal, false);
+  front_end::Show(GunSelectionPanal, true);
+}
+
+void MainMenu::loadUnlimitedLevel_mainMenu() {
+  front_end::Show(Loading, true);
+  if (sceneLoader)
+    sceneLoader->LoadScene(kEndlessScene);
+  else
+    engine().LoadSceneAsync(kEndlessScene);
+  Prefs::SetInt(keys::UnlimitedLevel, kEndlessLevelRequest);
+}
+
+void MainMenu::YesMainMenuReward() {
+  Prefs::SetInt(keys::Cash, front_end::AddSaturating(Prefs::GetInt(keys::Cash), kFreeCoins));
+  Tell(kRewardText);
+  if (topBar) topBar->Initialization();
+}
+
+void MainMenu::NoMainMenuReward() { Tell(kNoVideoText); }
+
+void MainMenu::GetFreeCoins() { front_end::Click(buttonAudioSource); }
+
+void MainMenu::Exit() {
+  front_end::Click(buttonAudioSource);
+  Application::Quit();
+}
+
+void MainMenu::RateUs() {
+  front_end::Click(buttonAudioSource);
+  WebLinks::Open(WebLinks::StorePage(LinkSettings::Current().applicationId));
+}
+
+void MainMenu::Promotion(const std::string& s) {
+  front_end::Click(buttonAudioSource);
+  WebLinks::Open(WebLinks::StorePage(s));
+}
+
+void MainMenu::MoreGames() {
+  front_end::Click(buttonAudioSource);
+  WebLinks::Open(LinkSettings::Current().developerPage);
+}
+
+void MainMenu::FaceBook() {
+  front_end::Click(buttonAudioSource);
+  WebLinks::Open(LinkSettings::Current().socialPage);
+}
+
+void MainMenu::OpenURL(const std::string& val) {
+  front_end::Click(buttonAudioSource);
+  WebLinks::Open(val);
+}
+
+void MainMenu::ToggleObject(SceneObject* target) {
+  front_end::Click(buttonAudioSource);
+  if (target) target->SetActive(!target->activeSelf());
+}
+
+void MainMenu::OnMissionOneClicked() { engine().LoadScene(kMissionScene); }
+void MainMenu::OnMissionTwoClicked() { Tell(kMissionLaterText); }
+void MainMenu::OnMissionThreeClicked() { Tell(kMissionLaterText); }
+
+// ---- panel switches -----------------------------------------------------------------------
+
+void MainMenu::OnMissionClick() {
+  front_end::Click(buttonAudioSource);
+  front_end::Show(MainMenuPanal, false);
+  front_end::Show(LevelPanal, true);
+  front_end::Show(GunSelectionPanal, false);
+  front_end::Show(InvetoryPanal, false);
+  front_end::Show(ShopPanal, false);
+  Prefs::SetInt(keys::MenuTutorial, 1);
+}
+
+void MainMenu::OnInventoryClick() {
+  front_end::Click(buttonAudioSource);
+  AskForInterstitial();
+  if (Locked()) return;
+  ShowPanels(false, false, true, false);
+}
+
+void MainMenu::OnGunSelectionClick() {
+  if (Locked()) return;
+  front_end::Click(buttonAudioSource);
+  ShowPanels(false, true, false, false);
+}
+
+void MainMenu::OnShopClick() {
+  if (Locked()) return;
+  front_end::Click(buttonAudioSource);
+  ShowPanels(false, false, false, true);
+}
+
+bool MainMenu::Locked() {
+  if (Prefs::GetInt(keys::CurrentLevelOfStoryOne) != 0) return false;
+  Tell(kLockedText);
+  return true;
+}
+
+void MainMenu::ShowPanels(bool main, bool weapon, bool inventory, bool shop) {
+  front_end::Show(MainMenuPanal, main);
+  front_end::Show(GunSelectionPanal, weapon);
+  front_end::Show(InvetoryPanal, inventory);
+  front_end::Show(ShopPanal, shop);
+}
+
+void MainMenu::Tell(const std::string& text) {
+  if (infoDialoge) infoDialoge->ShowInformation(text);
+}
+
+void MainMenu::Describe(Reflect<MainMenu>& r) {
+  r.field("MissionTutorial", &MainMenu::MissionTutorial);
+  r.field("MissionTutorialBG", &MainMenu::MissionTutorialBG);
+  r.field("MissionTutorialBG2", &MainMenu::MissionTutorialBG2);
+  r.field("buttonAudioSource", &MainMenu::buttonAudioSource);
+  r.field("MainMenuPlayer", &MainMenu::MainMenuPlayer);
+  r.field("MainMenuPanal", &MainMenu::MainMenuPanal);
+  r.field("LevelPanal", &MainMenu::LevelPanal);
+  r.field("GunSelectionPanal", &MainMenu::GunSelectionPanal);
+  r.field("InvetoryPanal", &MainMenu::InvetoryPanal);
+  r.field("ShopPanal", &MainMenu::ShopPanal);
+  r.field("topBar", &MainMenu::topBar);
+  r.field("nameDialouge", &MainMenu::nameDialouge);
+  r.field("customiszationTutorial", &MainMenu::customiszationTutorial);
+  r.field("infoDialoge", &MainMenu::infoDialoge);
+  r.field("Loading", &MainMenu::Loading);
+  r.field("RewardPanel", &MainMenu::RewardPanel);
+  r.field("sceneLoader", &MainMenu::sceneLoader);
+  r.call("InitializeName", &MainMenu::InitializeName);
+  r.call("CharacterSelectionn", &MainMenu::CharacterSelectionn);
+  r.call("loadUnlimitedLevel_mainMenu", &MainMenu::loadUnlimitedLevel_mainMenu);
+  r.call("YesMainMenuReward", &MainMenu::YesMainMenuReward);
+  r.call("NoMainMenuReward", &MainMenu::NoMainMenuReward);
+  r.call("GetFreeCoins", &MainMenu::GetFreeCoins);
+  r.call("Exit", &MainMenu::Exit);
+  r.call("RateUs", &MainMenu::RateUs);
+  r.call("Promotion", &MainMenu::Promotion);
+  r.call("MoreGames", &MainMenu::MoreGames);
+  r.call("FaceBook", &MainMenu::FaceBook);
+  r.call("OpenURL", &MainMenu::OpenURL);
+  r.call("ToggleObject", &MainMenu::ToggleObject);
+  r.call("OnMissionOneClicked", &MainMenu::OnMissionOneClicked);
+  r.call("OnMissionTwoClicked", &MainMenu::OnMissionTwoClicked);
+  r.call("OnMissionThreeClicked", &MainMenu::OnMissionThreeClicked);
+  r.call("OnMissionClick", &MainMenu::OnMissionClick);
+  r.call("OnInventoryClick", &MainMenu::OnInventoryClick);
+  r.call("OnGunSelectionClick", &MainMenu::OnGunSelectionClick);
+  r.call("OnShopClick", &MainMenu::OnShopClick);
+}
+
+OUTBREAK_COMPONENT(MainMenu)
+
+}  // namespace outbreak

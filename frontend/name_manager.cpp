@@ -1,0 +1,73 @@
+#include "frontend/name_manager.h"
+
+#include "frontend/front_end_ui.h"
+#include "platform/services/vibration.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+
+namespace outbreak {
+
+namespace {
+
+constexpr float kPromptDelay = 0.1f;
+constexpr float kButtonsDelay = 2.0f;
+
+void ShowObjectOf(Component* component, bool shown) {
+  if (component) component->object().SetActive(shown);
+}
+
+}  // namespace
+
+void NameManager::Initialization() {
+  if (nameText) {
+    nameText->object().SetActive(true);
+    if (nameText->textt) nameText->textt->text.clear();
+  }
+  if (placeholderText) placeholderText->text = Prefs::GetString(keys::PlayerName);
+  ShowObjectOf(nameInput.get(), false);
+  front_end::Show(okButton, false);
+  CallLater("EnterNameMethod", kPromptDelay);
+  CallLater("ActiveButtons", kButtonsDelay);
+}
+
+void NameManager::EnterNameMethod() {
+  if (nameText) nameText->StartTexting(kPrompt);
+}
+
+void NameManager::ActiveButtons() {
+  ShowObjectOf(nameInput.get(), true);
+  front_end::Show(okButton, true);
+}
+
+void NameManager::SetName() {
+  front_end::Click(buttonAudioSource);
+  // The field holds at most its character limit; whatever it holds is stored and shown as plain
+  // text.
+  const std::string name = nameInput ? nameInput->text() : std::string();
+  if (name.empty()) {
+    Vibration::Vibrate();
+    return;
+  }
+  Prefs::SetString(keys::PlayerName, name);
+  Prefs::SetInt(keys::IsPlayerNameSet, 0);
+  front_end::Show(namePanel, false);
+  if (topBarScript) topBarScript->Initialization();
+}
+
+void NameManager::Describe(Reflect<NameManager>& r) {
+  r.field("topBarScript", &NameManager::topBarScript);
+  r.field("namePanel", &NameManager::namePanel);
+  r.field("nameText", &NameManager::nameText);
+  r.field("nameInput", &NameManager::nameInput);
+  r.field("okButton", &NameManager::okButton);
+  r.field("placeholderText", &NameManager::placeholderText);
+  r.field("buttonAudioSource", &NameManager::buttonAudioSource);
+  r.call("Initialization", &NameManager::Initialization);
+  r.call("EnterNameMethod", &NameManager::EnterNameMethod);
+  r.call("ActiveButtons", &NameManager::ActiveButtons);
+  r.call("SetName", &NameManager::SetName);
+}
+
+OUTBREAK_COMPONENT(NameManager)
+
+}  // namespace outbreak

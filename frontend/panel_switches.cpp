@@ -1,0 +1,31 @@
+#include "frontend/panel_switches.h"
+
+#include "frontend/front_end_ui.h"
+
+namespace outbreak {
+
+void PanelSwitches::ShowOnly(const Ref<SceneObject>& panel) {
+  front_end::Click(buttonAudioSource);
+  for (const Ref<SceneObject>* each : {&MainMenuPanal, &GunSelectionPanal, &InvetoryPanal, &ShopPanal})
+    if (each->get() != panel.get()) front_end::Show(*each, false);
+  front_end::Show(panel, true);
+}
+
+void PanelSwitches::OnMissionClick() { ShowOnly(MainMenuPanal); }
+void PanelSwitches::OnInventoryClick() { ShowOnly(InvetoryPanal); }
+void PanelSwitches::OnGunSelectionClick() { ShowOnly(GunSelectionPanal); }
+void PanelSwitches::OnShopClick() { ShowOnly(ShopPanal); }
+
+void PanelSwitches::Describe(Reflect<PanelSwitches>& r) {
+  r.field("buttonAudioSource", &PanelSwitches::buttonAudioSource);
+  r.field("MainMenuPanal", &PanelSwitches::MainMenuPanal);
+  r.field("GunSelectionPanal", &PanelSwitches::GunSelectionPanal);
+  r.field("InvetoryPanal", &PanelSwitches::InvetoryPanal);
+  r.field("ShopPanal", &PanelSwitches::ShopPanal);
+  r.call("OnMissionClick", &PanelSwitches::OnMissionClick);
+  r.call("OnInventoryClick", &PanelSwitches::OnInventoryClick);
+  r.call("OnGunSelectionClick", &PanelSwitches::OnGunSelectionClick);
+  r.call("OnShopClick", &PanelSwitches::OnShopClick);
+}
+
+}  // namespace outbreak

@@ -1,0 +1,87 @@
+#include "frontend/splash.h"
+
+#include "frontend/front_end_ui.h"
+#include "platform/engine/log.h"
+#include "platform/services/screen_settings.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+
+namespace outbreak {
+
+namespace {
+
+constexpr int kFlagSet = 3;
+constexpr int kLevelsForFrontEnd = 2;
+
+}  // namespace
+
+void Splash::OnCreate() {
+  ScreenSettings::SetSleepTimeout(ScreenSettings::kNeverSleep);
+  // The reward timer keeps one widget alive across the scene loads of one launch only.
+  Prefs::SetInt(keys::TimerFirstRun, 0);
+  if (Prefs::GetInt(keys::FirstRun) == 0) {
+    Prefs::SetInt(keys::AmbientSound, kFlagSet);
+    Prefs::SetInt(keys::AmbientMusic, kFlagSet);
+    Prefs::SetInt(keys::IsPlayerNameSet, kFlagSet);  // the main menu asks for the name
+    Prefs::SetInt(keys::CurrentlySelectedGun, 0);
+    Prefs::SetInt(keys::Cash, startingCash);
+    Prefs::SetInt(keys::Gold, startingGold);
+    Prefs::SetInt(keys::IsTutorial, 0);
+  }
+  if (Prefs::GetInt(keys::FirstRun) != 0) {
+    GDPRDone();
+    return;
+  }
+  front_end::Show(gdprPanel, true);
+  front_end::Show(loadingScreen, false);
+}
+
+void Splash::RecordConsent() {
+  Prefs::SetInt(keys::GDPRValue, 1);
+  Prefs::SetInt(keys::IsGDPRSet, kFlagSet);
+  GDPRDone();
+}
+
+void Splash::SeeReleventAds() { RecordConsent(); }
+void Splash::SeeLessReleventAds() { RecordConsent(); }
+
+void Splash::GDPRDone() {
+  front_end::Show(gdprPanel, false);
+  front_end::Show(loadingScreen, true);
+  if (Prefs::GetInt(keys::myCurrentlevel) >= kLevelsForFrontEnd) {
+    Load(SceneName);
+  } else {
+    // One level done since the last reset is not enough: the first level again, counted afresh.
+    Prefs::SetInt(keys::CurrentSelectedLevel, 0);
+    Load(SceneName1);
+    Prefs::SetInt(keys::myCurrentlevel, 0);
+  }
+  Prefs::SetInt(keys::FirstRun, kFlagSet);
+}
+
+void Splash::Load(const std::string& scene) {
+  if (sceneLoader) {
+    sceneLoader->LoadScene(scene);
+    return;
+  }
+  // Without its loader the splash still sends the player on rather than standing forever.
+  Log::Write("Splash: no scene loader; loading \"" + scene + "\" directly");
+  engine().LoadSceneAsync(scene);
+}
+
+void Splash::Describe(Reflect<Splash>& r) {
+  r.field("startingCash", &Splash::startingCash);
+  r.field("startingGold", &Splash::startingGold);
+  r.field("gdprPanel", &Splash::gdprPanel);
+  r.field("loadingScreen", &Splash::loadingScreen);
+  r.field("SceneName", &Splash::SceneName);
+  r.field("SceneName1", &Splash::SceneName1);
+  r.field("sceneLoader", &Splash::sceneLoader);
+  r.call("SeeReleventAds", &Splash::SeeReleventAds);
+  r.call("SeeLessReleventAds", &Splash::SeeLessReleventAds);
+  r.call("GDPRDone", &Splash::GDPRDone);
+}
+
+OUTBREAK_COMPONENT(Splash)
+
+}  // namespace outbreak

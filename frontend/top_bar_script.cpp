@@ -1,0 +1,75 @@
+#include "frontend/top_bar_script.h"
+
+#include <string>
+
+#include "ads/video_ads.h"
+#include "frontend/front_end_ui.h"
+#include "platform/services/web_links.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+
+namespace outbreak {
+
+Ref<TopBarScript> TopBarScript::instance;
+
+void TopBarScript::OnEnable() {
+  instance = Ref<TopBarScript>(this);
+  Initialization();
+}
+
+void TopBarScript::OnFrame() { Initialization(); }
+
+void TopBarScript::OnRemove() {
+  if (instance.get() == this) instance.reset();
+}
+
+void TopBarScript::Initialization() {
+  if (cashText) cashText->text = std::to_string(Prefs::GetInt(keys::Cash));
+  if (GoldText) GoldText->text = std::to_string(Prefs::GetInt(keys::Gold));
+  if (nameText) nameText->text = Prefs::GetString(keys::PlayerName);
+}
+
+void TopBarScript::SettingPanal() {
+  front_end::Click(buttonAudioSource);
+  front_end::Show(Setting, true);
+}
+
+void TopBarScript::GetMoreCoin() {
+  front_end::Click(buttonAudioSource);
+  if (VideoAds::instance) VideoAds::instance->RewardedVideoForFreeCash();
+}
+
+void TopBarScript::RateUs() {
+  front_end::Click(buttonAudioSource);
+  WebLinks::Open(WebLinks::StorePage(LinkSettings::Current().applicationId));
+}
+
+void TopBarScript::MoreGames() {
+  front_end::Click(buttonAudioSource);
+  WebLinks::Open(LinkSettings::Current().developerPage);
+}
+
+void TopBarScript::OpenUrl() {
+  WebLinks::Open(PrivacyPolicyURL.empty() ? LinkSettings::Current().privacyPolicy
+                                          : PrivacyPolicyURL);
+}
+
+void TopBarScript::Describe(Reflect<TopBarScript>& r) {
+  r.field("nameText", &TopBarScript::nameText);
+  r.field("cashText", &TopBarScript::cashText);
+  r.field("GoldText", &TopBarScript::GoldText);
+  r.field("PrivacyPolicyURL", &TopBarScript::PrivacyPolicyURL);
+  r.field("buttonAudioSource", &TopBarScript::buttonAudioSource);
+  r.field("infoDialoge", &TopBarScript::infoDialoge);
+  r.field("Setting", &TopBarScript::Setting);
+  r.call("Initialization", &TopBarScript::Initialization);
+  r.call("SettingPanal", &TopBarScript::SettingPanal);
+  r.call("GetMoreCoin", &TopBarScript::GetMoreCoin);
+  r.call("RateUs", &TopBarScript::RateUs);
+  r.call("MoreGames", &TopBarScript::MoreGames);
+  r.call("OpenUrl", &TopBarScript::OpenUrl);
+}
+
+OUTBREAK_COMPONENT(TopBarScript)
+
+}  // namespace outbreak
