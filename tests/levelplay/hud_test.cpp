@@ -4,9 +4,13 @@
 
 #include "levelplay/enemy_display_manager.h"
 #include "levelplay/health_bar1.h"
+#include "levelplay/lock_at_player.h"
+#include "levelplay/look_at_camera.h"
 #include "levelplay/map_effect.h"
+#include "levelplay/money_add_animation.h"
 #include "levelplay/object_counter.h"
 #include "levelplay/point_arrow.h"
+#include "levelplay/setting_alpha_objective.h"
 #include "levelplay/show_distence.h"
 #include "levelplay/test_behave.h"
 #include "levelplay/total_enemies.h"
@@ -376,6 +380,48 @@ TEST_F(HudPiecesTest, PressFireStepsThroughTheHintButtonsThenShowsThemAll) {
   hints.FireIndexNumber = 1;
   hints.EnableFirButton();
   EXPECT_EQ(shown(), "111");
+}
+
+}  // namespace
+}  // namespace outbreak
+
+namespace outbreak {
+namespace {
+
+class TurningPiecesTest : public LaunchFixture {};
+
+TEST_F(TurningPiecesTest, LookAtCameraTurnsByStepsAndLockAtPlayerFacesTheCamera) {
+  SceneObject& camera = engine.CreateObject("Camera");
+  camera.tag = "MainCamera";
+  camera.transform.localPosition = Vec3(10, 0, 0);
+  SceneObject& sign = engine.CreateObject("Sign");
+  auto& look = sign.AddComponent<LookAtCamera>();
+  look.objectToLook = Ref<SceneObject>(&camera);
+  SceneObject& label = engine.CreateObject("Label");
+  label.transform.localPosition = Vec3(0, 0, 5);
+  label.AddComponent<LockAtPlayer>();
+  RunFor(0.02);  // one physics step
+  const float first = glm::dot(sign.transform.forward(), Vec3(1, 0, 0));
+  EXPECT_GT(first, 0.05f) << "it has started to turn";
+  EXPECT_LT(first, 0.9f) << "but only by frame time x damping";
+  EXPECT_NEAR(glm::dot(label.transform.forward(), glm::normalize(Vec3(10, 0, -5))), 1, 1e-4);
+  RunFor(2);
+  EXPECT_NEAR(glm::dot(sign.transform.forward(), Vec3(1, 0, 0)), 1, 1e-3);
+}
+
+TEST_F(TurningPiecesTest, NoticesAndColourTakeEffectWhenTheyComeOn) {
+  SceneObject& o = engine.CreateObject("Hud");
+  o.SetActive(false);
+  auto& money = o.AddComponent<MoneyAddAnimation>();
+  money.MoneyADDTextPanal = Ref<SceneObject>(&engine.CreateObject("Panel"));
+  auto& tint = o.AddComponent<SettingAlphaObjective>();
+  tint.img = Ref<Image>(&engine.CreateObject("Picture").AddComponent<Image>());
+  tint.c = Color{1, 0.5f, 0, 0.25f};
+  o.SetActive(true);
+  EXPECT_FALSE(money.MoneyADDTextPanal->activeSelf());
+  EXPECT_EQ(tint.img->color, (Color{1, 0.5f, 0, 0.25f}));
+  money.ShowMoneyText(150);
+  EXPECT_TRUE(money.MoneyADDTextPanal->activeSelf());
 }
 
 }  // namespace
