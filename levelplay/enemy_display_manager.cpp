@@ -1,5 +1,7 @@
 #include "levelplay/enemy_display_manager.h"
 
+#include <algorithm>
+
 #include "platform/kit/character_bar.h"
 
 namespace outbreak {
