@@ -36,8 +36,8 @@ void PlaceEnemies(Engine& engine, Vec3 player) {
   for (int k = 0; k < kEnemies; ++k) {
     SceneObject& zombie = engine.CreateObject("Zombie");
     zombie.tag = "Enemies";
-    zombie.transform.localPosition =
-        player + Vec3(static_cast<float>(k % 10 - 5) * 1.2f, 0, 8.0f + static_cast<float>(k / 10) * 4);
+    zombie.transform.localPosition = player + Vec3(static_cast<float>(k % 10 - 5) * 1.2f, 0,
+                                                   8.0f + static_cast<float>(k / 10) * 4);
     zombie.AddComponent<Actor>().Side = 1;
     zombie.AddComponent<HealthComponent>();
     auto& capsule = zombie.AddComponent<CapsuleCollider>();
@@ -98,7 +98,8 @@ void BM_PointArrowLiveSequences(benchmark::State& state) {
     for (int i = 0; i < 60 * 60; ++i) engine.Frame(kFrame);
     state.PauseTiming();
     state.counters["live_sequences_at_start"] = static_cast<double>(atStart);
-    state.counters["live_sequences_after_60s"] = static_cast<double>(engine.scheduler().liveSequences());
+    state.counters["live_sequences_after_60s"] =
+        static_cast<double>(engine.scheduler().liveSequences());
     state.ResumeTiming();
   }
 }

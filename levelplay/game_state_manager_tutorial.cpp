@@ -52,33 +52,35 @@ void GameStateManager::TutorialVsInput() {
   switch (step) {
     case 0:
       Apply(*this, {&G::TutorialPanal, &G::TrackpadTutorial},
-            {&G::Grenade, &G::Rifle, &G::Melee, &G::AttackButton, &G::JoyStickButton,
-             &G::AxeSelect, &G::JoyStickTutorial, &G::RevolverTutorial, &G::RifleTutorial,
-             &G::GrenadeTutorial, &G::PMode, &G::PCMode, &G::Radar, &G::Indicator,
-             &G::PauseButton, &G::timeBar, &G::PlayerArrowRedrerViewPort});
+            {&G::Grenade, &G::Rifle, &G::Melee, &G::AttackButton, &G::JoyStickButton, &G::AxeSelect,
+             &G::JoyStickTutorial, &G::RevolverTutorial, &G::RifleTutorial, &G::GrenadeTutorial,
+             &G::PMode, &G::PCMode, &G::Radar, &G::Indicator, &G::PauseButton, &G::timeBar,
+             &G::PlayerArrowRedrerViewPort});
       if (Prefs::GetInt(keys::CurrentSelectedLevel) == 0)
         if (ThirdPersonInput* input = InputOf(currentPlayer)) input->AutoShoot = false;
       break;
     case 1:
-      Apply(*this, {&G::GameControlPanal, &G::JoyStickButton, &G::TutorialPanal,
-                    &G::JoyStickTutorial},
-            {&G::Grenade, &G::Rifle, &G::Melee, &G::AttackButton, &G::AxeSelect,
-             &G::RevolverTutorial, &G::RifleTutorial, &G::GrenadeTutorial, &G::TrackpadTutorial,
-             &G::PMode, &G::PCMode, &G::Radar, &G::Indicator, &G::PauseButton, &G::timeBar,
-             &G::PlayerArrowRedrerViewPort});
+      Apply(
+          *this,
+          {&G::GameControlPanal, &G::JoyStickButton, &G::TutorialPanal, &G::JoyStickTutorial},
+          {&G::Grenade, &G::Rifle, &G::Melee, &G::AttackButton, &G::AxeSelect, &G::RevolverTutorial,
+           &G::RifleTutorial, &G::GrenadeTutorial, &G::TrackpadTutorial, &G::PMode, &G::PCMode,
+           &G::Radar, &G::Indicator, &G::PauseButton, &G::timeBar, &G::PlayerArrowRedrerViewPort});
       CallLater("OFFtutorial", kOffTutorialDelay);
       break;
     case 2:
-      Apply(*this, {&G::GameControlPanal, &G::JoyStickButton, &G::TutorialPanal, &G::Radar,
-                    &G::Indicator, &G::playerhealthbarnew, &G::ActorHUD},
+      Apply(*this,
+            {&G::GameControlPanal, &G::JoyStickButton, &G::TutorialPanal, &G::Radar, &G::Indicator,
+             &G::playerhealthbarnew, &G::ActorHUD},
             {&G::Grenade, &G::Rifle, &G::Melee, &G::AttackButton, &G::AxeAttack, &G::AxeSelect,
              &G::JoyStickTutorial, &G::RevolverTutorial, &G::RifleTutorial, &G::GrenadeTutorial,
              &G::TrackpadTutorial, &G::PMode, &G::PCMode, &G::PlayerArrowRedrerViewPort,
              &G::PauseButton, &G::timeBar});
       break;
     case 3:
-      Apply(*this, {&G::GameControlPanal, &G::AttackButton, &G::JoyStickButton, &G::TutorialPanal,
-                    &G::PauseButton},
+      Apply(*this,
+            {&G::GameControlPanal, &G::AttackButton, &G::JoyStickButton, &G::TutorialPanal,
+             &G::PauseButton},
             {&G::Grenade, &G::Rifle, &G::Melee, &G::AxeSelect, &G::JoyStickTutorial,
              &G::RevolverTutorial, &G::RifleTutorial, &G::GrenadeTutorial, &G::TrackpadTutorial,
              &G::PMode, &G::PCMode, &G::Radar, &G::Indicator, &G::timeBar,
@@ -86,36 +88,38 @@ void GameStateManager::TutorialVsInput() {
       if (Prefs::GetInt(keys::AxePress) != 0) Apply(*this, {&G::ActorHUD}, {&G::AxeAttack});
       break;
     case 4:
-      Apply(*this, {&G::GameControlPanal, &G::Melee, &G::AttackButton, &G::JoyStickButton,
-                    &G::Radar, &G::Indicator, &G::PauseButton, &G::PlayerArrowRedrerViewPort,
-                    &G::ActorHUD},
+      Apply(*this,
+            {&G::GameControlPanal, &G::Melee, &G::AttackButton, &G::JoyStickButton, &G::Radar,
+             &G::Indicator, &G::PauseButton, &G::PlayerArrowRedrerViewPort, &G::ActorHUD},
             {&G::Grenade, &G::Rifle, &G::AxeSelect, &G::AxeAttack, &G::JoyStickTutorial,
              &G::RifleTutorial, &G::GrenadeTutorial, &G::TrackpadTutorial});
       timeBarInTimedLevels();
       modes();
       break;
     case 5:
-      Apply(*this, {&G::GameControlPanal, &G::Melee, &G::Rifle, &G::AttackButton,
-                    &G::JoyStickButton, &G::RifleTutorial, &G::Radar, &G::Indicator,
-                    &G::PauseButton, &G::PlayerArrowRedrerViewPort, &G::ActorHUD},
-            {&G::Grenade, &G::AxeSelect, &G::AxeAttack, &G::JoyStickTutorial,
-             &G::RevolverTutorial, &G::GrenadeTutorial, &G::TrackpadTutorial});
+      Apply(*this,
+            {&G::GameControlPanal, &G::Melee, &G::Rifle, &G::AttackButton, &G::JoyStickButton,
+             &G::RifleTutorial, &G::Radar, &G::Indicator, &G::PauseButton,
+             &G::PlayerArrowRedrerViewPort, &G::ActorHUD},
+            {&G::Grenade, &G::AxeSelect, &G::AxeAttack, &G::JoyStickTutorial, &G::RevolverTutorial,
+             &G::GrenadeTutorial, &G::TrackpadTutorial});
       timeBarInTimedLevels();
       modes();
       break;
     case 6:
-      Apply(*this, {&G::GameControlPanal, &G::Melee, &G::Rifle, &G::Grenade, &G::JoyStickButton,
-                    &G::Radar, &G::Indicator, &G::PauseButton, &G::PlayerArrowRedrerViewPort,
-                    &G::ActorHUD},
+      Apply(*this,
+            {&G::GameControlPanal, &G::Melee, &G::Rifle, &G::Grenade, &G::JoyStickButton, &G::Radar,
+             &G::Indicator, &G::PauseButton, &G::PlayerArrowRedrerViewPort, &G::ActorHUD},
             {&G::AttackButton, &G::AxeSelect, &G::JoyStickTutorial, &G::RevolverTutorial,
              &G::RifleTutorial, &G::GrenadeTutorial, &G::TrackpadTutorial});
       timeBarInTimedLevels();
       modes();
       break;
     default:  // 7 and above: the tutorial is over
-      Apply(*this, {&G::GameControlPanal, &G::Grenade, &G::Rifle, &G::Melee, &G::AttackButton,
-                    &G::JoyStickButton, &G::PlayerArrowRedrerViewPort, &G::Radar, &G::Indicator,
-                    &G::PauseButton},
+      Apply(*this,
+            {&G::GameControlPanal, &G::Grenade, &G::Rifle, &G::Melee, &G::AttackButton,
+             &G::JoyStickButton, &G::PlayerArrowRedrerViewPort, &G::Radar, &G::Indicator,
+             &G::PauseButton},
             {&G::AxeSelect, &G::JoyStickTutorial, &G::RevolverTutorial, &G::RifleTutorial,
              &G::GrenadeTutorial, &G::TrackpadTutorial});
       timeBarInTimedLevels();
@@ -136,13 +140,17 @@ void GameStateManager::enable() {
   if (ThirdPersonInput* input = InputOf(currentPlayer)) input->AlwaysAim = false;
 }
 
-void GameStateManager::EnableRevolver() { CallLater("off", kRevolverHintSeconds); }
+void GameStateManager::EnableRevolver() {
+  CallLater("off", kRevolverHintSeconds);
+}
 
-void GameStateManager::off() { Apply(*this, {}, {&G::RevolverTutorial}); }
+void GameStateManager::off() {
+  Apply(*this, {}, {&G::RevolverTutorial});
+}
 
 void GameStateManager::RevolverTutorialMethod() {
-  Apply(*this, {&G::GameControlPanal, &G::Melee, &G::AttackButton, &G::JoyStickButton,
-                &G::TutorialPanal},
+  Apply(*this,
+        {&G::GameControlPanal, &G::Melee, &G::AttackButton, &G::JoyStickButton, &G::TutorialPanal},
         {&G::Grenade, &G::Rifle, &G::AxeSelect, &G::AxeAttack, &G::JoyStickTutorial,
          &G::RifleTutorial, &G::GrenadeTutorial, &G::TrackpadTutorial});
 }
@@ -151,15 +159,17 @@ void GameStateManager::RifleTutorialMethod() {
   Prefs::SetInt(keys::FamilyKey(keys::UnlockPlayer, kRifleLessonCharacter), 3);
   // With the rifle in hand its lesson is done; the next layout brings the grenade in.
   if (Prefs::GetInt(keys::IsTutorial) == kRifleStep) Prefs::SetInt(keys::IsTutorial, kGrenadeStep);
-  Apply(*this, {&G::GameControlPanal, &G::Melee, &G::Rifle, &G::AttackButton, &G::JoyStickButton,
-                &G::TutorialPanal, &G::RifleTutorial},
+  Apply(*this,
+        {&G::GameControlPanal, &G::Melee, &G::Rifle, &G::AttackButton, &G::JoyStickButton,
+         &G::TutorialPanal, &G::RifleTutorial},
         {&G::Grenade, &G::AxeSelect, &G::JoyStickTutorial, &G::GrenadeTutorial,
          &G::TrackpadTutorial});
 }
 
 void GameStateManager::GrenadeTutorialMethod() {
-  Apply(*this, {&G::GameControlPanal, &G::Grenade, &G::Rifle, &G::Melee, &G::AttackButton,
-                &G::JoyStickButton, &G::TutorialPanal, &G::GrenadeTutorial},
+  Apply(*this,
+        {&G::GameControlPanal, &G::Grenade, &G::Rifle, &G::Melee, &G::AttackButton,
+         &G::JoyStickButton, &G::TutorialPanal, &G::GrenadeTutorial},
         {&G::AxeSelect, &G::JoyStickTutorial, &G::RifleTutorial, &G::TrackpadTutorial});
 }
 

@@ -24,8 +24,7 @@ void HealthBar1::OnAfterFrame() {
   if (!visible) return;
 
   if (Name)
-    if (SceneObject* t = Target.get())
-      Name->text = characterName_ ? characterName_->Name : t->name;
+    if (SceneObject* t = Target.get()) Name->text = characterName_ ? characterName_->Name : t->name;
   if (FillRect) FillRect->anchorMax = Vec2(Value, 1);
 }
 

@@ -2,7 +2,9 @@
 
 namespace outbreak {
 
-void LockAtPlayer::OnEnable() { camra = Ref<SceneObject>(engine().FindWithTag("MainCamera")); }
+void LockAtPlayer::OnEnable() {
+  camra = Ref<SceneObject>(engine().FindWithTag("MainCamera"));
+}
 
 void LockAtPlayer::OnPhysicsStep() {
   if (SceneObject* camera = camra.get())
@@ -11,7 +13,9 @@ void LockAtPlayer::OnPhysicsStep() {
     camra = Ref<SceneObject>(engine().FindWithTag("MainCamera"));
 }
 
-void LockAtPlayer::Describe(Reflect<LockAtPlayer>& r) { r.field("camra", &LockAtPlayer::camra); }
+void LockAtPlayer::Describe(Reflect<LockAtPlayer>& r) {
+  r.field("camra", &LockAtPlayer::camra);
+}
 
 OUTBREAK_COMPONENT(LockAtPlayer)
 

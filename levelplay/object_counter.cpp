@@ -8,15 +8,17 @@ namespace outbreak {
 
 ObjectCounter* ObjectCounter::instence = nullptr;
 
-void ObjectCounter::OnCreate() { instence = this; }
+void ObjectCounter::OnCreate() {
+  instence = this;
+}
 
 void ObjectCounter::OnRemove() {
   if (instence == this) instence = nullptr;
 }
 
 void ObjectCounter::OnStart() {
-  TotalObject = Object.size() > static_cast<size_t>(INT_MAX) ? INT_MAX
-                                                             : static_cast<int>(Object.size());
+  TotalObject =
+      Object.size() > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(Object.size());
 }
 
 void ObjectCounter::OnDecrease() {

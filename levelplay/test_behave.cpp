@@ -10,7 +10,9 @@ void SetActive(const Ref<SceneObject>& object, bool active) {
 }
 }  // namespace
 
-void TestBehave::OnCreate() { instence = this; }
+void TestBehave::OnCreate() {
+  instence = this;
+}
 
 void TestBehave::OnRemove() {
   if (instence == this) instence = nullptr;

@@ -7,8 +7,7 @@ void totalEnemies::OnStart() {
 }
 
 void totalEnemies::OnFrame() {
-  if (totalenemis)
-    totalenemis->text = std::to_string(engine().FindAllWithTag("Enemies").size());
+  if (totalenemis) totalenemis->text = std::to_string(engine().FindAllWithTag("Enemies").size());
 }
 
 void totalEnemies::Describe(Reflect<totalEnemies>& r) {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/engine/scene_object.h"
-#include "platform/physics/physics.h"
 #include "platform/kit/strike.h"
+#include "platform/physics/physics.h"
 
 namespace outbreak {
 
@@ -23,8 +23,12 @@ bool Within(const SceneObject& object, const SceneObject& tree) {
 }
 }  // namespace
 
-int Camera::ScreenWidth() { return screenWidth; }
-int Camera::ScreenHeight() { return screenHeight; }
+int Camera::ScreenWidth() {
+  return screenWidth;
+}
+int Camera::ScreenHeight() {
+  return screenHeight;
+}
 
 void Camera::SetScreenSize(int width, int height) {
   if (width > 0) screenWidth = width;

@@ -14,9 +14,9 @@
 #include "levelplay/show_distence.h"
 #include "levelplay/test_behave.h"
 #include "levelplay/total_enemies.h"
+#include "platform/kit/animator.h"
 #include "platform/kit/character_bar.h"
 #include "platform/kit/health_bar.h"
-#include "platform/kit/animator.h"
 #include "platform/ui/image.h"
 #include "tests/levelplay/gameplay_scene.h"
 
@@ -25,7 +25,9 @@ namespace {
 
 constexpr float W = 1280, H = 720;
 
-float Degrees(float angle) { return std::fmod(angle + 360.0f, 360.0f); }
+float Degrees(float angle) {
+  return std::fmod(angle + 360.0f, 360.0f);
+}
 
 // A follow camera 1 m up at the origin looking along +Z, a player and the enemy markers with a
 // bar and an arrow prototype.
@@ -71,9 +73,9 @@ TEST_F(EnemyMarkersTest, ArrowRotationFollowsTheEdgeTable) {
   struct Case {
     float x, y, degrees;
   } cases[] = {
-      {0.01f, 0.99f, 45},  {0.5f, 0.99f, 0},  {0.99f, 0.99f, -45}, {0.01f, 0.01f, 135},
-      {0.5f, 0.01f, 180},  {0.99f, 0.01f, -135}, {0.01f, 0.5f, 90}, {0.5f, 0.5f, 0},
-      {0.99f, 0.5f, -90},  {0.05f, 0.95f, 0},  // the edges themselves are not past them
+      {0.01f, 0.99f, 45}, {0.5f, 0.99f, 0},     {0.99f, 0.99f, -45}, {0.01f, 0.01f, 135},
+      {0.5f, 0.01f, 180}, {0.99f, 0.01f, -135}, {0.01f, 0.5f, 90},   {0.5f, 0.5f, 0},
+      {0.99f, 0.5f, -90}, {0.05f, 0.95f, 0},  // the edges themselves are not past them
   };
   for (const Case& c : cases)
     EXPECT_EQ(EnemyDisplayManager::ArrowRotation(c.x, c.y), c.degrees) << c.x << "," << c.y;
@@ -156,7 +158,8 @@ class PointArrowTest : public LaunchFixture {
     arrow = &hud.AddComponent<PointArrow>();
     arrow->ArrowCanvas = Ref<SceneObject>(&labels);
     for (int k = 0; k < 3; ++k) {
-      arrow->CheckPointForArrow.emplace_back(&engine.CreateObject("Checkpoint" + std::to_string(k)));
+      arrow->CheckPointForArrow.emplace_back(
+          &engine.CreateObject("Checkpoint" + std::to_string(k)));
       arrow->arrowtext.push_back("Go to " + std::to_string(k));
     }
   }
@@ -325,7 +328,8 @@ TEST_F(HudPiecesTest, PlayerHealthBarFollowsThePlayerAndHidesWhenDead) {
   Build({LevelSpec{}});
   SceneObject& o = engine.CreateObject("HealthBar1");
   auto& bar = o.AddComponent<HealthBar1>();
-  bar.BackgroundRect = Ref<RectTransform>(&engine.CreateObject("Back", &o).AddComponent<RectTransform>());
+  bar.BackgroundRect =
+      Ref<RectTransform>(&engine.CreateObject("Back", &o).AddComponent<RectTransform>());
   bar.FillRect = Ref<RectTransform>(&engine.CreateObject("Fill", &o).AddComponent<RectTransform>());
   bar.Name = Ref<Text>(&engine.CreateObject("Name", &o).AddComponent<Text>());
   Start();
@@ -381,12 +385,6 @@ TEST_F(HudPiecesTest, PressFireStepsThroughTheHintButtonsThenShowsThemAll) {
   hints.EnableFirButton();
   EXPECT_EQ(shown(), "111");
 }
-
-}  // namespace
-}  // namespace outbreak
-
-namespace outbreak {
-namespace {
 
 class TurningPiecesTest : public LaunchFixture {};
 

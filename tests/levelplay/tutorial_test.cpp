@@ -18,16 +18,29 @@ using G = GameStateManager;
 
 const std::map<std::string, Part>& Parts() {
   static const std::map<std::string, Part> parts = {
-      {"TutorialPanal", &G::TutorialPanal}, {"TrackpadTutorial", &G::TrackpadTutorial},
-      {"JoyStickTutorial", &G::JoyStickTutorial}, {"AxeSelect", &G::AxeSelect},
-      {"AxeAttack", &G::AxeAttack}, {"RevolverTutorial", &G::RevolverTutorial},
-      {"RifleTutorial", &G::RifleTutorial}, {"GrenadeTutorial", &G::GrenadeTutorial},
-      {"GameControlPanal", &G::GameControlPanal}, {"AttackButton", &G::AttackButton},
-      {"JoyStickButton", &G::JoyStickButton}, {"Melee", &G::Melee}, {"Rifle", &G::Rifle},
-      {"Grenade", &G::Grenade}, {"Radar", &G::Radar}, {"Indicator", &G::Indicator},
-      {"PauseButton", &G::PauseButton}, {"timeBar", &G::timeBar},
-      {"playerhealthbarnew", &G::playerhealthbarnew}, {"ActorHUD", &G::ActorHUD},
-      {"PMode", &G::PMode}, {"PCMode", &G::PCMode}, {"PlayerButton", &G::PlayerButton},
+      {"TutorialPanal", &G::TutorialPanal},
+      {"TrackpadTutorial", &G::TrackpadTutorial},
+      {"JoyStickTutorial", &G::JoyStickTutorial},
+      {"AxeSelect", &G::AxeSelect},
+      {"AxeAttack", &G::AxeAttack},
+      {"RevolverTutorial", &G::RevolverTutorial},
+      {"RifleTutorial", &G::RifleTutorial},
+      {"GrenadeTutorial", &G::GrenadeTutorial},
+      {"GameControlPanal", &G::GameControlPanal},
+      {"AttackButton", &G::AttackButton},
+      {"JoyStickButton", &G::JoyStickButton},
+      {"Melee", &G::Melee},
+      {"Rifle", &G::Rifle},
+      {"Grenade", &G::Grenade},
+      {"Radar", &G::Radar},
+      {"Indicator", &G::Indicator},
+      {"PauseButton", &G::PauseButton},
+      {"timeBar", &G::timeBar},
+      {"playerhealthbarnew", &G::playerhealthbarnew},
+      {"ActorHUD", &G::ActorHUD},
+      {"PMode", &G::PMode},
+      {"PCMode", &G::PCMode},
+      {"PlayerButton", &G::PlayerButton},
       {"CompanionButton", &G::CompanionButton},
       {"PlayerArrowRedrerViewPort", &G::PlayerArrowRedrerViewPort},
   };
@@ -82,24 +95,29 @@ const Layout kLayouts[] = {
      "Grenade Rifle Melee AxeSelect JoyStickTutorial RevolverTutorial RifleTutorial "
      "GrenadeTutorial TrackpadTutorial PMode PCMode Radar Indicator timeBar "
      "PlayerArrowRedrerViewPort"},
-    {4, "GameControlPanal Melee AttackButton JoyStickButton Radar Indicator PauseButton "
-        "PlayerArrowRedrerViewPort ActorHUD PMode",
+    {4,
+     "GameControlPanal Melee AttackButton JoyStickButton Radar Indicator PauseButton "
+     "PlayerArrowRedrerViewPort ActorHUD PMode",
      "Grenade Rifle AxeSelect AxeAttack JoyStickTutorial RifleTutorial GrenadeTutorial "
      "TrackpadTutorial PCMode"},
-    {5, "GameControlPanal Melee Rifle AttackButton JoyStickButton RifleTutorial Radar Indicator "
-        "PauseButton PlayerArrowRedrerViewPort ActorHUD PMode",
+    {5,
+     "GameControlPanal Melee Rifle AttackButton JoyStickButton RifleTutorial Radar Indicator "
+     "PauseButton PlayerArrowRedrerViewPort ActorHUD PMode",
      "Grenade AxeSelect AxeAttack JoyStickTutorial RevolverTutorial GrenadeTutorial "
      "TrackpadTutorial PCMode"},
-    {6, "GameControlPanal Melee Rifle Grenade JoyStickButton Radar Indicator PauseButton "
-        "PlayerArrowRedrerViewPort ActorHUD PMode",
+    {6,
+     "GameControlPanal Melee Rifle Grenade JoyStickButton Radar Indicator PauseButton "
+     "PlayerArrowRedrerViewPort ActorHUD PMode",
      "AttackButton AxeSelect JoyStickTutorial RevolverTutorial RifleTutorial GrenadeTutorial "
      "TrackpadTutorial PCMode"},
-    {7, "GameControlPanal Grenade Rifle Melee AttackButton JoyStickButton "
-        "PlayerArrowRedrerViewPort Radar Indicator PauseButton PMode ActorHUD",
+    {7,
+     "GameControlPanal Grenade Rifle Melee AttackButton JoyStickButton "
+     "PlayerArrowRedrerViewPort Radar Indicator PauseButton PMode ActorHUD",
      "AxeSelect JoyStickTutorial RevolverTutorial RifleTutorial GrenadeTutorial TrackpadTutorial "
      "PCMode"},
-    {12, "GameControlPanal Grenade Rifle Melee AttackButton JoyStickButton "
-         "PlayerArrowRedrerViewPort Radar Indicator PauseButton PMode ActorHUD",
+    {12,
+     "GameControlPanal Grenade Rifle Melee AttackButton JoyStickButton "
+     "PlayerArrowRedrerViewPort Radar Indicator PauseButton PMode ActorHUD",
      "AxeSelect JoyStickTutorial RevolverTutorial RifleTutorial GrenadeTutorial TrackpadTutorial "
      "PCMode"},
     {-1, "", ""},
@@ -116,8 +134,9 @@ TEST_F(TutorialTest, EveryStepLaysOutItsControlsAndLeavesTheRest) {
       gsm->TutorialVsInput();
       for (const auto& [name, part] : Parts()) {
         const bool expected = shown.count(name) ? true : hidden.count(name) ? false : before;
-        EXPECT_EQ(Shown(name), expected) << "step " << layout.step << ": " << name
-                                         << (before ? " (all shown before)" : " (all hidden before)");
+        EXPECT_EQ(Shown(name), expected)
+            << "step " << layout.step << ": " << name
+            << (before ? " (all shown before)" : " (all hidden before)");
       }
     }
   }

@@ -26,7 +26,7 @@ TEST_F(CameraTest, ProjectsPointsOntoThePictureWithTheirDepth) {
     Vec3 viewport;
   } cases[] = {
       {{0, 1, 10}, {0.5f, 0.5f, 10}},
-      {{0, 11, 10}, {0.5f, 1, 10}},          // top edge
+      {{0, 11, 10}, {0.5f, 1, 10}},           // top edge
       {{10 * aspect, 1, 10}, {1, 0.5f, 10}},  // right edge
       {{-10 * aspect, -9, 10}, {0, 0, 10}},   // bottom-left corner
       // Behind the camera a point comes out turned through the centre: up and right show as
