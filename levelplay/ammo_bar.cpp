@@ -1,5 +1,6 @@
 #include "levelplay/ammo_bar.h"
 
+#include "levelplay/game_state_manager.h"
 #include "levelplay/gun_numbering.h"
 #include "platform/engine/engine.h"
 #include "platform/audio/audio_source.h"
@@ -91,6 +92,9 @@ void AmmoBar::OnPress() {
     Target = Ref<SceneObject>(GunObject(inv, kPistolSlot));
     ShowIcon(kPistolIcon);
     type = 1;
+    // The pistol lesson of the in-level tutorial lays its controls out again.
+    if (Prefs::GetInt(keys::IsTutorial) == 4)
+      if (GameStateManager* gsm = GameStateManager::instance) gsm->TutorialVsInput();
     return;
   }
   if (type == 1) {

@@ -1,5 +1,6 @@
 #include "levelplay/equip_bar.h"
 
+#include "levelplay/game_state_manager.h"
 #include "platform/kit/character_inventory.h"
 #include "platform/kit/character_motor.h"
 #include "platform/store/prefs.h"
@@ -11,7 +12,10 @@ void EquipBar::OnPress() {
   CharacterMotor* motor = Motor.get();
   if (!motor) return;
   // The melee step of the in-level tutorial is done with the first press.
-  if (Prefs::GetInt(keys::IsTutorial) == 2) Prefs::SetInt(keys::IsTutorial, 3);
+  if (Prefs::GetInt(keys::IsTutorial) == 2) {
+    Prefs::SetInt(keys::IsTutorial, 3);
+    if (GameStateManager* gsm = GameStateManager::instance) gsm->TutorialVsInput();
+  }
   CharacterInventory* inventory = motor->inventory();
   int slot = inventory ? inventory->FindSlotWithItem(Target.get()) : -1;
   if (slot >= 0) {

@@ -113,6 +113,11 @@ class GameStateManager : public Component {
   Ref<SceneObject> Melee, Revolver, Rifle, Grenade;
   Ref<SceneObject> AttackButton, JoyStickButton;
 
+  // The in-level tutorial: its panel and hints, and the HUD parts its steps lay out.
+  Ref<SceneObject> TutorialPanal, TrackpadTutorial, JoyStickTutorial, AxeSelect, AxeAttack;
+  Ref<SceneObject> RevolverTutorial, RifleTutorial, GrenadeTutorial;
+  Ref<SceneObject> Radar, Indicator, playerhealthbarnew;
+
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
@@ -184,7 +189,18 @@ class GameStateManager : public Component {
   void EnableCurrentPlayerDirectionArrow(int index);
   void healthFull();
 
+  // The in-level tutorial: lays out the controls for the step stored in the profile.
+  void TutorialVsInput();
+  void OFFtutorial();
+  void RevolverTutorialMethod();
+  void RifleTutorialMethod();
+  void GrenadeTutorialMethod();
+  void EnableRevolver();
+  void off();
+  void enable();
+
   static void Describe(Reflect<GameStateManager>& r);
+  static void DescribeTutorial(Reflect<GameStateManager>& r);
   static void ResetClassState() {
     instance = nullptr;
     rateScreenCounter = 1;

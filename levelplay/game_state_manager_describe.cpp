@@ -161,6 +161,7 @@ void GameStateManager::Describe(Reflect<GameStateManager>& r) {
   r.call("ShowHudView", &G::ShowHudView);
   r.call("EnableCurrentPlayerDirectionArrow", &G::EnableCurrentPlayerDirectionArrow);
   r.call("healthFull", &G::healthFull);
+  DescribeTutorial(r);
 }
 
 OUTBREAK_COMPONENT(GameStateManager)

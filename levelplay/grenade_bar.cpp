@@ -41,7 +41,10 @@ void GrenadeBar::OnPress() {
     if (GameStateManager* gsm = GameStateManager::instance)
       if (gsm->BombQuantity) gsm->BombQuantity->text = std::to_string(left);
     // The grenade step of the in-level tutorial is done with the first throw.
-    if (Prefs::GetInt(keys::IsTutorial) == 6) Prefs::SetInt(keys::IsTutorial, 7);
+    if (Prefs::GetInt(keys::IsTutorial) == 6) {
+      Prefs::SetInt(keys::IsTutorial, 7);
+      if (GameStateManager* gsm = GameStateManager::instance) gsm->TutorialVsInput();
+    }
   }
   SetAllActive(DisableButton, false);
 }

@@ -1,5 +1,7 @@
 #include "levelplay/text_typer.h"
 
+#include "levelplay/game_state_manager.h"
+
 #include "levelplay/info_dialoge.h"
 
 namespace outbreak {
@@ -86,6 +88,8 @@ void TextTyper::StartClosing() {
 Sequence TextTyper::Closing(Ref<TextTyper> typer, Ref<InfoDialoge> dialog) {
   co_await Wait(kClosingStep);
   if (dialog) dialog->HideDialoges();
+  // The tutorial's controls come back as the message goes.
+  if (GameStateManager* gsm = GameStateManager::instance) gsm->TutorialVsInput();
   co_await Wait(kClosingStep);
   if (typer) typer->SetEnabled(false);
 }

@@ -101,7 +101,12 @@ Component* RemapComponent(Component* c, const RefRemap& remap) {
 
 void CopyEvents(const EventList& src, EventList& dst, const RefRemap& remap) {
   dst.calls = src.calls;
-  for (auto& call : dst.calls) call.target = Ref<Component>(RemapComponent(call.target.get(), remap));
+  for (auto& call : dst.calls) {
+    call.target = Ref<Component>(RemapComponent(call.target.get(), remap));
+    // An object handed to the call ("SetTrue" of a panel) is the copy's own, like the target.
+    if (const Ref<SceneObject>* object = call.arg.as<Ref<SceneObject>>())
+      call.arg = Value(RemapObject(*object, remap));
+  }
 }
 
 }  // namespace reflect_detail

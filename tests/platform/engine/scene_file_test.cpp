@@ -203,7 +203,8 @@ TEST_F(SceneFileTest, ReferencesResolveForwardsIntoTemplatesAndInsideCopies) {
     "components": [
       { "type": "SfHealth", "hitPoints": 80 },
       { "type": "SfEverything", "target": "./Hands/Gun", "health": ".",
-        "onClick": [ { "target": ".#SfHealth", "call": "Heal" } ] } ],
+        "onClick": [ { "target": ".#SfHealth", "call": "Heal" },
+                     { "target": ".#SfHealth", "call": "Hide", "arg": "./Hands" } ] } ],
     "children": [ { "name": "Hands", "children": [
       { "name": "Gun", "components": [ { "type": "SfAmmo", "rounds": 30 } ] } ] } ] })json");
   Scene("Level", R"json({ "objects": [
@@ -247,6 +248,8 @@ TEST_F(SceneFileTest, ReferencesResolveForwardsIntoTemplatesAndInsideCopies) {
   inWalker.onClick.Invoke();
   EXPECT_EQ(walkerHealth.hitPoints, 60);
   EXPECT_EQ(zombie->GetComponent<SfHealth>()->hitPoints, 80);
+  EXPECT_FALSE(walker->Find("Hands")->activeSelf()) << "an object argument of the copy's own";
+  EXPECT_TRUE(zombie->Find("Hands")->activeSelf());
 }
 
 TEST_F(SceneFileTest, BuilderForAFileFindsTheTemplatesBesideItsFolder) {

@@ -1,0 +1,49 @@
+#include "levelplay/health_bar1.h"
+
+#include <limits>
+
+namespace outbreak {
+
+void HealthBar1::OnAfterFrame() {
+  Target = Ref<SceneObject>(engine().FindWithTag("Player"));
+  if (Target.get() != cachedTarget_.get()) {
+    cachedTarget_ = Target;
+    SceneObject* t = Target.get();
+    health_ = Ref<HealthComponent>(t ? t->GetComponent<HealthComponent>() : nullptr);
+    characterName_ = Ref<CharacterName>(t ? t->GetComponent<CharacterName>() : nullptr);
+  }
+  if (HealthComponent* health = health_.get())
+    Value = health->MaxHealth > 0 ? health->Health / health->MaxHealth : 0.0f;
+
+  bool visible = true;
+  if (HideWhenDead && !(Value > std::numeric_limits<float>::denorm_min()))
+    visible = false;
+  else if (HideWhenNone)
+    visible = static_cast<bool>(Target);
+  SetVisible(visible);
+  if (!visible) return;
+
+  if (Name)
+    if (SceneObject* t = Target.get()) Name->text = characterName_ ? characterName_->Name : t->name;
+  if (FillRect) FillRect->anchorMax = Vec2(Value, 1);
+}
+
+void HealthBar1::SetVisible(bool visible) {
+  if (FillRect) FillRect->object().SetActive(visible);
+  if (BackgroundRect) BackgroundRect->object().SetActive(visible);
+  if (Name) Name->object().SetActive(visible);
+}
+
+void HealthBar1::Describe(Reflect<HealthBar1>& r) {
+  r.field("Target", &HealthBar1::Target);
+  r.field("Value", &HealthBar1::Value);
+  r.field("HideWhenDead", &HealthBar1::HideWhenDead);
+  r.field("HideWhenNone", &HealthBar1::HideWhenNone);
+  r.field("BackgroundRect", &HealthBar1::BackgroundRect);
+  r.field("FillRect", &HealthBar1::FillRect);
+  r.field("Name", &HealthBar1::Name);
+}
+
+OUTBREAK_COMPONENT(HealthBar1)
+
+}  // namespace outbreak

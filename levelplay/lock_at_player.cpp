@@ -1,0 +1,22 @@
+#include "levelplay/lock_at_player.h"
+
+namespace outbreak {
+
+void LockAtPlayer::OnEnable() {
+  camra = Ref<SceneObject>(engine().FindWithTag("MainCamera"));
+}
+
+void LockAtPlayer::OnPhysicsStep() {
+  if (SceneObject* camera = camra.get())
+    transform().LookAt(camera->transform.position());
+  else
+    camra = Ref<SceneObject>(engine().FindWithTag("MainCamera"));
+}
+
+void LockAtPlayer::Describe(Reflect<LockAtPlayer>& r) {
+  r.field("camra", &LockAtPlayer::camra);
+}
+
+OUTBREAK_COMPONENT(LockAtPlayer)
+
+}  // namespace outbreak

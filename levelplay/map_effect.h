@@ -1,0 +1,32 @@
+#pragma once
+// The sliding map and objective panel. The map starts open.
+#include "platform/engine/engine.h"
+#include "platform/ui/button.h"
+
+namespace outbreak {
+
+class MapEffect : public Component {
+ public:
+  Ref<Button> MapOpenButton;
+  Ref<Button> MapClosingButton;
+  Ref<SceneObject> Map;
+  Ref<SceneObject> MapButtonObject;
+  Ref<SceneObject> ObjectivePanal;
+  Ref<SceneObject> RightArrows;
+  Ref<SceneObject> LeftArrows;
+  bool Isopened = false;
+
+  void OnStart() override;
+
+  void OpenMap();
+  void CloseMap();
+
+  static void Describe(Reflect<MapEffect>& r);
+
+ private:
+  void Animate(const char* trigger);
+  void ShowButtons(bool show);
+  Sequence ShowButtonsAfterClosing();
+};
+
+}  // namespace outbreak

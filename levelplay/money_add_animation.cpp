@@ -1,0 +1,21 @@
+#include "levelplay/money_add_animation.h"
+
+namespace outbreak {
+
+void MoneyAddAnimation::OnEnable() {
+  if (MoneyADDTextPanal) MoneyADDTextPanal->SetActive(false);
+}
+
+void MoneyAddAnimation::ShowMoneyText(int) {
+  if (MoneyADDTextPanal) MoneyADDTextPanal->SetActive(true);
+}
+
+void MoneyAddAnimation::Describe(Reflect<MoneyAddAnimation>& r) {
+  r.field("MoneyADDTextPanal", &MoneyAddAnimation::MoneyADDTextPanal);
+  r.field("MoneyText", &MoneyAddAnimation::MoneyText);
+  r.call("ShowMoneyText", &MoneyAddAnimation::ShowMoneyText);
+}
+
+OUTBREAK_COMPONENT(MoneyAddAnimation)
+
+}  // namespace outbreak

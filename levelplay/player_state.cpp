@@ -1,0 +1,17 @@
+#include "levelplay/player_state.h"
+
+namespace outbreak {
+
+void PlayerState::PrivacyPolicyBtn() {
+  if (ButtonSound) ButtonSound->Play();
+}
+
+void PlayerState::Describe(Reflect<PlayerState>& r) {
+  r.field("playerState", &PlayerState::playerState);
+  r.field("ButtonSound", &PlayerState::ButtonSound);
+  r.call("PrivacyPolicyBtn", &PlayerState::PrivacyPolicyBtn);
+}
+
+OUTBREAK_COMPONENT(PlayerState)
+
+}  // namespace outbreak

@@ -1,0 +1,16 @@
+#include "levelplay/setting_alpha_objective.h"
+
+namespace outbreak {
+
+void SettingAlphaObjective::OnEnable() {
+  if (img) img->color = c;
+}
+
+void SettingAlphaObjective::Describe(Reflect<SettingAlphaObjective>& r) {
+  r.field("img", &SettingAlphaObjective::img);
+  r.field("c", &SettingAlphaObjective::c);
+}
+
+OUTBREAK_COMPONENT(SettingAlphaObjective)
+
+}  // namespace outbreak

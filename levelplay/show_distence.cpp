@@ -1,0 +1,33 @@
+#include "levelplay/show_distence.h"
+
+namespace outbreak {
+
+ShowDistence* ShowDistence::Instence = nullptr;
+
+void ShowDistence::OnCreate() {
+  if (!Instence) Instence = this;
+}
+
+// The labels go with their scene; a later scene must not write into them.
+void ShowDistence::OnRemove() {
+  if (Instence == this) Instence = nullptr;
+}
+
+void ShowDistence::Show(int Distence) {
+  if (DistenceText) DistenceText->text = std::to_string(Distence) + "m";
+}
+
+void ShowDistence::showDiscription(std::string a) {
+  if (ArrowDiscription) ArrowDiscription->text = std::move(a);
+}
+
+void ShowDistence::Describe(Reflect<ShowDistence>& r) {
+  r.field("DistenceText", &ShowDistence::DistenceText);
+  r.field("ArrowDiscription", &ShowDistence::ArrowDiscription);
+  r.call("Show", &ShowDistence::Show);
+  r.call("showDiscription", &ShowDistence::showDiscription);
+}
+
+OUTBREAK_COMPONENT(ShowDistence)
+
+}  // namespace outbreak

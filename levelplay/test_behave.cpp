@@ -1,0 +1,61 @@
+#include "levelplay/test_behave.h"
+
+namespace outbreak {
+
+TestBehave* TestBehave::instence = nullptr;
+
+namespace {
+void SetActive(const Ref<SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+}  // namespace
+
+void TestBehave::OnCreate() {
+  instence = this;
+}
+
+void TestBehave::OnRemove() {
+  if (instence == this) instence = nullptr;
+}
+
+void TestBehave::ShowOnly(size_t index) {
+  for (size_t i = 0; i < buttons.size(); ++i) SetActive(buttons[i], i == index);
+}
+
+void TestBehave::DisableButtons() {
+  ShowOnly(0);
+  counter = 0;
+}
+
+void TestBehave::PressFire() {
+  const int count = static_cast<int>(buttons.size());
+  if (counter > count) return;
+  counter += 1;
+  if (counter < count) {
+    ShowOnly(static_cast<size_t>(counter));
+  } else if (counter == count) {
+    for (const Ref<SceneObject>& button : buttons) SetActive(button, true);
+    for (const auto* list : {&buttonDumy, &animation})
+      for (const Ref<SceneObject>& object : *list)
+        if (object) engine().Remove(*object);
+  }
+}
+
+void TestBehave::EnableFirButton() {
+  if (FireIndexNumber >= 0 && static_cast<size_t>(FireIndexNumber) < buttons.size())
+    SetActive(buttons[static_cast<size_t>(FireIndexNumber)], true);
+}
+
+void TestBehave::Describe(Reflect<TestBehave>& r) {
+  r.field("buttons", &TestBehave::buttons);
+  r.field("buttonDumy", &TestBehave::buttonDumy);
+  r.field("animation", &TestBehave::animation);
+  r.field("FireIndexNumber", &TestBehave::FireIndexNumber);
+  r.call("DisableButtons", &TestBehave::DisableButtons);
+  r.call("PressFire", &TestBehave::PressFire);
+  r.call("EnableFirButton", &TestBehave::EnableFirButton);
+}
+
+OUTBREAK_COMPONENT(TestBehave)
+
+}  // namespace outbreak

@@ -1,0 +1,20 @@
+#include "levelplay/total_enemies.h"
+
+namespace outbreak {
+
+void totalEnemies::OnStart() {
+  if (HIDEARROW) HIDEARROW->SetActive(false);
+}
+
+void totalEnemies::OnFrame() {
+  if (totalenemis) totalenemis->text = std::to_string(engine().FindAllWithTag("Enemies").size());
+}
+
+void totalEnemies::Describe(Reflect<totalEnemies>& r) {
+  r.field("totalenemis", &totalEnemies::totalenemis);
+  r.field("HIDEARROW", &totalEnemies::HIDEARROW);
+}
+
+OUTBREAK_COMPONENT(totalEnemies)
+
+}  // namespace outbreak
