@@ -1,9 +1,12 @@
 #include "levelplay/player_state.h"
 
+#include "platform/services/web_links.h"
+
 namespace outbreak {
 
 void PlayerState::PrivacyPolicyBtn() {
   if (ButtonSound) ButtonSound->Play();
+  WebLinks::Open(LinkSettings::Current().privacyPolicy);
 }
 
 void PlayerState::Describe(Reflect<PlayerState>& r) {
