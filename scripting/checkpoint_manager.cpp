@@ -117,7 +117,8 @@ void CheckpointManager::yes(int total) {
   if (total != kOpeningKills || PrefsManager::GetCurrentSelectedLevel() != 0 || !openingPending)
     return;
   Log::Write(std::to_string(total));
-  if (!checkpoints.empty()) SetActive(checkpoints[0], true);
+  if (checkpoints.empty()) Log::Write("CheckpointManager: no first checkpoint to open the level with");
+  else SetActive(checkpoints[0], true);
   if (levelWiseText* texts = levelWiseText::instence) {
     texts->Switch(0, 1, false);
     texts->Switch(0, 2, true);

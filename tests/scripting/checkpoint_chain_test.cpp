@@ -111,6 +111,13 @@ TEST_F(CheckpointChainTest, LevelZeroOpeningRunsOnceOnTheSecondKillOfLevelZero) 
       EXPECT_FALSE(manager->openingPending);
     }
   }
+
+  // A level 0 whose chain is empty says so instead of reaching past its end.
+  manager->checkpoints.clear();
+  manager->openingPending = true;
+  manager->yes(2);
+  EXPECT_TRUE(Logged("CheckpointManager: no first checkpoint to open the level with"));
+  EXPECT_FALSE(manager->openingPending);
 }
 
 TEST_F(CheckpointChainTest, LevelEndCompletesThreeSecondsAfterTheTextThenAdvances) {
