@@ -7,10 +7,12 @@
 namespace outbreak {
 
 namespace {
+// Templates may sit in subfolders ("levels/Level03").
 size_t JsonFilesIn(const std::filesystem::path& folder) {
   size_t count = 0;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+  for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec))
     if (it->path().extension() == ".json") ++count;
   return count;
 }

@@ -1,5 +1,6 @@
 #include "platform/engine/asset_reader.h"
 
+#include <cctype>
 #include <fstream>
 #include <system_error>
 
@@ -19,6 +20,22 @@ constexpr int kMaxObjectDepth = 64;
 bool IsAssetName(std::string_view name) {
   return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
          name.find("..") == std::string_view::npos;
+}
+
+bool IsTemplateName(std::string_view name) {
+  if (name.find('/') == std::string_view::npos) return IsAssetName(name);
+  bool segmentEmpty = true;
+  for (char c : name) {
+    if (c == '/') {
+      if (segmentEmpty) return false;
+      segmentEmpty = true;
+    } else if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-') {
+      segmentEmpty = false;
+    } else {
+      return false;
+    }
+  }
+  return !segmentEmpty;
 }
 
 bool ReadAssetFile(const std::filesystem::path& file, std::vector<AssetProblem>& problems,

@@ -26,6 +26,10 @@ struct TypeInfo;
 // scene file must not change which folder is opened.
 bool IsAssetName(std::string_view name);
 
+// A template name: an asset name, or a path inside the templates folder ("levels/Level03") made of
+// segments of letters, digits, "_" and "-" joined by single "/", so that it can never climb out.
+bool IsTemplateName(std::string_view name);
+
 // The whole of a file; false, with a problem added, when it cannot be read.
 bool ReadAssetFile(const std::filesystem::path& file, std::vector<AssetProblem>& problems,
                    std::string* text);

@@ -81,6 +81,17 @@ std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& fold
   return files;
 }
 
+// The .json files of a folder and its subfolders, in path order.
+std::vector<std::filesystem::path> JsonFilesUnder(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec))
+    if (it->path().extension() == ".json" && it->is_regular_file(ec)) files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 }  // namespace
 
 std::string AssetProblem::ToString() const {
@@ -140,10 +151,12 @@ std::vector<AssetProblem> SceneFiles::CheckAll(const std::filesystem::path& root
     engine.Remove(stage);
   }
   // Templates no scene uses are checked too; those already read are not read again.
-  for (const std::filesystem::path& file : JsonFilesIn(root / "templates")) {
-    const std::string name = file.stem().string();
+  const std::filesystem::path templates = root / "templates";
+  for (const std::filesystem::path& file : JsonFilesUnder(templates)) {
+    // A template in a subfolder is named by its path from the templates folder.
+    const std::string name = file.lexically_relative(templates).replace_extension().generic_string();
     std::string why;
-    if (!IsAssetName(name))
+    if (!IsTemplateName(name))
       problems.push_back({file.string(), "", "\"" + name + "\" is not a template name"});
     else
       library.Get(name, &why);

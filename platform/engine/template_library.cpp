@@ -18,7 +18,7 @@ TemplateLibrary::TemplateLibrary(Engine& engine, std::filesystem::path folder,
     : engine_(engine), folder_(std::move(folder)), problems_(problems) {}
 
 SceneObject* TemplateLibrary::Get(std::string_view name, std::string* why) {
-  if (!IsAssetName(name)) {
+  if (!IsTemplateName(name)) {
     *why = "\"" + std::string(name) + "\" is not a template name";
     return nullptr;
   }

@@ -1,17 +1,20 @@
 # Runs one program and checks what it came to:
 #   cmake -DCOMMAND="prog;arg;..." [-DSCRIPT=file] [-DEXIT=N] [-DMESSAGE=text] -P run_expecting.cmake
 # A script given as SCRIPT says it in its own header instead: "# expect-exit: N" (0 when absent)
-# and "# expect-message: TEXT", a text the program's output must hold.
+# and "# expect-message: TEXT", a text the program's output must hold; "# frame-time: S" runs it
+# at that fixed frame time (--dt), for long walks that need no finer steps.
 if(NOT DEFINED EXIT)
   set(EXIT 0)
 endif()
 if(DEFINED SCRIPT)
-  file(STRINGS "${SCRIPT}" header REGEX "^# expect-(exit|message): ")
+  file(STRINGS "${SCRIPT}" header REGEX "^# (expect-exit|expect-message|frame-time): ")
   foreach(line IN LISTS header)
     if(line MATCHES "^# expect-exit: ([0-9]+)$")
       set(EXIT ${CMAKE_MATCH_1})
     elseif(line MATCHES "^# expect-message: (.+)$")
       set(MESSAGE "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^# frame-time: ([0-9.]+)$")
+      list(APPEND COMMAND --dt ${CMAKE_MATCH_1})
     endif()
   endforeach()
 endif()

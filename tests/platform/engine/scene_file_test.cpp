@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/asset_reader.h"
 #include "platform/engine/event_list.h"
 #include "platform/engine/reflect.h"
 #include "tests/platform/store/temp_dir.h"
@@ -358,6 +359,30 @@ TEST_F(SceneFileTest, BrokenScenesReportFilePathAndReasonAndLoadNothing) {
   EXPECT_EQ(engine.sceneName(), "Good");
 }
 
+TEST_F(SceneFileTest, TemplatesInSubfoldersResolveByTheirPathAndBadNamesAreRefused) {
+  std::filesystem::create_directories(dir / "templates" / "levels" / "story_1");
+  Template("levels/story_1/Level-03", R"json({ "name": "Level3", "components": [ { "type": "SfHealth", "hitPoints": 7 } ] })json");
+  Scene("Story", R"json({ "objects": [
+    { "template": "levels/story_1/Level-03", "overrides": { "SfHealth": { "hitPoints": 9 } } },
+    { "name": "Spawner", "components": [ { "type": "SfEverything", "target": "template:levels/story_1/Level-03" } ] }
+  ] })json");
+  ASSERT_TRUE(Load("Story"));
+  EXPECT_EQ(On<SfHealth>("/Level3").hitPoints, 9);
+  EXPECT_EQ(On<SfEverything>("/Spawner").target.get(), engine.FindTemplate("levels/story_1/Level-03"));
+
+  for (std::string_view good : {"Zombie", "levels/Level03", "a/b/c", "x_1/y-2"})
+    EXPECT_TRUE(IsTemplateName(good)) << good;
+  for (std::string_view bad : std::initializer_list<std::string_view>{"", "/levels/Level03", "levels/", "levels//Level03", "levels/../Secret",
+                               "levels/./Level03", "./Level03", "levels/Level.03", "levels\\Level03",
+                               "levels/Level 03", "..", std::string_view("levels/a\0b", 10)})
+    EXPECT_FALSE(IsTemplateName(bad)) << bad;
+
+  // A scene name stays a single name: subfolders are for templates only.
+  std::filesystem::create_directories(dir / "scenes" / "more");
+  WriteBytes(dir / "scenes" / "more" / "Other.json", R"json({ "objects": [ { "name": "A" } ] })json");
+  EXPECT_FALSE(engine.LoadScene("more/Other"));
+}
+
 TEST(SceneFileCheck, CheckAllReportsEveryProblemOfEverySceneAndTemplate) {
   TempDir dir;
   std::filesystem::create_directories(dir / "scenes");
@@ -368,6 +393,8 @@ TEST(SceneFileCheck, CheckAllReportsEveryProblemOfEverySceneAndTemplate) {
     { "template": "Crate", "overrides": { "SfAmmo": { "rounds": 2 }, "SfHealth": {} } } ] })json");
   WriteBytes(dir / "templates" / "Crate.json", R"json({ "name": "Crate", "components": [ { "type": "SfAmmo" } ] })json");
   WriteBytes(dir / "templates" / "Unused.json", R"json({ "name": "U", "components": [ { "type": "SfNothing" } ] })json");
+  std::filesystem::create_directories(dir / "templates" / "levels");
+  WriteBytes(dir / "templates" / "levels" / "Level0.json", R"json({ "name": "L", "colour": 1 })json");
 
   std::vector<std::string> shown;
   for (const AssetProblem& p : SceneFiles::CheckAll(dir.path())) shown.push_back(p.ToString());
@@ -378,6 +405,8 @@ TEST(SceneFileCheck, CheckAllReportsEveryProblemOfEverySceneAndTemplate) {
                        broken + ": /objects/1/overrides/SfHealth: no SfHealth on the instance",
                        (dir / "templates" / "Unused.json").string() +
                            ": /components/0/type: unknown component type \"SfNothing\"",
+                       (dir / "templates" / "levels" / "Level0.json").string() +
+                           ": /colour: unknown key \"colour\"",
                    }));
 }
 

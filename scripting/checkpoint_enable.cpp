@@ -1,0 +1,22 @@
+#include "scripting/checkpoint_enable.h"
+
+namespace outbreak {
+
+checkpointEnable* checkpointEnable::instance = nullptr;
+
+void checkpointEnable::OnRemove() {
+  if (instance == this) instance = nullptr;
+}
+
+void checkpointEnable::EnableCheckpoint() {
+  if (checkpoint) checkpoint->SetActive(true);
+}
+
+void checkpointEnable::Describe(Reflect<checkpointEnable>& r) {
+  r.field("checkpoint", &checkpointEnable::checkpoint);
+  r.call("EnableCheckpoint", &checkpointEnable::EnableCheckpoint);
+}
+
+OUTBREAK_COMPONENT(checkpointEnable)
+
+}  // namespace outbreak

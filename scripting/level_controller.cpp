@@ -1,0 +1,80 @@
+#include "scripting/level_controller.h"
+
+#include "levelplay/game_state_manager.h"
+#include "platform/engine/log.h"
+#include "platform/kit/animator.h"
+#include "scripting/level_wise_text.h"
+
+namespace outbreak {
+
+levelController* levelController::instance = nullptr;
+
+namespace {
+constexpr float kOpeningCameraSeconds = 5;
+constexpr float kGateSeconds = 3;
+}  // namespace
+
+void levelController::OnStart() { CallLater("CamerasOff", kOpeningCameraSeconds); }
+
+void levelController::OnRemove() {
+  if (instance == this) instance = nullptr;
+}
+
+void levelController::OnFrame() {
+  const int live = static_cast<int>(engine().FindAllWithTag("Enemies").size());
+  killEmenmiesBylevels = live;
+  EnemieGernated = live;
+  if (live == 0 && levelCompleted) {
+    LevelCompete();
+    Log::Write("Level Complete Called");
+    levelCompleted = false;
+  }
+}
+
+void levelController::LevelCompete() {
+  if (levelWiseText* texts = levelWiseText::instence) texts->Switch(0, 5, false);
+  if (WantToLevelCompleteAfterAllEnemyKills) {
+    if (GameStateManager* gsm = GameStateManager::instance) gsm->LevelCompleted();
+  } else if (EnableObjectAfterAllKills) {
+    StartSequence(Reveal());
+  }
+}
+
+// The direction arrow's re-aim (PointArrow's updateArrowDestination and updatearrowText) joins
+// the reveal with the heads-up arrow.
+Sequence levelController::Reveal() {
+  co_await Wait(TimeToEnable);
+  if (EnableObjectAfterAllKills) EnableObjectAfterAllKills->SetActive(true);
+  if (Arrows) Arrows->SetActive(true);
+}
+
+void levelController::TriggerGate() {
+  if (DoortoOpen)
+    if (auto* animator = DoortoOpen->GetComponentInChildren<Animator>(true)) animator->SetEnabled(true);
+  if (EnableObjectAfterAllKills) EnableObjectAfterAllKills->SetActive(false);
+  WantToLevelCompleteAfterAllEnemyKills = true;
+  CallLater("LevelCompete", kGateSeconds);
+}
+
+void levelController::CamerasOff() {
+  if (Camera) Camera->SetActive(false);
+}
+
+void levelController::Describe(Reflect<levelController>& r) {
+  r.field("Camera", &levelController::Camera);
+  r.field("killEmenmiesBylevels", &levelController::killEmenmiesBylevels);
+  r.field("levelCompleted", &levelController::levelCompleted);
+  r.field("WantToLevelCompleteAfterAllEnemyKills",
+          &levelController::WantToLevelCompleteAfterAllEnemyKills);
+  r.field("EnableObjectAfterAllKills", &levelController::EnableObjectAfterAllKills);
+  r.field("TimeToEnable", &levelController::TimeToEnable);
+  r.field("DoortoOpen", &levelController::DoortoOpen);
+  r.field("Arrows", &levelController::Arrows);
+  r.call("LevelCompete", &levelController::LevelCompete);
+  r.call("TriggerGate", &levelController::TriggerGate);
+  r.call("CamerasOff", &levelController::CamerasOff);
+}
+
+OUTBREAK_COMPONENT(levelController)
+
+}  // namespace outbreak

@@ -1,0 +1,92 @@
+#include "scripting/mission_progression.h"
+
+#include <limits>
+
+#include "levelplay/game_state_manager.h"
+#include "platform/engine/collider.h"
+#include "platform/ui/slider.h"
+#include "profile/prefs_manager.h"
+#include "scripting/checkpoint_manager.h"
+
+namespace outbreak {
+
+namespace {
+constexpr int kCompleteAbove = 98;
+constexpr float kFirstStep = 1;
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+}  // namespace
+
+Slider* MissionProgression::Bar() const {
+  GameStateManager* gsm = GameStateManager::instance;
+  return gsm && gsm->MissionProgressBar ? gsm->MissionProgressBar->GetComponent<Slider>() : nullptr;
+}
+
+void MissionProgression::SetBar(float value) const {
+  if (Slider* bar = Bar()) bar->SetValue(value);
+}
+
+void MissionProgression::OnStart() {
+  SetActive(GivenEntitiy, false);
+  CurrentProgression = 0;
+  LastProgression = 0;
+  SetBar(0);
+  // A restarted level resumes where the player left the zone; the bar catches up at the next step.
+  const int stored = PrefsManager::GetLastProgression();
+  if (stored > 0) CurrentProgression = stored;
+  if (stored > kCompleteAbove) PrefsManager::SetLastProgression(0);
+}
+
+void MissionProgression::OnTriggerStay(Collider& other) {
+  if (other.object().CompareTag("Player")) {
+    GameStateManager* gsm = GameStateManager::instance;
+    if (gsm) SetActive(gsm->OnStayMissionPanal, true);
+    Slider* bar = Bar();
+    if (bar && bar->maxValue >= static_cast<float>(CurrentProgression) && !CallSent) {
+      CallSent = true;
+      CallRepeating("ProgressIncrement", kFirstStep, wait);
+    }
+  }
+  if (CurrentProgression > kCompleteAbove) Complete();
+}
+
+void MissionProgression::Complete() {
+  SetActive(GivenEntitiy, true);
+  CheckpointManager::UseProgression = false;
+  if (CheckPointManager) CheckPointManager->NextCheckpoint();
+  PrefsManager::SetLastProgression(0);
+  SetBar(0);
+  if (GameStateManager* gsm = GameStateManager::instance) SetActive(gsm->OnStayMissionPanal, false);
+  // The guarded wave manager's endless stream stops here (EnableObject's object, its
+  // EnemyManager's SpawnUnlimetedZombie set to false) once the wave managers exist.
+  CancelCalls();
+  object().SetActive(false);
+}
+
+void MissionProgression::OnTriggerExit(Collider& other) {
+  if (!other.object().CompareTag("Player")) return;
+  PrefsManager::SetLastProgression(CurrentProgression);
+  CallSent = false;  // the repeating step goes on while the player is away
+}
+
+void MissionProgression::ProgressIncrement() {
+  if (CurrentProgression < std::numeric_limits<int>::max()) ++CurrentProgression;
+  SetBar(static_cast<float>(CurrentProgression));
+  CallSent = true;
+}
+
+void MissionProgression::Describe(Reflect<MissionProgression>& r) {
+  r.field("CheckPointManager", &MissionProgression::CheckPointManager);
+  r.field("GivenEntitiy", &MissionProgression::GivenEntitiy);
+  r.field("wait", &MissionProgression::wait);
+  r.field("CurrentProgression", &MissionProgression::CurrentProgression);
+  r.field("LastProgression", &MissionProgression::LastProgression);
+  r.field("CallSent", &MissionProgression::CallSent);
+  r.call("ProgressIncrement", &MissionProgression::ProgressIncrement);
+}
+
+OUTBREAK_COMPONENT(MissionProgression)
+
+}  // namespace outbreak
