@@ -18,6 +18,8 @@ int GameStateManager::rateScreenCounter = 1;
 
 namespace {
 
+constexpr int kHeadShotCash = 50;
+
 void SetActive(const Ref<SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -60,7 +62,7 @@ void GameStateManager::OnDisable() { LeveFailWaitRadial::Radial.Remove(*this); }
 
 void GameStateManager::OnStart() {
   if (Prefs::GetInt(keys::CurrentSelectedLevel) == 3)
-    Prefs::SetInt(keys::BombQuantity, Prefs::GetInt(keys::BombQuantity) + 2);
+    Prefs::AddInt(keys::BombQuantity, 2);
   timeCheck = false;
   source = Ref<AudioSource>(object().GetComponent<AudioSource>());
   SetActive(timeBar, false);
@@ -263,7 +265,7 @@ Sequence GameStateManager::HideAfter(Ref<SceneObject> panel, float wait) {
 
 void GameStateManager::ShowHeadShot() {
   SetActive(HeadShoot, true);
-  Prefs::SetInt(keys::Cash, Prefs::GetInt(keys::Cash) + 50);
+  Prefs::AddInt(keys::Cash, kHeadShotCash);
   StartSequence(HideAfter(HeadShoot, 1.0f));
 }
 

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "levelplay/character_selector.h"
 #include "platform/kit/character_switcher.h"
 #include "platform/kit/third_person_camera.h"
@@ -90,6 +93,19 @@ TEST_F(LevelStartTest, LevelIndexThreeAddsTwoBombsOnEveryStart) {
   Build(TenLevels());
   Start();
   EXPECT_EQ(Prefs::GetInt(keys::BombQuantity), 5);
+}
+
+// A stock or balance edited by hand to the top of the range stays there.
+TEST_F(LevelStartTest, BombsAndHeadShotCashStopAtTheTopOfTheRange) {
+  constexpr int32_t top = std::numeric_limits<int32_t>::max();
+  Prefs::SetInt(keys::CurrentSelectedLevel, 3);
+  Prefs::SetInt(keys::BombQuantity, top - 1);
+  Prefs::SetInt(keys::Cash, top - 10);
+  Build(TenLevels());
+  Start();
+  EXPECT_EQ(Prefs::GetInt(keys::BombQuantity), top);
+  gsm->ShowHeadShot();
+  EXPECT_EQ(Prefs::GetInt(keys::Cash), top);
 }
 
 TEST_F(LevelStartTest, CompanionLevelsSpawnTheCompanionOnlyWhenAsked) {

@@ -86,7 +86,8 @@ TEST_F(WeaponButtonsTest, GrenadeButtonSpendsBombsOnlyWhileSomeAreLeft) {
   EXPECT_TRUE(PlayerMotor()->IsHoldingGrenade());
   EXPECT_EQ(Prefs::GetInt(keys::BombQuantity), 0);
   EXPECT_EQ(gsm->BombQuantity->text, "0");
-  PlayerMotor()->InputCancelGrenade();
+  grenadeButton->Release();
+  EXPECT_FALSE(PlayerMotor()->IsHoldingGrenade()) << "the release throws it";
   grenadeButton->Press();
   EXPECT_FALSE(PlayerMotor()->IsHoldingGrenade());
   EXPECT_EQ(Prefs::GetInt(keys::BombQuantity), 0);
