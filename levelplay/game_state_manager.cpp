@@ -132,6 +132,10 @@ void GameStateManager::TimeFailed() {
     timesUpText->object().SetActive(true);
     timesUpText->text = "Time Over.";
   }
+  // The failure screen always offers a way on. Without its countdown stage up (a player revived
+  // after a time over runs out of time again at once, and the revive hid that stage) it shows
+  // the final stage with its retry, levels and menu buttons.
+  if (!levelFailWait || !levelFailWait->activeSelf()) SetActive(levelFailFinal, true);
   SetText(timeText, "00:00");
   RequestInterstitial();
 }
