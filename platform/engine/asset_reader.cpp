@@ -121,12 +121,8 @@ SceneObject* AssetReader::ReadObject(const Json& j, SceneObject* parent, int dep
     Problem("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     return nullptr;
   }
-  if (j.contains("template")) {
-    if (parent) return ReadInstance(j, *parent);
-    auto step = at_.Enter("template");
-    Problem("the root of a template cannot be an instance of another template");
-    return nullptr;
-  }
+  // Without a parent, the root of a template file: a template made from another one.
+  if (j.contains("template")) return ReadInstance(j, parent);
 
   std::string name;
   if (auto n = j.find("name"); n == j.end()) {
@@ -197,7 +193,7 @@ bool AssetReader::ReadPlacement(const std::string& key, const Json& value, Scene
   return true;
 }
 
-SceneObject* AssetReader::ReadInstance(const Json& j, SceneObject& parent) {
+SceneObject* AssetReader::ReadInstance(const Json& j, SceneObject* parent) {
   const Json& name = j.at("template");
   SceneObject* original = nullptr;
   {
@@ -213,7 +209,7 @@ SceneObject* AssetReader::ReadInstance(const Json& j, SceneObject& parent) {
       return nullptr;
     }
   }
-  SceneObject& instance = engine_.Copy(*original, &parent);
+  SceneObject& instance = parent ? engine_.Copy(*original, parent) : engine_.CopyDetached(*original);
   for (auto& item : j.items()) {
     const std::string& key = item.key();
     auto step = at_.Enter(key);

@@ -65,7 +65,8 @@ class AssetReader {
   bool HasProblems() const { return problems_.size() > firstProblem_; }
 
   SceneObject* ReadObject(const Json& j, SceneObject* parent, int depth);
-  SceneObject* ReadInstance(const Json& j, SceneObject& parent);
+  // Under `parent`, or without one the detached root of a template file.
+  SceneObject* ReadInstance(const Json& j, SceneObject* parent);
   bool ReadPlacement(const std::string& key, const Json& value, SceneObject& object);
   void ReadComponent(const Json& j, SceneObject& object);
   void ReadComponentFields(const Json& j, Component& component, bool withType);

@@ -249,6 +249,26 @@ TEST_F(SceneFileTest, ReferencesResolveForwardsIntoTemplatesAndInsideCopies) {
   EXPECT_EQ(zombie->GetComponent<SfHealth>()->hitPoints, 80);
 }
 
+// A template file may itself be an instance of another template: a renamed copy with overrides
+// whose references point into itself, while the original stays as it was.
+TEST_F(SceneFileTest, ATemplateCanBeMadeFromAnother) {
+  Template("Man", R"json({ "name": "Man", "tag": "Player",
+    "components": [ { "type": "SfHealth", "hitPoints": 80 }, { "type": "SfEverything", "health": "." } ] })json");
+  Template("Woman", R"json({ "template": "Man", "name": "Woman", "overrides": { "SfHealth": { "hitPoints": 60 } } })json");
+  Scene("Pair", R"json({ "objects": [
+    { "name": "Spawner", "components": [ { "type": "SfEverything", "target": "template:Woman" } ] },
+    { "template": "Man" }, { "template": "Woman" } ] })json");
+  ASSERT_TRUE(Load("Pair"));
+  SceneObject* woman = engine.FindTemplate("Woman");
+  ASSERT_NE(woman, nullptr);
+  EXPECT_FALSE(woman->inScene());
+  EXPECT_EQ(On<SfEverything>("/Spawner").target.get(), woman);
+  EXPECT_EQ(On<SfHealth>("/Man").hitPoints, 80);
+  EXPECT_EQ(On<SfHealth>("/Woman").hitPoints, 60);
+  EXPECT_EQ(engine.FindPath("/Woman")->tag, "Player");
+  EXPECT_EQ(On<SfEverything>("/Woman").health.get(), &On<SfHealth>("/Woman"));
+}
+
 TEST_F(SceneFileTest, BuilderForAFileFindsTheTemplatesBesideItsFolder) {
   Template("Crate", R"json({ "name": "Crate", "components": [ { "type": "SfAmmo", "rounds": 6 } ] })json");
   std::filesystem::create_directories(dir / "levels");
