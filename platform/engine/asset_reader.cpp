@@ -14,6 +14,12 @@ namespace outbreak {
 namespace {
 // Far deeper than any real scene; a hostile file must not run the reader out of stack.
 constexpr int kMaxObjectDepth = 64;
+
+size_t TreeSize(const SceneObject& root) {
+  size_t size = 1;
+  for (const auto& child : root.children()) size += TreeSize(*child);
+  return size;
+}
 }  // namespace
 
 bool IsAssetName(std::string_view name) {
@@ -49,6 +55,19 @@ AssetReader::AssetReader(Engine& engine, TemplateLibrary& templates, std::string
       file_(std::move(file)),
       problems_(problems),
       firstProblem_(problems.size()) {}
+
+bool AssetReader::MakeRoomFor(size_t objects) {
+  if (objects <= kMaxObjects - objects_) {
+    objects_ += objects;
+    return true;
+  }
+  // Said once, where the file first goes over: past that point every object would say it again.
+  if (!tooMany_)
+    Problem("more than " + std::to_string(kMaxObjects) +
+            " objects in one file, counting those its templates bring in");
+  tooMany_ = true;
+  return false;
+}
 
 void AssetReader::ProblemAt(const std::string& at, std::string reason) {
   problems_.push_back({file_, at, std::move(reason)});
@@ -121,6 +140,7 @@ SceneObject* AssetReader::ReadObject(const Json& j, SceneObject* parent, int dep
     Problem("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     return nullptr;
   }
+  if (!MakeRoomFor(1)) return nullptr;
   // Without a parent, the root of a template file: a template made from another one.
   if (j.contains("template")) return ReadInstance(j, parent);
 
@@ -209,6 +229,7 @@ SceneObject* AssetReader::ReadInstance(const Json& j, SceneObject* parent) {
       return nullptr;
     }
   }
+  if (!MakeRoomFor(TreeSize(*original))) return nullptr;
   SceneObject& instance = parent ? engine_.Copy(*original, parent) : engine_.CopyDetached(*original);
   for (auto& item : j.items()) {
     const std::string& key = item.key();

@@ -285,6 +285,28 @@ std::string Nested(const std::string& open, const std::string& close, int depth)
   return out;
 }
 
+// Small templates that each instance the next many times multiply past any real scene; the
+// reader stops at its bound and says where, instead of running out of memory.
+TEST_F(SceneFileTest, TemplatesMultiplyingPastTheObjectBoundAreReported) {
+  constexpr int kFanOut = 20;  // 1, 21, 421, 8421, 168421 objects, and Fan5 would have 3.4 million
+  Template("Fan0", R"json({ "name": "F0" })json");
+  for (int k = 1; k <= 5; ++k) {
+    std::string children;
+    for (int i = 0; i < kFanOut; ++i)
+      children += std::string(i ? ", " : "") + "{\"template\": \"Fan" + std::to_string(k - 1) + "\"}";
+    Template("Fan" + std::to_string(k), R"({"name": "F", "children": [)" + children + "]}");
+  }
+  Scene("Fans", R"json({ "objects": [ { "template": "Fan5" } ] })json");
+  EXPECT_FALSE(Load("Fans"));
+  const std::vector<AssetProblem> problems = SceneFiles::CheckAll(dir.path());
+  std::vector<std::string> shown;
+  for (const AssetProblem& p : problems) shown.push_back(p.ToString());
+  const std::string expected = (dir / "templates" / "Fan5.json").string() +
+                               ": /children/1: more than 200000 objects in one file, "
+                               "counting those its templates bring in";
+  EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << ::testing::PrintToString(shown);
+}
+
 TEST_F(SceneFileTest, BrokenScenesReportFilePathAndReasonAndLoadNothing) {
   Scene("Good", R"json({ "objects": [ { "name": "Keep" } ] })json");
   ASSERT_TRUE(Load("Good"));
