@@ -49,10 +49,13 @@ int RunProfileTool(const std::filesystem::path& file, const std::vector<std::str
   }
   if (writes && file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   bool failedLater = false;
-  SqliteStore::Opening opening = SqliteStore::Open(file, [&](const std::string& line) {
-    err << line << '\n';
-    failedLater = true;
-  });
+  SqliteStore::Opening opening = SqliteStore::Open(
+      file,
+      [&](const std::string& line) {
+        err << line << '\n';
+        failedLater = true;
+      },
+      writes ? SqliteStore::Access::ReadWrite : SqliteStore::Access::ReadOnly);
   if (!opening.store) {
     err << "cannot use the profile " << file.string() << ": " << opening.reason << '\n';
     return 1;

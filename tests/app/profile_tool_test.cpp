@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <sstream>
 
 #include "tests/platform/store/temp_dir.h"
@@ -57,6 +58,18 @@ TEST_F(ProfileToolTest, ReadingAMissingProfileCreatesNothing) {
   EXPECT_EQ(Run({"dump"}), 1);
   EXPECT_NE(err.str().find("there is no profile at"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
+}
+
+TEST_F(ProfileToolTest, ReadingAnEmptyFileLeavesItEmpty) {
+  std::filesystem::create_directories(file.parent_path());
+  WriteBytes(file, "");
+  EXPECT_EQ(Run({"dump"}), 0) << err.str();
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(Run({"get", "Cash"}), 1);
+  EXPECT_EQ(ReadBytes(file), "");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST_F(ProfileToolTest, LeavesADamagedProfileExactlyAsItWas) {
