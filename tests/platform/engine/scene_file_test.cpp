@@ -1,5 +1,7 @@
 #include "platform/engine/scene_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -418,6 +420,31 @@ TEST(SceneFileCheck, CheckAllReportsEveryProblemOfEverySceneAndTemplate) {
                        (dir / "templates" / "Unused.json").string() +
                            ": /components/0/type: unknown component type \"SfNothing\"",
                    }));
+}
+
+// Entries named like scene files that the game could not load as files fail the check instead of
+// passing it and then being missing from the game.
+TEST(SceneFileCheck, EntriesThatAreNotFilesAreReported) {
+  TempDir dir;
+  namespace fs = std::filesystem;
+  fs::create_directories(dir / "scenes" / "Folder.json");
+  fs::create_directories(dir / "templates");
+  ASSERT_EQ(mkfifo((dir / "scenes" / "Pipe.json").c_str(), 0600), 0);
+  fs::create_symlink(dir / "scenes" / "Loop.json", dir / "scenes" / "Loop.json");
+  fs::create_symlink("/dev/zero", dir / "templates" / "Zero.json");
+  WriteBytes(dir / "scenes" / "Fine.json", R"json({ "objects": [] })json");
+
+  std::vector<std::string> shown;
+  for (const AssetProblem& p : SceneFiles::CheckAll(dir.path())) shown.push_back(p.ToString());
+  ASSERT_EQ(shown.size(), 4u) << ::testing::PrintToString(shown);
+  EXPECT_EQ(shown[0], (dir / "scenes" / "Folder.json").string() + ": cannot be loaded: it is a folder");
+  EXPECT_EQ(shown[1].rfind((dir / "scenes" / "Loop.json").string() +
+                               ": cannot be loaded: it is a link that leads to no file (",
+                           0),
+            0u)
+      << shown[1];
+  EXPECT_EQ(shown[2], (dir / "scenes" / "Pipe.json").string() + ": cannot be loaded: it is a named pipe");
+  EXPECT_EQ(shown[3], (dir / "templates" / "Zero.json").string() + ": cannot be loaded: it is a device");
 }
 
 }  // namespace
