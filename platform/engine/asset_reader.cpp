@@ -1,6 +1,7 @@
 #include "platform/engine/asset_reader.h"
 
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,19 @@ namespace outbreak {
 namespace {
 // Far deeper than any real scene; a hostile file must not run the reader out of stack.
 constexpr int kMaxObjectDepth = 64;
+
+// The library's own tree builder, which also remembers where the text went wrong: a number too
+// large for a double is thrown as a range error that carries no position of its own.
+class PositionedBuilder : public nlohmann::detail::json_sax_dom_parser<json_values::Json> {
+ public:
+  using json_sax_dom_parser::json_sax_dom_parser;
+  template <class Exception>
+  bool parse_error(std::size_t byte, const std::string& token, const Exception& error) {
+    errorByte = byte;
+    return json_sax_dom_parser::parse_error(byte, token, error);
+  }
+  std::optional<size_t> errorByte;
+};
 
 size_t TreeSize(const SceneObject& root) {
   size_t size = 1;
@@ -74,20 +88,26 @@ void AssetReader::ProblemAt(const std::string& at, std::string reason) {
 }
 
 bool AssetReader::Parse(std::string_view text, Json* doc) {
+  PositionedBuilder builder(*doc);
   try {
-    *doc = Json::parse(text.begin(), text.end());
+    Json::sax_parse(text.begin(), text.end(), &builder);
     return true;
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
     // The library's message repeats its own position first; ours comes from the byte offset.
     std::string detail = e.what();
-    if (size_t p = detail.find("parse error"); p != std::string::npos)
+    if (size_t p = detail.find("parse error"); p != std::string::npos) {
       if (size_t colon = detail.find(": ", p); colon != std::string::npos)
         detail = detail.substr(colon + 2);
-    TextPosition pos = PositionOfByte(text, e.byte);
-    Problem("invalid JSON at line " + std::to_string(pos.line) + ", column " +
-            std::to_string(pos.column) + ": " + detail);
-  } catch (const Json::exception& e) {
-    Problem(std::string("invalid JSON: ") + e.what());
+    } else if (detail.starts_with("[json.exception.")) {
+      if (size_t end = detail.find("] "); end != std::string::npos) detail = detail.substr(end + 2);
+    }
+    if (builder.errorByte) {
+      TextPosition pos = PositionOfByte(text, *builder.errorByte);
+      Problem("invalid JSON at line " + std::to_string(pos.line) + ", column " +
+              std::to_string(pos.column) + ": " + detail);
+    } else {
+      Problem("invalid JSON: " + detail);
+    }
   }
   return false;
 }
@@ -203,7 +223,7 @@ bool AssetReader::ReadPlacement(const std::string& key, const Json& value, Scene
   if (key != "position" && key != "rotation" && key != "scale") return false;
   float v[3];
   if (!json_values::Floats(value, v, 3)) {
-    Problem("expected [x, y, z], found " + json_values::Shown(value));
+    Problem(json_values::FloatsMismatch(value, "[x, y, z]"));
     return true;
   }
   Transform& t = object.transform;

@@ -373,6 +373,16 @@ TEST_F(SceneFileTest, BrokenScenesReportFilePathAndReasonAndLoadNothing) {
        R"({"objects": [{"name": "A", "components": [{)" + entity + R"(, "levels": )" +
            Nested("[", "]", 100000) + "}]}]}",
        {}, "scenes/Bad.json", "/objects/0/components/0/levels/0: expected int, found an array"},
+      {"a number too large for any float, where the text has it",
+       "{\"objects\": [\n  {\"name\": \"A\", \"position\": [1e999, 0, 0]}\n]}", {},
+       "scenes/Bad.json", "invalid JSON at line 2, column 34: number overflow parsing '1e999'"},
+      {"a vector of numbers too large for floats",
+       R"({"objects": [{"name": "A", "position": [1, 1e300, 1e300]}]})", {}, "scenes/Bad.json",
+       "/objects/0/position: entry 1 of [x, y, z], 1e+300, is out of range for a float"},
+      {"a vector field of numbers too large for floats",
+       R"({"objects": [{"name": "A", "components": [{)" + entity + R"(, "offset": [1e300, 0, 0]}]}]})",
+       {}, "scenes/Bad.json",
+       "/objects/0/components/0/offset: entry 0 of [x, y, z], 1e+300, is out of range for a float"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
