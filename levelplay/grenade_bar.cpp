@@ -57,7 +57,8 @@ void GrenadeBar::OnRelease() {
 }
 
 void GrenadeBar::OnAfterFrame() {
-  if (CharacterMotor* motor = paidFor_.get(); paidFor_ && (!motor || !motor->IsHoldingGrenade())) {
+  CharacterMotor* holder = paidFor_.get();
+  if (holder ? !holder->IsHoldingGrenade() : paidFor_.expired()) {
     paidFor_ = {};
     const int stock = Prefs::AddInt(keys::BombQuantity, 1);
     ShowBombs(stock);
