@@ -35,6 +35,7 @@ void AdNetworkManager::OnCreate() {
 }
 
 void AdNetworkManager::OnRemove() {
+  if (network_) network_->RemoveEventHandlers(*anchor());
   // A second ads object that removes itself (VideoAds keeps only the first) must not take the
   // interstitials of the rest of the launch with it.
   if (instance.get() != this) return;

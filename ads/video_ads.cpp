@@ -1,10 +1,8 @@
 #include "ads/video_ads.h"
 
-#include <cstdint>
-#include <limits>
-
 #include "platform/engine/log.h"
-#include "profile/prefs_manager.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
 
 namespace outbreak {
 
@@ -24,13 +22,6 @@ void LogResult(ShowResult result) {
       Log::Write("The ad was successfully shown.");
       break;
   }
-}
-
-// A balance near the top of the range stays at the top rather than wrapping to a debt.
-int AddCash(int cash, int amount) {
-  const int64_t sum = static_cast<int64_t>(cash) + amount;
-  return sum > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                   : static_cast<int>(sum);
 }
 
 }  // namespace
@@ -103,7 +94,7 @@ void VideoAds::HandleShowResultForShopScene(ShowResult result) {
 void VideoAds::HandleShowResultForFreeCash(ShowResult result) {
   if (result != ShowResult::Finished) return;
   LogResult(result);
-  PrefsManager::SetCash(AddCash(PrefsManager::GetCash(), kFreeCash));
+  Prefs::AddInt(keys::Cash, kFreeCash);
 }
 
 void VideoAds::Describe(Reflect<VideoAds>& r) {

@@ -3,7 +3,6 @@
 #include "frontend/change_meterial_weapon.h"
 #include "frontend/gun_names.h"
 #include "frontend/panel_helpers.h"
-#include "frontend/profile_sums.h"
 #include "levelplay/info_dialoge.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
@@ -281,7 +280,7 @@ void CharacterSelection::GetFreeCoins() {
 }
 
 void CharacterSelection::YesCharacterSelectionReward() {
-  AddToProfile(keys::Cash, kFreeCoins);
+  Prefs::AddInt(keys::Cash, kFreeCoins);
   ShowInformation("You received coins");
 }
 
@@ -302,7 +301,7 @@ void CharacterSelection::BuyCharacter() {
     return;
   }
   Prefs::SetInt(keys::FamilyKey(keys::UnlockGun, currentCharacterIndex), kOwned);
-  AddToProfile(keys::Cash, -gun.Price);
+  Prefs::AddInt(keys::Cash, -gun.Price);
   ShowInformation("You Have Successfully Buy this gun");
   SetActive(buttons, false);
   SetSpecsAndGUn(currentCharacterIndex);

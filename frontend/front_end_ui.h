@@ -1,6 +1,6 @@
 #pragma once
 // Small steps every front-end screen takes: showing or hiding a panel that scene data may have
-// left out, the button click, and a balance raised without running past the int range.
+// left out, and the button click.
 #include "platform/audio/audio_source.h"
 #include "platform/engine/scene_object.h"
 
@@ -13,7 +13,5 @@ inline void Show(const Ref<SceneObject>& panel, bool shown) {
 inline void Click(const Ref<AudioSource>& buttonAudioSource) {
   if (buttonAudioSource) buttonAudioSource->Play();
 }
-
-int AddSaturating(int balance, int amount);
 
 }  // namespace outbreak::front_end

@@ -3,7 +3,6 @@
 #include "frontend/character_selection.h"
 #include "frontend/gun_names.h"
 #include "frontend/panel_helpers.h"
-#include "frontend/profile_sums.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
 
@@ -41,7 +40,7 @@ void CharacterSelection::SeedGunPowers() {
 // Paid at once; the upgrade countdown applies it later. Short of cash nothing happens at all.
 void CharacterSelection::updateGun() {
   if (Prefs::GetInt(keys::Cash) < kUpgradePrice) return;
-  AddToProfile(keys::Cash, -kUpgradePrice);
+  Prefs::AddInt(keys::Cash, -kUpgradePrice);
   Prefs::SetInt(keys::CurrentGunForUpdate, currentCharacterIndex);
   Prefs::SetInt(keys::IsUpdated, 1);
 }
@@ -53,17 +52,17 @@ void CharacterSelection::UpdateValueAfterUpdate() {
     const int paid = Prefs::GetInt(keys::CurrentGunForUpdate);
     if (IsGun(paid)) {
       Guns& gun = guns[paid];
-      gun.Damage = SaturatingAdd(gun.Damage, kDamageStep);
-      gun.Rang = SaturatingAdd(gun.Rang, kRangeStep);
-      gun.MagSize = SaturatingAdd(gun.MagSize, kMagSizeStep);
-      gun.FireRate = SaturatingAdd(gun.FireRate, kFireRateStep);
+      gun.Damage = Prefs::Saturated(gun.Damage, kDamageStep);
+      gun.Rang = Prefs::Saturated(gun.Rang, kRangeStep);
+      gun.MagSize = Prefs::Saturated(gun.MagSize, kMagSizeStep);
+      gun.FireRate = Prefs::Saturated(gun.FireRate, kFireRateStep);
       const DisplayGunsSpecification& view = displayGunsSpecification;
       ShowValue(view.Damage, DemageText, gun.Damage);
       ShowValue(view.range, RangeText, gun.Rang);
       ShowValue(view.MagSize, MegSizeText, gun.MagSize);
       ShowValue(view.FireRate, FireRate, gun.FireRate);
     }
-    AddToProfile(keys::FamilyKey(keys::GunPower, viewed), kPowerStep);
+    Prefs::AddInt(keys::FamilyKey(keys::GunPower, viewed), kPowerStep);
     // The entry follows its stored power at once, as the next frame would have it.
     guns[viewed].Power = StoredPower(viewed);
   }

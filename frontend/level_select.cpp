@@ -5,7 +5,6 @@
 #include "ads/scene_loader.h"
 #include "frontend/character_selection.h"
 #include "frontend/panel_helpers.h"
-#include "frontend/profile_sums.h"
 #include "platform/engine/log.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/button.h"
@@ -66,7 +65,7 @@ void LevelSelect::OnEnable() {
 void LevelSelect::OnStart() {
   if (!GateApplies(Cleared()) || Prefs::GetInt(keys::comming_From_Pause) != 0) return;
   Prefs::SetInt(keys::CurrntPowerofGun,
-                SaturatingAdd(Prefs::GetInt(keys::primaryGunPower), kGateMargin));
+                Prefs::Saturated(Prefs::GetInt(keys::primaryGunPower), kGateMargin));
   SetActive(Insufficient_Panel_Small, true);
   SetActive(StartButton2, true);
   SetActive(Playbutton, false);
@@ -204,7 +203,7 @@ void LevelSelect::levelSelectioTutorial() {
 }
 
 void LevelSelect::YesLevelSelectReward() {
-  AddToProfile(keys::Cash, kFreeCoins);
+  Prefs::AddInt(keys::Cash, kFreeCoins);
 }
 
 void LevelSelect::GetFreeCoins() {

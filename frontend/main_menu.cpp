@@ -77,7 +77,7 @@ void MainMenu::loadUnlimitedLevel_mainMenu() {
 }
 
 void MainMenu::YesMainMenuReward() {
-  Prefs::SetInt(keys::Cash, front_end::AddSaturating(Prefs::GetInt(keys::Cash), kFreeCoins));
+  Prefs::SetInt(keys::Cash, Prefs::Saturated(Prefs::GetInt(keys::Cash), kFreeCoins));
   Tell(kRewardText);
   if (topBar) topBar->Initialization();
 }

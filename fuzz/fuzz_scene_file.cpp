@@ -1,5 +1,7 @@
 // Any bytes as a scene file: the loader reports what is wrong and never crashes, overflows its
-// stack or leaks, whatever the file holds.
+// stack, leaks or runs out of memory, whatever the file holds. The templates of fuzz/templates
+// can be instanced by name; the Stack ones nest ten copies of the one below, so that a few
+// instances multiply towards the reader's bound on objects.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -81,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SceneObject& stage = engine.CreateDetached("stage");
   std::vector<AssetProblem> problems;
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  if (SceneFiles::BuildFromText(text, "fuzz.json", {}, engine, stage, problems)) {
+  if (SceneFiles::BuildFromText(text, "fuzz.json", OUTBREAK_FUZZ_TEMPLATES, engine, stage,
+                                problems)) {
     // What loads must also copy, with its references re-pointed into the copy.
     engine.Copy(stage, &engine.CreateDetached("copy"));
   } else {

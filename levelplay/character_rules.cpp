@@ -17,21 +17,29 @@ namespace {
 
 constexpr int kEndlessLevelIndex = 9;
 
-void HideItem(SceneObject* item, SceneObject* equipped) {
-  if (item && item != equipped) item->SetActive(false);
+SceneObject* LeftHandItem(const CharacterInventory& inventory, int slot) {
+  if (slot < 0 || static_cast<size_t>(slot) >= inventory.Weapons.size()) return nullptr;
+  return inventory.Weapons[slot].LeftItem.get();
+}
+
+// Before the first cleared level a character shows only what it holds. This runs once the
+// motor has put its start weapon in the hands: run when the inventory is created, it would hide
+// the pistol the motor is about to equip.
+void HideWhatIsNotHeld(CharacterMotor& motor) {
+  if (Prefs::GetInt(keys::CurrentLevelOfStoryOne) != 0) return;
+  CharacterInventory* inventory = motor.inventory();
+  if (!inventory) return;
+  SceneObject* held[] = {motor.RightHandItem(), LeftHandItem(*inventory, motor.EquippedSlot)};
+  for (const WeaponSlot& slot : inventory->Weapons)
+    for (const Ref<SceneObject>* hand : {&slot.RightItem, &slot.LeftItem})
+      if (SceneObject* item = hand->get(); item && item != held[0] && item != held[1])
+        item->SetActive(false);
+  for (SceneObject* item : held)
+    if (item) item->SetActive(true);
 }
 
 void SetUpInventory(CharacterInventory& inventory) {
-  if (Prefs::GetInt(keys::CurrentLevelOfStoryOne) == 0) {
-    // Before the first cleared level the character shows only what it holds and its last slot.
-    auto* motor = inventory.object().GetComponent<CharacterMotor>();
-    SceneObject* equipped = motor ? motor->RightHandItem() : nullptr;
-    for (size_t i = 0; i + 1 < inventory.Weapons.size(); ++i) {
-      HideItem(inventory.Weapons[i].RightItem.get(), equipped);
-      HideItem(inventory.Weapons[i].LeftItem.get(), equipped);
-    }
-    return;
-  }
+  if (Prefs::GetInt(keys::CurrentLevelOfStoryOne) == 0) return;
   int g = Prefs::GetInt(keys::myGuns);
   if (!IsGunIndex(g)) return;
   GunNumber gun = SplitGunIndex(g);
@@ -50,8 +58,10 @@ void SetUpMotor(CharacterMotor& motor) {
     if (Prefs::GetInt(keys::CurrentLevelOfStoryOne) >= 1 &&
         !motor.Equip(SlotOfFamily(Prefs::GetInt(keys::CurrentlySelectedGun))))
       motor.Unequip();
+    HideWhatIsNotHeld(motor);
     return;
   }
+  HideWhatIsNotHeld(motor);
   if (Prefs::GetInt(keys::CurrentSelectedLevel) != kEndlessLevelIndex) return;
   if (auto* animator = motor.object().GetComponentInChildren<Animator>(true))
     if (SceneObject* shared = motor.engine().FindWithTag("Animator"))

@@ -18,6 +18,8 @@ int GameStateManager::rateScreenCounter = 1;
 
 namespace {
 
+constexpr int kHeadShotCash = 50;
+
 void SetActive(const Ref<SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -60,7 +62,7 @@ void GameStateManager::OnDisable() { LeveFailWaitRadial::Radial.Remove(*this); }
 
 void GameStateManager::OnStart() {
   if (Prefs::GetInt(keys::CurrentSelectedLevel) == 3)
-    Prefs::SetInt(keys::BombQuantity, Prefs::GetInt(keys::BombQuantity) + 2);
+    Prefs::AddInt(keys::BombQuantity, 2);
   timeCheck = false;
   source = Ref<AudioSource>(object().GetComponent<AudioSource>());
   SetActive(timeBar, false);
@@ -130,6 +132,10 @@ void GameStateManager::TimeFailed() {
     timesUpText->object().SetActive(true);
     timesUpText->text = "Time Over.";
   }
+  // The failure screen always offers a way on. Without its countdown stage up (a player revived
+  // after a time over runs out of time again at once, and the revive hid that stage) it shows
+  // the final stage with its retry, levels and menu buttons.
+  if (!levelFailWait || !levelFailWait->activeSelf()) SetActive(levelFailFinal, true);
   SetText(timeText, "00:00");
   RequestInterstitial();
 }
@@ -263,7 +269,7 @@ Sequence GameStateManager::HideAfter(Ref<SceneObject> panel, float wait) {
 
 void GameStateManager::ShowHeadShot() {
   SetActive(HeadShoot, true);
-  Prefs::SetInt(keys::Cash, Prefs::GetInt(keys::Cash) + 50);
+  Prefs::AddInt(keys::Cash, kHeadShotCash);
   StartSequence(HideAfter(HeadShoot, 1.0f));
 }
 

@@ -180,8 +180,8 @@ void GameStateManager::healthFull() {
   int packs = Prefs::GetInt(keys::HealthQuantity);
   if (packs <= 0) return;
   if (auto* health = Find<HealthComponent>(PlayerForHealth)) health->Health += 10;
-  Prefs::SetInt(keys::HealthQuantity, packs - 1);
-  if (HealthQuantity) HealthQuantity->text = std::to_string(packs - 1);
+  const int left = Prefs::AddInt(keys::HealthQuantity, -1);
+  if (HealthQuantity) HealthQuantity->text = std::to_string(left);
   if (SceneObject* player = engine().FindWithTag("Player"))
     if (auto* health = player->GetComponentInChildren<HealthComponent>(true))
       health->healthparticleFunction();

@@ -1,9 +1,6 @@
 // The coordinator's side of a level's end: the success stages (story and endless), the failure
 // stages with the countdown's final stage, the respawn, and the buttons of the result screens.
 // Stages follow each other through delayed calls by name, in game time.
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "levelplay/game_state_manager.h"
 #include "levelplay/info_dialoge.h"
@@ -36,21 +33,10 @@ void SetText(const Ref<Text>& label, std::string text) {
   if (label) label->text = std::move(text);
 }
 
-// A value edited by hand to the end of the integer range stays there instead of overflowing
-// (a balance would turn into a debt).
-int Plus(int value, int amount) {
-  const int64_t sum = static_cast<int64_t>(value) + amount;
-  return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                              std::numeric_limits<int32_t>::max()));
-}
-
-void AddTo(std::string_view key, int amount) {
-  Prefs::SetInt(key, Plus(Prefs::GetInt(key), amount));
-}
 
 void PayLevel(int levelCash) {
-  AddTo(keys::Cash, levelCash);
-  AddTo(keys::Gold, kLevelGold);
+  Prefs::AddInt(keys::Cash, levelCash);
+  Prefs::AddInt(keys::Gold, kLevelGold);
 }
 
 }  // namespace
@@ -79,7 +65,7 @@ void GameStateManager::LevelCompleteSecond() {
   if (Prefs::GetInt(keys::RateGame) != kRated && rateScreenCounter % 2 == 0)
     SetActive(gameRateScreen, true);
   ++rateScreenCounter;
-  AddTo(keys::myCurrentlevel, 1);
+  Prefs::AddInt(keys::myCurrentlevel, 1);
   PayLevel(levelCash);
   SetText(currentEarnedCash, "Cash earned : " + std::to_string(levelCash));
   SetActive(levelCompletedScreen, true);
@@ -103,7 +89,7 @@ void GameStateManager::LevelCompleteSecond() {
   // Replaying an older level unlocks nothing.
   if (Prefs::GetInt(keys::UnlimitedLevel) != kEndlessRunning &&
       Prefs::GetInt(keys::CurrentSelectedLevel) >= Prefs::GetInt(keys::CurrentLevelOfStoryOne))
-    AddTo(keys::CurrentLevelOfStoryOne, 1);
+    Prefs::AddInt(keys::CurrentLevelOfStoryOne, 1);
   SetCrosshairVisible(false);
   RequestInterstitial();
   Time::SetTimeScale(kPausedTimeScale);
@@ -189,8 +175,7 @@ void GameStateManager::NextButton() {
     Prefs::SetInt(keys::CurrentSelectedLevel, Prefs::GetInt(keys::CurrentLevelOfStoryOne));
     target = "Menus";
   } else {
-    const int next = Plus(Prefs::GetInt(keys::CurrentSelectedLevel), 1);
-    Prefs::SetInt(keys::CurrentSelectedLevel, next);
+    const int next = Prefs::AddInt(keys::CurrentSelectedLevel, 1);
     if (next > 1) {
       Prefs::SetInt(keys::openlevelSelection, 1);
       target = "Menus";

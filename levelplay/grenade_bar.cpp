@@ -31,15 +31,18 @@ void GrenadeBar::UpdateTutorialPointers() {
   }
 }
 
+void GrenadeBar::ShowBombs(int count) {
+  if (GameStateManager* gsm = GameStateManager::instance)
+    if (gsm->BombQuantity) gsm->BombQuantity->text = std::to_string(count);
+}
+
 void GrenadeBar::OnPress() {
   UpdateTutorialPointers();
   CharacterMotor* motor = Motor.get();
   if (Prefs::GetInt(keys::BombQuantity) >= 1 && motor && !motor->IsHoldingGrenade()) {
     motor->InputTakeGrenade();
-    int left = Prefs::GetInt(keys::BombQuantity) - 1;
-    Prefs::SetInt(keys::BombQuantity, left);
-    if (GameStateManager* gsm = GameStateManager::instance)
-      if (gsm->BombQuantity) gsm->BombQuantity->text = std::to_string(left);
+    paidFor_ = Ref<CharacterMotor>(motor);
+    ShowBombs(Prefs::AddInt(keys::BombQuantity, -1));
     // The grenade step of the in-level tutorial is done with the first throw.
     if (Prefs::GetInt(keys::IsTutorial) == 6) {
       Prefs::SetInt(keys::IsTutorial, 7);
@@ -49,7 +52,20 @@ void GrenadeBar::OnPress() {
   SetAllActive(DisableButton, false);
 }
 
+void GrenadeBar::OnRelease() {
+  CharacterMotor* motor = paidFor_.get();
+  if (!motor || !motor->IsHoldingGrenade()) return;
+  paidFor_ = {};
+  motor->InputThrowGrenade();
+}
+
 void GrenadeBar::OnAfterFrame() {
+  CharacterMotor* holder = paidFor_.get();
+  if (holder ? !holder->IsHoldingGrenade() : paidFor_.expired()) {
+    paidFor_ = {};
+    const int stock = Prefs::AddInt(keys::BombQuantity, 1);
+    ShowBombs(stock);
+  }
   if (Prefs::GetInt(keys::gernadeTutorial) == 1) {
     SetActiveAt(EnableButton, 1, false);
     if (bomb) bomb->SetActive(false);

@@ -99,10 +99,9 @@ void PrefsManager::SetGold(int value) {
 }
 
 void PrefsManager::DeductGold(int value) {
-  // Wraps like the two's-complement arithmetic the profile has always had, rather than being
-  // undefined when an unchecked caller pushes the balance past the integer range.
-  const auto gold = static_cast<uint32_t>(Prefs::GetInt(keys::Gold));
-  Prefs::SetInt(keys::Gold, static_cast<int32_t>(gold - static_cast<uint32_t>(value)));
+  // Unchecked, as callers expect: 30 from 20 leaves -10. Only the ends of the integer range
+  // stop it, so a huge price cannot wrap a debt round into a fortune.
+  Prefs::AddInt(keys::Gold, -static_cast<int64_t>(value));
 }
 
 int PrefsManager::GetCurrentLevelOfStoryOne() {

@@ -6,6 +6,7 @@
 #include "app/headless/field_access.h"
 #include "app/headless/place_values.h"
 #include "app/headless/script_session.h"
+#include "app/headless/script_text.h"
 #include "platform/store/profile_store.h"
 
 namespace outbreak {
@@ -55,7 +56,7 @@ StepResult Shown(DriverCall& call, std::string* out) {
 StepResult Print(DriverCall& call) {
   std::string line;
   if (StepResult r = Shown(call, &line); !r.ok()) return r;
-  call.session.out() << line << '\n';
+  call.session.out() << Printable(line) << '\n';
   return StepResult::Ok();
 }
 

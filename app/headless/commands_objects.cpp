@@ -1,5 +1,8 @@
-// call TARGET.Method [ARG], set TARGET.field VALUE, click TARGET, toggle TARGET on|off,
-// type TARGET "TEXT"
+// call TARGET.Method [ARG], set TARGET.field VALUE, click TARGET, press TARGET, release TARGET,
+// toggle TARGET on|off, type TARGET "TEXT"
+//
+// A click is a tap of a button, its press and its release together; press and release hold a
+// button down across frames (the grenade stays in the hand until the release throws it).
 #include "app/headless/driver_commands.h"
 #include "app/headless/field_access.h"
 #include "app/headless/place_values.h"
@@ -63,6 +66,18 @@ StepResult ClickCommand(DriverCall& call) {
   return Click(place);
 }
 
+StepResult PressCommand(DriverCall& call) {
+  Place place;
+  if (StepResult r = PlaceOf(call, &place); !r.ok()) return r;
+  return PressButton(place);
+}
+
+StepResult ReleaseCommand(DriverCall& call) {
+  Place place;
+  if (StepResult r = PlaceOf(call, &place); !r.ok()) return r;
+  return ReleaseButton(place);
+}
+
 StepResult Toggle(DriverCall& call) {
   const Token& state = call.args[1];
   if (state.quoted || (state.text != "on" && state.text != "off"))
@@ -82,6 +97,8 @@ StepResult Type(DriverCall& call) {
     DriverCommands::Add("call", {1, 2, "call TARGET.Method [ARG]", Call}) &&
     DriverCommands::Add("set", {2, 2, "set TARGET.field VALUE", Set}) &&
     DriverCommands::Add("click", {1, 1, "click TARGET", ClickCommand}) &&
+    DriverCommands::Add("press", {1, 1, "press TARGET", PressCommand}) &&
+    DriverCommands::Add("release", {1, 1, "release TARGET", ReleaseCommand}) &&
     DriverCommands::Add("toggle", {2, 2, "toggle TARGET on|off", Toggle}) &&
     DriverCommands::Add("type", {2, 2, "type TARGET \"TEXT\"", Type});
 

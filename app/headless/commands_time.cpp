@@ -1,4 +1,5 @@
 // scene NAME, scene.file PATH, frames N, seconds S, until CONDITION [max S]
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -22,13 +23,14 @@ constexpr double kDefaultUntilSeconds = 60;
 // activates at the end of one frame, the next runs the scene's starts and first frame.
 StepResult LoadScene(ScriptSession& session, const std::string& name) {
   if (!SceneRegistry::Find(name)) return StepResult::Error("no scene is named " + Quoted(name));
-  const size_t logged = Log::Lines().size();
+  const uint64_t logged = Log::End();
   session.engine().LoadScene(name);
   if (StepResult r = session.Frames(1); !r.ok()) return r;
   // The engine tells of a scene that does not build in its log, and keeps the old scene.
   const std::string refused = "scene '" + name + "' not loaded: ";
   const auto& lines = Log::Lines();
-  for (size_t i = logged; i < lines.size(); ++i)
+  for (size_t i = static_cast<size_t>(std::max(logged, Log::FirstKept()) - Log::FirstKept());
+       i < lines.size(); ++i)
     if (lines[i].starts_with(refused))
       return StepResult::Error("scene " + name +
                                " did not load: " + lines[i].substr(refused.size()));

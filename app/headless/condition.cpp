@@ -95,14 +95,15 @@ StepResult Condition::CheckProfile(ScriptSession& session) const {
 
 StepResult Condition::CheckLog(ScriptSession& session) const {
   const auto& lines = Log::Lines();
-  const size_t from = std::min(session.logMark, lines.size());
-  for (size_t i = from; i < lines.size(); ++i) {
-    if (lines[i] == subject_) {
-      session.logMark = i + 1;
+  const uint64_t first = Log::FirstKept();
+  const uint64_t from = session.logMark.position();
+  for (uint64_t n = from; n < Log::End(); ++n) {
+    if (lines[n - first] == subject_) {
+      session.logMark.MoveTo(n + 1);
       return StepResult::Ok();
     }
   }
-  const size_t looked = lines.size() - from;
+  const uint64_t looked = Log::End() - from;
   return StepResult::Failed("expected log " + Quoted(subject_) + " but was absent from the " +
                             std::to_string(looked) + (looked == 1 ? " line" : " lines") +
                             " since the previous match");

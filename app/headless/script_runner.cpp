@@ -14,9 +14,11 @@ constexpr size_t kLogLinesShown = 10;
 // Messages quote the script's own words, and a script may hold a name of any length.
 constexpr size_t kLongestMessage = 1000;
 
+// Messages name objects, classes and files as the script or the scene wrote them: what would not
+// show as itself is escaped.
 std::string Shortened(const std::string& message) {
-  if (message.size() <= kLongestMessage) return message;
-  return message.substr(0, kLongestMessage) + "... (" +
+  if (message.size() <= kLongestMessage) return Printable(message);
+  return Printable(message.substr(0, kLongestMessage)) + "... (" +
          std::to_string(message.size() - kLongestMessage) + " more bytes)";
 }
 
@@ -38,17 +40,17 @@ void ShowLogTail(std::ostream& err) {
   if (lines.empty()) return;
   const size_t from = lines.size() - std::min(lines.size(), kLogLinesShown);
   err << "last lines of the log:\n";
-  for (size_t i = from; i < lines.size(); ++i) err << "  " << lines[i] << '\n';
+  for (size_t i = from; i < lines.size(); ++i) err << "  " << Printable(lines[i]) << '\n';
 }
 
 }  // namespace
 
 int RunScript(std::string_view text, const std::filesystem::path& file, Launch& launch,
               const ScriptSettings& settings, std::ostream& out, std::ostream& err) {
-  const std::string where = file.string() + ":";
+  const std::string where = Printable(file.string()) + ":";
   ParsedScript script = ParseScript(text);
   if (script.errorLine) {
-    err << where << script.errorLine << ": " << script.error << '\n';
+    err << where << script.errorLine << ": " << Printable(script.error) << '\n';
     return kScriptError;
   }
   std::vector<const DriverCommand*> commands(script.lines.size());

@@ -8,7 +8,8 @@
 //   until CONDITION [max S]   run frames until the condition holds (fails after S, default 60)
 //   call TARGET.Method [ARG]  a registered call; ARG an int, a float, true/false or "text"
 //   set TARGET.field VALUE
-//   click TARGET | toggle TARGET on|off | type TARGET "TEXT"   (widgets.h)
+//   click TARGET | press TARGET | release TARGET | toggle TARGET on|off | type TARGET "TEXT"
+//                         (widgets.h)
 //   expect CONDITION      (condition.h)
 //   print TARGET | print profile KEY
 // TARGET: target_path.h; values: place_values.h; commands of other modules: driver_commands.h.

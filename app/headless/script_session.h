@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/headless/step_result.h"
+#include "platform/engine/log.h"
 
 namespace outbreak {
 
@@ -38,8 +39,8 @@ class ScriptSession {
   // Frames until `seconds` of unscaled time have passed since the call.
   StepResult RunFor(double seconds);
 
-  // The first log line `expect log` has not looked at yet.
-  size_t logMark = 0;
+  // The first log line `expect log` has not looked at yet; the log keeps every line from there.
+  LogReader logMark;
 
  private:
   StepResult Frame();

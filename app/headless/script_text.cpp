@@ -65,6 +65,10 @@ bool TokenizeLine(std::string_view line, std::vector<Token>* tokens, std::string
 
 ParsedScript ParseScript(std::string_view text) {
   ParsedScript script;
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the
+  // first command.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   int number = 0;
   size_t start = 0;
   while (start <= text.size()) {
@@ -84,22 +88,77 @@ ParsedScript ParseScript(std::string_view text) {
   return script;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at text[i] and its code point; 0 when the bytes
+// there are not one.
+size_t Utf8At(std::string_view text, size_t i, char32_t* point) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                  : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+  if (length == 0 || i + length > text.size()) return 0;
+  char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+  for (size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  // Overlong forms, surrogates and points past Unicode are not well formed.
+  static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kLeast[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
+  *point = cp;
+  return length;
+}
+
+// Characters a terminal does not show as themselves: controls, and the invisible ones that can
+// hide or reorder text (byte-order mark, zero-width and direction marks).
+bool Invisible(char32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xFEFF || (cp >= 0x200B && cp <= 0x200F) ||
+         cp == 0x2028 || cp == 0x2029 || (cp >= 0x202A && cp <= 0x202E) ||
+         (cp >= 0x2066 && cp <= 0x2069);
+}
+
+void AppendHex(std::string& out, std::string_view bytes) {
+  for (char c : bytes) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(c));
+    out += hex;
+  }
+}
+
+void AppendPrintable(std::string& out, std::string_view text, bool quoting) {
+  for (size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    const size_t length = Utf8At(text, i, &cp);
+    if (length == 0) {
+      AppendHex(out, text.substr(i, 1));
+      ++i;
+      continue;
+    }
+    if (quoting && (cp == '"' || cp == '\\')) {
+      out += '\\';
+      out += static_cast<char>(cp);
+    } else if (Invisible(cp)) {
+      AppendHex(out, text.substr(i, length));
+    } else {
+      out.append(text.substr(i, length));
+    }
+    i += length;
+  }
+}
+
+}  // namespace
+
 std::string Quoted(std::string_view text) {
   std::string out = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20 || byte == 0x7f) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-      out += hex;
-    } else {
-      out += c;
-    }
-  }
+  AppendPrintable(out, text, true);
   return out + "\"";
+}
+
+std::string Printable(std::string_view text) {
+  std::string out;
+  AppendPrintable(out, text, false);
+  return out;
 }
 
 }  // namespace outbreak

@@ -30,8 +30,11 @@ struct ParsedScript {
 };
 ParsedScript ParseScript(std::string_view text);
 
-// How scripts and tools show a text: in quotes, with \" and \\, and control bytes as \xHH so that
-// what a profile or a scene holds cannot play tricks on a terminal.
+// How scripts and tools show a text: in quotes, with \" and \\, and every byte that would not
+// show as itself (controls, invisible characters, bytes that are not UTF-8) as \xHH, so that what
+// a profile or a scene holds cannot play tricks on a terminal.
 std::string Quoted(std::string_view text);
+// The same escapes without the quotes, for whole messages that name things as they found them.
+std::string Printable(std::string_view text);
 
 }  // namespace outbreak

@@ -66,7 +66,8 @@ Component* FirstOfShape(SceneObject& object, const Shape& shape) {
 }
 
 // The widget a place names, and whether the player could reach it.
-StepResult FindWidget(const Place& place, const Shape& shape, Component** out) {
+StepResult FindWidget(const Place& place, const Shape& shape, Component** out,
+                      bool mustReach = true) {
   SceneObject* object = nullptr;
   Component* c = nullptr;
   if (place.isObject) {
@@ -91,6 +92,10 @@ StepResult FindWidget(const Place& place, const Shape& shape, Component** out) {
   } else if (!HasShape(*c, shape)) {
     return StepResult::Error(c->type().name + " is not " + shape.aName + " (" + shape.aName +
                              " has " + shape.fields + ")");
+  }
+  if (!mustReach) {
+    *out = c;
+    return StepResult::Ok();
   }
   const std::string which = std::string("the ") + shape.name + " " + c->object().Path() + "#" +
                             c->type().name + " cannot be used: ";
@@ -118,9 +123,23 @@ std::string TextOf(Component& c) {
 }  // namespace
 
 StepResult Click(const Place& place) {
+  if (StepResult r = PressButton(place); !r.ok()) return r;
+  return ReleaseButton(place);
+}
+
+StepResult PressButton(const Place& place) {
   Component* button = nullptr;
   if (StepResult r = FindWidget(place, kButton, &button); !r.ok()) return r;
   EventsOf(*button, "onClick").Invoke();
+  return StepResult::Ok();
+}
+
+StepResult ReleaseButton(const Place& place) {
+  Component* button = nullptr;
+  // The finger lifts whatever the press did to the button meanwhile: a press that hid it or
+  // made it non-interactable must not leave what it took out stuck in the hand.
+  if (StepResult r = FindWidget(place, kButton, &button, false); !r.ok()) return r;
+  if (FieldOf(*button, "onRelease", FieldKind::Events)) EventsOf(*button, "onRelease").Invoke();
   return StepResult::Ok();
 }
 

@@ -17,7 +17,12 @@
 
 namespace outbreak {
 
+// A tap: the press, then the release. A button with a release list `onRelease` hears it.
 StepResult Click(const Place& place);
+// The finger comes down on the button and stays there, until ReleaseButton lifts it. The release
+// reaches the button even if it has since become unreachable.
+StepResult PressButton(const Place& place);
+StepResult ReleaseButton(const Place& place);
 // Sets the state; the listeners hear the new state only if it changed.
 StepResult SetToggle(const Place& place, bool on);
 // Sets the text, cut to the character limit in whole UTF-8 characters; onValueChanged hears the

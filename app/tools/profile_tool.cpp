@@ -38,33 +38,37 @@ int RunProfileTool(const std::filesystem::path& file, const std::vector<std::str
   const std::string& name = command[0];
   int32_t number = 0;
   if (name == "set" && !ParseInt(command[2], &number)) {
-    err << "\"" << command[2] << "\" is not a whole number that fits 32 bits\n";
+    err << Quoted(command[2]) << " is not a whole number that fits 32 bits\n";
     return 2;
   }
   const bool writes = name == "set" || name == "set-string" || name == "reset";
   std::error_code ec;
   if (!writes && !std::filesystem::exists(file, ec)) {
-    err << "there is no profile at " << file.string() << '\n';
+    err << "there is no profile at " << Printable(file.string()) << '\n';
     return 1;
   }
   if (writes && file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   bool failedLater = false;
-  SqliteStore::Opening opening = SqliteStore::Open(file, [&](const std::string& line) {
-    err << line << '\n';
-    failedLater = true;
-  });
+  SqliteStore::Opening opening = SqliteStore::Open(
+      file,
+      [&](const std::string& line) {
+        err << Printable(line) << '\n';
+        failedLater = true;
+      },
+      writes ? SqliteStore::Access::ReadWrite : SqliteStore::Access::ReadOnly);
   if (!opening.store) {
-    err << "cannot use the profile " << file.string() << ": " << opening.reason << '\n';
+    err << "cannot use the profile " << Printable(file.string()) << ": " << Printable(opening.reason)
+        << '\n';
     return 1;
   }
   SqliteStore& store = *opening.store;
   if (name == "dump") {
     for (const ProfileEntry& entry : store.Entries())
-      out << entry.key << " = " << Shown(entry.value) << '\n';
+      out << Printable(entry.key) << " = " << Shown(entry.value) << '\n';
   } else if (name == "get") {
     const ProfileValue* value = store.Find(command[1]);
     if (!value) {
-      err << command[1] << " is not in the profile\n";
+      err << Printable(command[1]) << " is not in the profile\n";
       return 1;
     }
     out << Shown(*value) << '\n';

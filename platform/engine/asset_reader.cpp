@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,25 @@ namespace outbreak {
 namespace {
 // Far deeper than any real scene; a hostile file must not run the reader out of stack.
 constexpr int kMaxObjectDepth = 64;
+
+// The library's own tree builder, which also remembers where the text went wrong: a number too
+// large for a double is thrown as a range error that carries no position of its own.
+class PositionedBuilder : public nlohmann::detail::json_sax_dom_parser<json_values::Json> {
+ public:
+  using json_sax_dom_parser::json_sax_dom_parser;
+  template <class Exception>
+  bool parse_error(std::size_t byte, const std::string& token, const Exception& error) {
+    errorByte = byte;
+    return json_sax_dom_parser::parse_error(byte, token, error);
+  }
+  std::optional<size_t> errorByte;
+};
+
+size_t TreeSize(const SceneObject& root) {
+  size_t size = 1;
+  for (const auto& child : root.children()) size += TreeSize(*child);
+  return size;
+}
 }  // namespace
 
 bool IsAssetName(std::string_view name) {
@@ -67,25 +87,44 @@ AssetReader::AssetReader(Engine& engine, TemplateLibrary& templates, std::string
       problems_(problems),
       firstProblem_(problems.size()) {}
 
+bool AssetReader::MakeRoomFor(size_t objects) {
+  if (objects <= kMaxObjects - objects_) {
+    objects_ += objects;
+    return true;
+  }
+  // Said once, where the file first goes over: past that point every object would say it again.
+  if (!tooMany_)
+    Problem("more than " + std::to_string(kMaxObjects) +
+            " objects in one file, counting those its templates bring in");
+  tooMany_ = true;
+  return false;
+}
+
 void AssetReader::ProblemAt(const std::string& at, std::string reason) {
   problems_.push_back({file_, at, std::move(reason)});
 }
 
 bool AssetReader::Parse(std::string_view text, Json* doc) {
+  PositionedBuilder builder(*doc);
   try {
-    *doc = Json::parse(text.begin(), text.end());
+    Json::sax_parse(text.begin(), text.end(), &builder);
     return true;
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
     // The library's message repeats its own position first; ours comes from the byte offset.
     std::string detail = e.what();
-    if (size_t p = detail.find("parse error"); p != std::string::npos)
+    if (size_t p = detail.find("parse error"); p != std::string::npos) {
       if (size_t colon = detail.find(": ", p); colon != std::string::npos)
         detail = detail.substr(colon + 2);
-    TextPosition pos = PositionOfByte(text, e.byte);
-    Problem("invalid JSON at line " + std::to_string(pos.line) + ", column " +
-            std::to_string(pos.column) + ": " + detail);
-  } catch (const Json::exception& e) {
-    Problem(std::string("invalid JSON: ") + e.what());
+    } else if (detail.starts_with("[json.exception.")) {
+      if (size_t end = detail.find("] "); end != std::string::npos) detail = detail.substr(end + 2);
+    }
+    if (builder.errorByte) {
+      TextPosition pos = PositionOfByte(text, *builder.errorByte);
+      Problem("invalid JSON at line " + std::to_string(pos.line) + ", column " +
+              std::to_string(pos.column) + ": " + detail);
+    } else {
+      Problem("invalid JSON: " + detail);
+    }
   }
   return false;
 }
@@ -138,12 +177,9 @@ SceneObject* AssetReader::ReadObject(const Json& j, SceneObject* parent, int dep
     Problem("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     return nullptr;
   }
-  if (j.contains("template")) {
-    if (parent) return ReadInstance(j, *parent);
-    auto step = at_.Enter("template");
-    Problem("the root of a template cannot be an instance of another template");
-    return nullptr;
-  }
+  if (!MakeRoomFor(1)) return nullptr;
+  // Without a parent, the root of a template file: a template made from another one.
+  if (j.contains("template")) return ReadInstance(j, parent);
 
   std::string name;
   if (auto n = j.find("name"); n == j.end()) {
@@ -204,7 +240,7 @@ bool AssetReader::ReadPlacement(const std::string& key, const Json& value, Scene
   if (key != "position" && key != "rotation" && key != "scale") return false;
   float v[3];
   if (!json_values::Floats(value, v, 3)) {
-    Problem("expected [x, y, z], found " + json_values::Shown(value));
+    Problem(json_values::FloatsMismatch(value, "[x, y, z]"));
     return true;
   }
   Transform& t = object.transform;
@@ -214,7 +250,7 @@ bool AssetReader::ReadPlacement(const std::string& key, const Json& value, Scene
   return true;
 }
 
-SceneObject* AssetReader::ReadInstance(const Json& j, SceneObject& parent) {
+SceneObject* AssetReader::ReadInstance(const Json& j, SceneObject* parent) {
   const Json& name = j.at("template");
   SceneObject* original = nullptr;
   {
@@ -230,7 +266,8 @@ SceneObject* AssetReader::ReadInstance(const Json& j, SceneObject& parent) {
       return nullptr;
     }
   }
-  SceneObject& instance = engine_.Copy(*original, &parent);
+  if (!MakeRoomFor(TreeSize(*original))) return nullptr;
+  SceneObject& instance = parent ? engine_.Copy(*original, parent) : engine_.CopyDetached(*original);
   for (auto& item : j.items()) {
     const std::string& key = item.key();
     auto step = at_.Enter(key);

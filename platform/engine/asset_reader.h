@@ -38,6 +38,10 @@ bool ReadAssetFile(const std::filesystem::path& file, std::vector<AssetProblem>&
 // resolves references after the whole tree is built, so that a reference may point forwards.
 class AssetReader {
  public:
+  // Far more objects than any real scene or template builds. Templates that instance each other
+  // many times over multiply: without a bound a few small files would exhaust memory.
+  static constexpr size_t kMaxObjects = 200000;
+
   AssetReader(Engine& engine, TemplateLibrary& templates, std::string file,
               std::vector<AssetProblem>& problems);
   AssetReader(const AssetReader&) = delete;
@@ -67,9 +71,12 @@ class AssetReader {
   void Problem(std::string reason) { ProblemAt(at_.str(), std::move(reason)); }
   void ProblemAt(const std::string& at, std::string reason);
   bool HasProblems() const { return problems_.size() > firstProblem_; }
+  // Counts objects about to be built; false, with the problem said once, past kMaxObjects.
+  bool MakeRoomFor(size_t objects);
 
   SceneObject* ReadObject(const Json& j, SceneObject* parent, int depth);
-  SceneObject* ReadInstance(const Json& j, SceneObject& parent);
+  // Under `parent`, or without one the detached root of a template file.
+  SceneObject* ReadInstance(const Json& j, SceneObject* parent);
   bool ReadPlacement(const std::string& key, const Json& value, SceneObject& object);
   void ReadComponent(const Json& j, SceneObject& object);
   void ReadComponentFields(const Json& j, Component& component, bool withType);
@@ -97,6 +104,8 @@ class AssetReader {
   bool inTemplate_ = false;
   std::vector<PendingRef> refs_;
   std::vector<PendingCall> calls_;
+  size_t objects_ = 0;
+  bool tooMany_ = false;
 };
 
 }  // namespace outbreak

@@ -138,7 +138,7 @@ void AssetReader::ReadValue(const FieldType& type, void* address, const Json& j,
       if (json_values::Floats(j, v, 2))
         SetValue(type, address, Value(Vec2(v[0], v[1])), at_.str());
       else
-        Problem("expected [x, y], found " + json_values::Shown(j));
+        Problem(json_values::FloatsMismatch(j, "[x, y]"));
       return;
     }
     case FieldKind::Vec3: {
@@ -146,7 +146,7 @@ void AssetReader::ReadValue(const FieldType& type, void* address, const Json& j,
       if (json_values::Floats(j, v, 3))
         SetValue(type, address, Value(Vec3(v[0], v[1], v[2])), at_.str());
       else
-        Problem("expected [x, y, z], found " + json_values::Shown(j));
+        Problem(json_values::FloatsMismatch(j, "[x, y, z]"));
       return;
     }
     case FieldKind::Color: {
@@ -154,8 +154,8 @@ void AssetReader::ReadValue(const FieldType& type, void* address, const Json& j,
       if (json_values::ColorOf(j, &c))
         SetValue(type, address, Value(c), at_.str());
       else
-        Problem("expected a colour ([r, g, b], [r, g, b, a], \"#RRGGBB\" or \"#RRGGBBAA\"), found " +
-                json_values::Shown(j));
+        Problem(json_values::FloatsMismatch(
+            j, "a colour ([r, g, b], [r, g, b, a], \"#RRGGBB\" or \"#RRGGBBAA\")"));
       return;
     }
     case FieldKind::Enum: {

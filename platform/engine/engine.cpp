@@ -297,7 +297,7 @@ size_t ComponentsIn(const SceneObject& o, size_t* objects) {
 }  // namespace
 
 SceneObject& Engine::CopyTree(const SceneObject& original, SceneObject* parent,
-                              const Vec3* position, const Quat* rotation) {
+                              const Vec3* position, const Quat* rotation, bool detached) {
   size_t objects = 0;
   size_t components = ComponentsIn(original, &objects);
   RefRemap remap;
@@ -314,6 +314,10 @@ SceneObject& Engine::CopyTree(const SceneObject& original, SceneObject* parent,
     for (const FieldInfo& f : type.fields) f.type->copy(f.address(from), f.address(to), remap);
   }
   SceneObject& ref = *copy;
+  if (detached) {
+    detached_.push_back(std::move(copy));
+    return ref;
+  }
   if (parent) {
     copy->parent_ = parent;
     parent->children_.push_back(std::move(copy));
@@ -330,6 +334,10 @@ SceneObject& Engine::CopyTree(const SceneObject& original, SceneObject* parent,
 
 SceneObject& Engine::Copy(const SceneObject& original, SceneObject* parent) {
   return CopyTree(original, parent, nullptr, nullptr);
+}
+
+SceneObject& Engine::CopyDetached(const SceneObject& original) {
+  return CopyTree(original, nullptr, nullptr, nullptr, true);
 }
 
 SceneObject& Engine::Copy(const SceneObject& original, Vec3 position, Quat rotation,

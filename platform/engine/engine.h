@@ -87,6 +87,8 @@ class Engine {
   SceneObject& Copy(const SceneObject& original, Vec3 position, Quat rotation,
                     SceneObject* parent = nullptr);
   SceneObject& Copy(const SceneObject& original, SceneObject* parent = nullptr);
+  // A copy outside the scene, as CreateDetached makes: a template made from another template.
+  SceneObject& CopyDetached(const SceneObject& original);
   // Removal happens at the end of the frame; references read empty from then on.
   void Remove(SceneObject& object);
   void Remove(Component& component);
@@ -166,7 +168,7 @@ class Engine {
   std::unique_ptr<SceneObject> CloneTree(const SceneObject& original, RefRemap& remap,
                                          std::vector<std::pair<const Component*, Component*>>& pairs);
   SceneObject& CopyTree(const SceneObject& original, SceneObject* parent, const Vec3* position,
-                        const Quat* rotation);
+                        const Quat* rotation, bool detached = false);
   bool BuildScene(const std::string& name, std::unique_ptr<SceneObject>& stage);
   void ActivateScene(const std::string& name, std::unique_ptr<SceneObject> stage);
 

@@ -40,6 +40,18 @@ bool Floats(const Json& j, float* out, size_t count) {
   return true;
 }
 
+std::string FloatsMismatch(const Json& j, const std::string& expected) {
+  if (j.is_array()) {
+    for (size_t i = 0; i < j.size(); ++i) {
+      float ignored = 0;
+      if (Float(j[i], &ignored) == Read::OutOfRange)
+        return "entry " + std::to_string(i) + " of " + expected + ", " + Shown(j[i]) +
+               ", is out of range for a float";
+    }
+  }
+  return "expected " + expected + ", found " + Shown(j);
+}
+
 namespace {
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';

@@ -18,6 +18,9 @@ Read Int(const Json& j, int* out);
 Read Float(const Json& j, float* out);
 // [x, y] / [x, y, z]
 bool Floats(const Json& j, float* out, size_t count);
+// What is wrong with a value that Floats refused: an entry out of range is named as such, since
+// "found an array" would say nothing of a vector whose numbers are too large.
+std::string FloatsMismatch(const Json& j, const std::string& expected);
 // [r, g, b], [r, g, b, a], "#RRGGBB" or "#RRGGBBAA"
 bool ColorOf(const Json& j, Color* out);
 // How a problem shows the value it found: scalars as written, containers by their kind.

@@ -1,27 +1,66 @@
 #include "platform/engine/log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace outbreak {
 namespace {
 struct LogState {
-  std::vector<std::string> lines;
+  std::deque<std::string> lines;
+  uint64_t first = 0;  // the number of lines.front()
+  std::vector<uint64_t*> readers;
   bool echo = false;
 };
 LogState& State() {
   static LogState state;
   return state;
 }
+
+// Drops the oldest lines past the bound that no reader still has to read.
+void Trim(LogState& s) {
+  uint64_t keepFrom = s.first + s.lines.size();
+  for (const uint64_t* reader : s.readers) keepFrom = std::min(keepFrom, *reader);
+  while (s.lines.size() > Log::kMaxKept && s.first < keepFrom) {
+    s.lines.pop_front();
+    ++s.first;
+  }
+}
 }  // namespace
 
 void Log::Write(std::string_view line) {
   auto& s = State();
   s.lines.emplace_back(line);
+  Trim(s);
   if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-const std::vector<std::string>& Log::Lines() { return State().lines; }
-void Log::Clear() { State().lines.clear(); }
+const std::deque<std::string>& Log::Lines() { return State().lines; }
+uint64_t Log::FirstKept() { return State().first; }
+uint64_t Log::End() { return State().first + State().lines.size(); }
+
+void Log::Clear() {
+  auto& s = State();
+  s.lines.clear();
+  s.first = 0;
+  for (uint64_t* reader : s.readers) *reader = 0;  // a new log is read from its start
+}
+
 void Log::SetEcho(bool echo) { State().echo = echo; }
+
+LogReader::LogReader() : position_(Log::End()) { State().readers.push_back(&position_); }
+
+LogReader::~LogReader() {
+  auto& readers = State().readers;
+  readers.erase(std::remove(readers.begin(), readers.end(), &position_), readers.end());
+  Trim(State());
+}
+
+uint64_t LogReader::position() const { return std::clamp(position_, Log::FirstKept(), Log::End()); }
+
+void LogReader::MoveTo(uint64_t line) {
+  position_ = line;
+  Trim(State());
+}
 
 }  // namespace outbreak

@@ -1,18 +1,46 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace outbreak {
 
 // The engine log: plain lines, kept in memory so tests and scripts can read what happened.
+//
+// Lines are numbered in the order they are written, from 0 at the last Clear. Only the most
+// recent kMaxKept are kept, so a game left running for hours does not fill its memory with
+// them, except that no line a LogReader has yet to read is dropped.
 class Log {
  public:
+  static constexpr size_t kMaxKept = 10000;
+
   static void Write(std::string_view line);
-  static const std::vector<std::string>& Lines();
+  // The lines kept: numbers FirstKept() to End() - 1, oldest first.
+  static const std::deque<std::string>& Lines();
+  static uint64_t FirstKept();
+  // The number the next line will have: every line ever written since the last Clear.
+  static uint64_t End();
   static void Clear();
   // Also print every line on stderr (the programs turn this on; tests keep it quiet).
   static void SetEcho(bool echo);
+};
+
+// A place in the log that keeps every line from it on, until the reader moves past them or goes.
+class LogReader {
+ public:
+  LogReader();
+  ~LogReader();
+  LogReader(const LogReader&) = delete;
+  LogReader& operator=(const LogReader&) = delete;
+
+  // The first line not read yet; never before the first line kept.
+  uint64_t position() const;
+  void MoveTo(uint64_t line);
+
+ private:
+  uint64_t position_;
 };
 
 }  // namespace outbreak

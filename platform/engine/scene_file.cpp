@@ -71,25 +71,51 @@ std::filesystem::path SceneFileOf(const std::filesystem::path& scenes, std::stri
   return scenes / (std::string(name) + ".json");
 }
 
-// The .json files of a folder, in name order so that reports come out the same every run.
-std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
+// What an entry named like an asset is when it is not a file that can be read.
+std::string NotAFile(const std::filesystem::path& entry) {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (it->path().extension() == ".json" && it->is_regular_file(ec)) files.push_back(it->path());
+  const fs::file_status status = fs::status(entry, ec);
+  if (ec) return "a link that leads to no file (" + ec.message() + ")";
+  switch (status.type()) {
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::fifo: return "a named pipe";
+    case fs::file_type::character:
+    case fs::file_type::block: return "a device";
+    case fs::file_type::socket: return "a socket";
+    default: return "not a plain file";
+  }
+}
+
+// The .json files of a folder (and, when asked, of its subfolders), in path order so that reports
+// come out the same every run. An entry with that name which the game could not load as a file (a
+// folder, a pipe, a device, a looping or broken link) is a problem of its own: skipped silently, it
+// would pass the check and then be missing from the game.
+template <class Iterator>
+std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& folder,
+                                             std::vector<AssetProblem>& problems) {
+  std::vector<std::filesystem::path> files, others;
+  std::error_code ec;
+  for (Iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().extension() != ".json") continue;
+    std::error_code kind;
+    (it->is_regular_file(kind) ? files : others).push_back(it->path());
+  }
   std::sort(files.begin(), files.end());
+  std::sort(others.begin(), others.end());
+  for (const std::filesystem::path& other : others)
+    problems.push_back({other.string(), "", "cannot be loaded: it is " + NotAFile(other)});
   return files;
 }
 
-// The .json files of a folder and its subfolders, in path order.
-std::vector<std::filesystem::path> JsonFilesUnder(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
-  std::error_code ec;
-  for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
-       it.increment(ec))
-    if (it->path().extension() == ".json" && it->is_regular_file(ec)) files.push_back(it->path());
-  std::sort(files.begin(), files.end());
-  return files;
+std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& folder,
+                                               std::vector<AssetProblem>& problems) {
+  return JsonFiles<std::filesystem::directory_iterator>(folder, problems);
+}
+
+std::vector<std::filesystem::path> JsonFilesUnder(const std::filesystem::path& folder,
+                                                  std::vector<AssetProblem>& problems) {
+  return JsonFiles<std::filesystem::recursive_directory_iterator>(folder, problems);
 }
 
 }  // namespace
@@ -142,7 +168,7 @@ std::vector<AssetProblem> SceneFiles::CheckAll(const std::filesystem::path& root
   const std::filesystem::path scenes = root / "scenes";
   std::error_code ec;
   if (!std::filesystem::is_directory(scenes, ec)) problems.push_back({scenes.string(), "", "no scenes folder"});
-  for (const std::filesystem::path& file : JsonFilesIn(scenes)) {
+  for (const std::filesystem::path& file : JsonFilesIn(scenes, problems)) {
     std::string text;
     if (!ReadAssetFile(file, problems, &text)) continue;
     SceneObject& stage = engine.CreateDetached("check " + file.stem().string());
@@ -152,7 +178,7 @@ std::vector<AssetProblem> SceneFiles::CheckAll(const std::filesystem::path& root
   }
   // Templates no scene uses are checked too; those already read are not read again.
   const std::filesystem::path templates = root / "templates";
-  for (const std::filesystem::path& file : JsonFilesUnder(templates)) {
+  for (const std::filesystem::path& file : JsonFilesUnder(templates, problems)) {
     // A template in a subfolder is named by its path from the templates folder.
     const std::string name = file.lexically_relative(templates).replace_extension().generic_string();
     std::string why;

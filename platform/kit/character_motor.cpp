@@ -84,6 +84,8 @@ bool CharacterMotor::Equip(int slot) {
   CharacterInventory* inv = inventory();
   if (!inv || slot < 0 || static_cast<size_t>(slot) >= inv->Weapons.size()) return false;
   EquippedSlot = slot;
+  for (const Ref<SceneObject>* hand : {&inv->Weapons[slot].RightItem, &inv->Weapons[slot].LeftItem})
+    if (SceneObject* item = hand->get()) item->SetActive(true);
   return true;
 }
 

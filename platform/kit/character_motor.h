@@ -51,8 +51,9 @@ class CharacterMotor : public Component {
   // The controls' way to ask for a resurrection.
   void InputResurrect();
 
-  // Puts a slot in the character's hands. False, and nothing changes, for a slot the inventory
-  // does not have; slot 0 always works.
+  // Puts a slot in the character's hands and shows what it holds there: an item in the hands is
+  // never invisible. False, and nothing changes, for a slot the inventory does not have; slot 0
+  // always works.
   bool Equip(int slot);
   void Unequip();
   SceneObject* RightHandItem() const;

@@ -21,6 +21,7 @@ void PressButtonBar::Describe(Reflect<PressButtonBar>& r) {
   r.field("Motor", &PressButtonBar::Motor);
   r.field("Target", &PressButtonBar::Target);
   r.call("Press", &PressButtonBar::Press);
+  r.call("Release", &PressButtonBar::Release);
 }
 
 OUTBREAK_COMPONENT(PressButtonBar)

@@ -85,7 +85,21 @@ std::string BannerAdNetwork::requestedUnit(AdFormat format) const {
 
 void BannerAdNetwork::AddEventHandler(AdFormat format, std::shared_ptr<Anchor> owner,
                                       AdEventHandler handler) {
-  if (owner && handler) handlers_.push_back({format, owner, std::move(handler)});
+  if (!owner || !handler) return;
+  // Owners that went without saying so are dropped here too, so the list never outgrows the
+  // owners alive.
+  std::erase_if(handlers_, [](const Handler& h) {
+    std::shared_ptr<Anchor> o = h.owner.lock();
+    return !o || !o->alive;
+  });
+  handlers_.push_back({format, owner, std::move(handler)});
+}
+
+void BannerAdNetwork::RemoveEventHandlers(const Anchor& owner) {
+  std::erase_if(handlers_, [&owner](const Handler& h) {
+    std::shared_ptr<Anchor> o = h.owner.lock();
+    return !o || o.get() == &owner;
+  });
 }
 
 void BannerAdNetwork::Raise(AdFormat format, AdEventType type, std::string message) {

@@ -77,6 +77,10 @@ class BannerAdNetwork {
   // No application id, and the settings' test devices.
   static AdProperties DefaultProperties();
   void AddEventHandler(AdFormat format, std::shared_ptr<Anchor> owner, AdEventHandler handler);
+  // Every handler of an owner, dropped as the owner goes: an owner made in every scene would
+  // otherwise leave its handlers behind for the rest of the launch.
+  void RemoveEventHandlers(const Anchor& owner);
+  size_t eventHandlerCount() const { return handlers_.size(); }
   // Again after the first time changes nothing but the properties.
   void Initialize(AdProperties properties);
   bool initialized() const { return initialized_; }

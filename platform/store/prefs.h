@@ -23,6 +23,12 @@ class Prefs {
     Store().SetString(key, value);
   }
   static void DeleteAll() { Store().DeleteAll(); }
+  // Adds to a stored count or balance (a negative amount takes away) and returns what is stored
+  // now. The sum stops at the ends of the integer range: a balance edited by hand to the top
+  // stays there instead of wrapping to a debt, and the other way round.
+  static int32_t AddInt(std::string_view key, int64_t amount);
+  // The same sum without a store, for values on their way to one.
+  static int32_t Saturated(int64_t value, int64_t amount);
 
  private:
   static ProfileStore* current_;

@@ -63,6 +63,19 @@ std::unique_ptr<ProfileStore> OpenProfile(const fs::path& path, const StoreRepor
     opening = SqliteStore::Open(path, report);
   }
   if (opening.store) return std::move(opening.store);
+  // A profile that can be read but not written (a read-only folder or file) still shows the
+  // player's progress; only the changes of this session are lost, and the player is told so once.
+  std::error_code missing;
+  if (fs::is_regular_file(path, missing)) {
+    SqliteStore::Opening reading = SqliteStore::Open(path, report, SqliteStore::Access::ReadOnly);
+    if (reading.store) {
+      if (report) {
+        report("The profile " + Quoted(path) + " can only be read (" + opening.reason +
+               "). Your progress is shown, but changes made in this session will not be kept.");
+      }
+      return std::move(reading.store);
+    }
+  }
   return Temporary(report,
                    "Could not open the profile " + Quoted(path) + " (" + opening.reason + ").");
 }

@@ -132,6 +132,25 @@ Problem LoadEntries(sqlite3* db, MemoryStore& mirror) {
   return problem;
 }
 
+// "file:" followed by the path with every byte that is not plainly safe in a URI escaped, so that
+// no character of the path can be read as a parameter.
+std::string ImmutableUri(const std::filesystem::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+    if (plain) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xf];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 void SqliteStore::CloseDatabase::operator()(sqlite3* db) const {
@@ -142,16 +161,34 @@ void SqliteStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
   sqlite3_finalize(statement);
 }
 
-SqliteStore::Opening SqliteStore::Open(const std::filesystem::path& path, StoreReport report) {
+SqliteStore::Opening SqliteStore::Open(const std::filesystem::path& path, StoreReport report,
+                                       Access access) {
   // SQLite reads a name such as "file:x?mode=memory" or ":memory:" as an instruction rather than
   // a file. An absolute path is always just a file, whatever a --profile argument holds.
   std::error_code pathError;
   const std::filesystem::path file = std::filesystem::absolute(path, pathError);
   if (pathError) return {nullptr, Failure::Unavailable, pathError.message()};
+  const bool readOnly = access == Access::ReadOnly;
+  if (readOnly && !std::filesystem::is_regular_file(file, pathError))
+    return {nullptr, Failure::Unavailable, "there is no profile file"};
   sqlite3* raw = nullptr;
-  const int opened =
-      sqlite3_open_v2(file.c_str(), &raw,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int opened = SQLITE_OK;
+  std::filesystem::path log = file;
+  log += "-wal";
+  if (!readOnly) {
+    opened = sqlite3_open_v2(file.c_str(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+  } else if (std::filesystem::exists(log, pathError)) {
+    // Commits still in the log (the game is running, or was killed) are read through it.
+    opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+  } else {
+    // Everything is in the file. Read as unchanging, SQLite creates no log or index beside it,
+    // which also works in a folder that cannot be written to.
+    opened = sqlite3_open_v2(ImmutableUri(file).c_str(), &raw,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  }
   Database db(raw);
   if (opened != SQLITE_OK) {
     Problem problem = Classify(db.get(), opened);
@@ -169,6 +206,12 @@ SqliteStore::Opening SqliteStore::Open(const std::filesystem::path& path, StoreR
   Problem problem = CheckIntegrity(db.get());
   if (problem.failure == Failure::None) problem = CheckOwnership(db.get(), &empty);
   if (problem.failure == Failure::None && !empty) problem = LoadEntries(db.get(), mirror);
+  if (readOnly) {
+    if (problem.failure != Failure::None) return {nullptr, problem.failure, problem.reason};
+    std::unique_ptr<SqliteStore> store(new SqliteStore(path, std::move(db), nullptr, nullptr,
+                                                       std::move(mirror), std::move(report)));
+    return {std::move(store), Failure::None, {}};
+  }
   // Entries are a few bytes each. Small pages keep small both the log frame every commit appends
   // and the log each checkpoint flushes to disk, which makes a write markedly cheaper.
   if (problem.failure == Failure::None && empty) {
@@ -223,6 +266,10 @@ const ProfileValue* SqliteStore::Find(std::string_view key) const {
 }
 
 void SqliteStore::Write(std::string_view key, ProfileValue value) {
+  if (readOnly()) {
+    mirror_.Write(key, std::move(value));
+    return;
+  }
   // A default string_view has no data pointer, and SQLite would bind that as NULL.
   const char* keyText = key.data() ? key.data() : "";
   sqlite3_bind_text(put_.get(), 1, keyText, static_cast<int>(key.size()), SQLITE_STATIC);
@@ -243,6 +290,10 @@ void SqliteStore::Write(std::string_view key, ProfileValue value) {
 }
 
 void SqliteStore::DeleteAll() {
+  if (readOnly()) {
+    mirror_.DeleteAll();
+    return;
+  }
   const int result = sqlite3_step(erase_.get());
   sqlite3_reset(erase_.get());
   if (result == SQLITE_DONE) {

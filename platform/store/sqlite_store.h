@@ -23,17 +23,23 @@ using StoreReport = std::function<void(const std::string& line)>;
 class SqliteStore final : public ProfileStore {
  public:
   enum class Failure { None, Damaged, Unavailable };
+  // ReadOnly opens an existing file for reading and creates nothing beside it, not even the
+  // write-ahead log's files; what is written to such a store holds only until it is closed.
+  enum class Access { ReadWrite, ReadOnly };
   struct Opening {
     std::unique_ptr<SqliteStore> store;  // set exactly when `failure` is None
     Failure failure = Failure::None;
     std::string reason;
   };
 
-  // Opens the file at `path`, creating an empty profile when there is none. Damaged means the
-  // file is not a sound profile (not a database, corrupt, another program's data); Unavailable
-  // means it cannot be opened at all. A rejected file is left exactly as it was found. `report`
-  // hears of writes that fail later.
-  static Opening Open(const std::filesystem::path& path, StoreReport report);
+  // Opens the file at `path`, creating an empty profile when there is none (ReadWrite only).
+  // Damaged means the file is not a sound profile (not a database, corrupt, another program's
+  // data); Unavailable means it cannot be opened at all. A rejected file is left exactly as it
+  // was found. `report` hears of writes that fail later.
+  static Opening Open(const std::filesystem::path& path, StoreReport report,
+                      Access access = Access::ReadWrite);
+
+  bool readOnly() const { return !put_; }
 
   ~SqliteStore() override;
 

@@ -8,10 +8,16 @@ bool Button::Click() {
   return true;
 }
 
+void Button::Release() {
+  onRelease.Invoke();
+}
+
 void Button::Describe(Reflect<Button>& r) {
   r.field("interactable", &Button::interactable);
   r.field("onClick", &Button::onClick);
+  r.field("onRelease", &Button::onRelease);
   r.call("Click", &Button::Click);
+  r.call("Release", &Button::Release);
 }
 
 OUTBREAK_COMPONENT(Button)

@@ -1,5 +1,7 @@
 #include "ads/ad_network_manager.h"
 
+#include <string>
+
 #include "platform/engine/scenes.h"
 #include "tests/ads/ads_fixture.h"
 
@@ -26,6 +28,18 @@ TEST_F(AdNetworkManagerTest, StartsTheBannerNetworkWithItsConfiguration) {
   EXPECT_EQ(AdNetworkManager::instance.get(), manager);
   EXPECT_TRUE(banner.initialized());
   EXPECT_EQ(banner.properties().appId, "app-1");
+}
+
+// Every gameplay scene brings an ads object; the duplicate removes itself at once. Its handlers
+// must go with it, even while no ad event arrives to prune them.
+TEST_F(AdNetworkManagerTest, ARemovedFacadeLeavesNoHandlersBehind) {
+  const size_t handlers = banner.eventHandlerCount();
+  for (int load = 0; load < 50; ++load) {
+    AddAds("Ads" + std::to_string(load));
+    Frames(2);
+  }
+  EXPECT_EQ(banner.eventHandlerCount(), handlers);
+  EXPECT_EQ(AdNetworkManager::instance.get(), manager);
 }
 
 TEST_F(AdNetworkManagerTest,

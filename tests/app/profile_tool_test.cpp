@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <sstream>
 
 #include "tests/platform/store/temp_dir.h"
@@ -57,6 +58,27 @@ TEST_F(ProfileToolTest, ReadingAMissingProfileCreatesNothing) {
   EXPECT_EQ(Run({"dump"}), 1);
   EXPECT_NE(err.str().find("there is no profile at"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
+}
+
+// A key is shown as stored, but what would not show as itself on a terminal is escaped.
+TEST_F(ProfileToolTest, DumpEscapesKeysThatHoldControlBytes) {
+  EXPECT_EQ(Run({"set", "Cash\x1b[2J", "5"}), 0) << err.str();
+  EXPECT_EQ(Run({"dump"}), 0);
+  EXPECT_EQ(out.str(), "Cash\\x1B[2J = 5\n");
+  EXPECT_EQ(Run({"get", "Gold\x07"}), 1);
+  EXPECT_EQ(err.str(), "Gold\\x07 is not in the profile\n");
+}
+
+TEST_F(ProfileToolTest, ReadingAnEmptyFileLeavesItEmpty) {
+  std::filesystem::create_directories(file.parent_path());
+  WriteBytes(file, "");
+  EXPECT_EQ(Run({"dump"}), 0) << err.str();
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(Run({"get", "Cash"}), 1);
+  EXPECT_EQ(ReadBytes(file), "");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST_F(ProfileToolTest, LeavesADamagedProfileExactlyAsItWas) {

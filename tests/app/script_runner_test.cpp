@@ -66,6 +66,11 @@ TEST_F(ScriptRunnerTest, ReportsTheLineAndTheReasonOfEveryKindOfBadScript) {
       {"click RunnerProbe", kScriptError, "dir/probe.scn:1: RunnerProbe is not a button"},
       {"until RunnerProbe.hits 1 max 0.5", kScriptFailed,
        "dir/probe.scn:1: after 0.5 seconds, expected RunnerProbe.hits = 1 but was 0"},
+      // Names are shown as the script wrote them, but nothing that would not show as itself.
+      {"expect RunnerProbe[/Go\x1b[2Jne].hits 0", kScriptFailed,
+       "dir/probe.scn:1: expected RunnerProbe[/Go\\x1B[2Jne].hits = 0 but was none (there is no "
+       "object at /Go\\x1B[2Jne)"},
+      {"call Mis\xFFsing.Hit 1", kScriptError, "dir/probe.scn:1: unknown class \"Mis\\xFFsing\""},
   };
   for (const BadScript& c : cases) {
     SCOPED_TRACE(c.script);

@@ -70,6 +70,21 @@ TEST(ScriptTextTest, QuotesTextsSoThatControlBytesCannotReachATerminal) {
   EXPECT_EQ(Quoted("a\"b\\c"), R"("a\"b\\c")");
   EXPECT_EQ(Quoted(std::string("\x1b[2J\n\0", 6)), R"("\x1B[2J\x0A\x00")");
   EXPECT_EQ(Quoted("caf\xC3\xA9"), "\"caf\xC3\xA9\"");
+  // Bytes that are not UTF-8 and characters that show as nothing, or turn the text around.
+  EXPECT_EQ(Quoted("a\xFF\xC3"), R"("a\xFF\xC3")");
+  EXPECT_EQ(Quoted("\xEF\xBB\xBFx\xE2\x80\xAEy\xC2\x85"), R"("\xEF\xBB\xBFx\xE2\x80\xAEy\xC2\x85")");
+  EXPECT_EQ(Quoted("\xC0\xAF"), R"("\xC0\xAF")") << "an overlong form is not a character";
+  EXPECT_EQ(Printable("fr\x1b[31mames \"x\" \xE2\x82\xAC"), "fr\\x1B[31mames \"x\" \xE2\x82\xAC");
+}
+
+TEST(ScriptTextTest, ALeadingByteOrderMarkIsNoPartOfTheFirstCommand) {
+  ParsedScript script = ParseScript("\xEF\xBB\xBF" "frames 1\n");
+  ASSERT_EQ(script.errorLine, 0) << script.error;
+  ASSERT_EQ(script.lines.size(), 1u);
+  EXPECT_EQ(script.lines[0].tokens[0].text, "frames");
+  EXPECT_EQ(ParseScript("frames 1\n\xEF\xBB\xBF" "frames 2").lines[1].tokens[0].text,
+            "\xEF\xBB\xBF" "frames")
+      << "only at the start of the file";
 }
 
 }  // namespace

@@ -260,12 +260,12 @@ TEST_F(LevelEndTest, DeathShortlyBeforeTimeOverShowsBothInTurn) {
   EXPECT_EQ(gsm->timesUpText->text, "Time Over.");
   EXPECT_EQ(TimeLabel(), "00:00");
   EXPECT_TRUE(On(gsm->levelFailScreen));
+  EXPECT_TRUE(On(gsm->levelFailFinal)) << "without a countdown stage up, the final stage's buttons";
   EXPECT_FALSE(On(gsm->First_levelFailScreen));
   RunFor(1.8);  // 4.9 s
   EXPECT_FALSE(On(gsm->First_levelFailScreen));
   RunFor(0.2);  // 5.1 s
   EXPECT_TRUE(On(gsm->First_levelFailScreen));
-  EXPECT_FALSE(On(gsm->levelFailFinal));
   RunFor(2.0);  // 7.1 s
   EXPECT_FALSE(On(gsm->First_levelFailScreen));
   EXPECT_TRUE(On(gsm->levelFailScreen));
@@ -372,6 +372,26 @@ TEST_P(RespawnTest, BringsThePlayerBackAfterFourSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, RespawnTest, ::testing::Bool());
+
+// Revived from a time over, the player has no time left and runs out again at once: the second
+// failure screen must still lead somewhere.
+TEST_F(LevelEndTest, ASecondTimeOverAfterARevivalOffersTheFinalStage) {
+  StartLevels({LevelSpec{GamePlayType::Player, true, 0, 1}});
+  gsm->SetTrue(gsm->levelFailWait.get());  // the countdown stage, as the game's screen has it
+  RunFor(1.1);
+  ASSERT_EQ(gsm->timesUpText->text, "Time Over.");
+  EXPECT_TRUE(On(gsm->levelFailWait));
+  EXPECT_FALSE(On(gsm->levelFailFinal)) << "the countdown offers the revive first";
+  countdown->Stop();
+  gsm->WatchVideoForRespawn();
+  RunFor(4.1);
+  ASSERT_TRUE(gsm->currentPlayer->activeSelf());
+  RunFor(0.1);
+  EXPECT_TRUE(On(gsm->levelFailScreen));
+  EXPECT_TRUE(gsm->timesUpText->object().activeSelf());
+  EXPECT_TRUE(On(gsm->levelFailFinal));
+  EXPECT_FALSE(gsm->timeCheck);
+}
 
 TEST_F(LevelEndTest, SkippingTheCutSceneTypesTheObjective) {
   StartLevels();

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "levelplay/character_selector.h"
 #include "platform/kit/character_switcher.h"
 #include "platform/kit/third_person_camera.h"
@@ -90,6 +93,43 @@ TEST_F(LevelStartTest, LevelIndexThreeAddsTwoBombsOnEveryStart) {
   Build(TenLevels());
   Start();
   EXPECT_EQ(Prefs::GetInt(keys::BombQuantity), 5);
+}
+
+// Before the first cleared level the player shows the pistol it starts with and nothing else,
+// the last slot's gun included; a later equip shows what it puts in the hands.
+TEST_F(LevelStartTest, BeforeTheFirstClearedLevelOnlyTheHeldItemShows) {
+  Prefs::SetInt(keys::CurrentSelectedLevel, 0);
+  Build(TenLevels());
+  Start();
+  ASSERT_EQ(PlayerMotor()->EquippedSlot, 2);
+  SceneObject& player = *gsm->currentPlayer;
+  EXPECT_TRUE(player.Find("Gun2")->activeSelf()) << "the pistol in the hands";
+  for (const char* other : {"Axe", "Gun3", "Gun5", "Gun8"})
+    EXPECT_FALSE(player.Find(other)->activeSelf()) << other;
+  PlayerMotor()->Equip(1);
+  EXPECT_TRUE(player.Find("Axe")->activeSelf());
+}
+
+TEST_F(LevelStartTest, AClearedLevelHidesNothing) {
+  Prefs::SetInt(keys::CurrentLevelOfStoryOne, 1);
+  Prefs::SetInt(keys::CurrentSelectedLevel, 1);
+  Build(TenLevels());
+  Start();
+  for (const char* item : {"Axe", "Gun2", "Gun3", "Gun8"})
+    EXPECT_TRUE(gsm->currentPlayer->Find(item)->activeSelf()) << item;
+}
+
+// A stock or balance edited by hand to the top of the range stays there.
+TEST_F(LevelStartTest, BombsAndHeadShotCashStopAtTheTopOfTheRange) {
+  constexpr int32_t top = std::numeric_limits<int32_t>::max();
+  Prefs::SetInt(keys::CurrentSelectedLevel, 3);
+  Prefs::SetInt(keys::BombQuantity, top - 1);
+  Prefs::SetInt(keys::Cash, top - 10);
+  Build(TenLevels());
+  Start();
+  EXPECT_EQ(Prefs::GetInt(keys::BombQuantity), top);
+  gsm->ShowHeadShot();
+  EXPECT_EQ(Prefs::GetInt(keys::Cash), top);
 }
 
 TEST_F(LevelStartTest, CompanionLevelsSpawnTheCompanionOnlyWhenAsked) {

@@ -86,10 +86,38 @@ TEST_F(WeaponButtonsTest, GrenadeButtonSpendsBombsOnlyWhileSomeAreLeft) {
   EXPECT_TRUE(PlayerMotor()->IsHoldingGrenade());
   EXPECT_EQ(Prefs::GetInt(keys::BombQuantity), 0);
   EXPECT_EQ(gsm->BombQuantity->text, "0");
-  PlayerMotor()->InputCancelGrenade();
+  grenadeButton->Release();
+  EXPECT_FALSE(PlayerMotor()->IsHoldingGrenade()) << "the release throws it";
   grenadeButton->Press();
   EXPECT_FALSE(PlayerMotor()->IsHoldingGrenade());
   EXPECT_EQ(Prefs::GetInt(keys::BombQuantity), 0);
+}
+
+// A grenade taken out but never thrown gives its bomb back: put away by another weapon button,
+// or gone with its character. A thrown one does not.
+TEST_F(WeaponButtonsTest, AGrenadePutAwayUnthrownGivesItsBombBack) {
+  Prefs::SetInt(keys::BombQuantity, 2);
+  Build({LevelSpec{}});
+  Start();
+  grenadeButton->Press();
+  grenadeButton->Release();
+  Frames(1);
+  EXPECT_EQ(Prefs::GetInt(keys::BombQuantity), 1) << "thrown: spent";
+
+  grenadeButton->Press();
+  EXPECT_EQ(Prefs::GetInt(keys::BombQuantity), 0);
+  meleeButton->Press();
+  EXPECT_FALSE(PlayerMotor()->IsHoldingGrenade());
+  Frames(1);
+  EXPECT_EQ(Prefs::GetInt(keys::BombQuantity), 1);
+  EXPECT_EQ(gsm->BombQuantity->text, "1");
+
+  grenadeButton->Press();
+  engine.Remove(*gsm->currentPlayer);
+  Frames(2);
+  EXPECT_EQ(Prefs::GetInt(keys::BombQuantity), 1) << "the character went with the grenade in hand";
+  grenadeButton->Release();
+  EXPECT_EQ(Prefs::GetInt(keys::BombQuantity), 1);
 }
 
 }  // namespace

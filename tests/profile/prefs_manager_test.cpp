@@ -193,7 +193,13 @@ TEST_P(DeductGoldTest, SubtractsWithoutCheckingTheBalance) {
 INSTANTIATE_TEST_SUITE_P(Balances, DeductGoldTest,
                          ::testing::Values(Deduction{20, 30, -10}, Deduction{100, 30, 70},
                                            Deduction{0, 0, 0}, Deduction{5, -3, 8},
+                                           // The ends of the range hold: a debt never wraps
+                                           // round into a fortune, nor a refund into a debt.
                                            Deduction{std::numeric_limits<int32_t>::min(), 1,
+                                                     std::numeric_limits<int32_t>::min()},
+                                           Deduction{std::numeric_limits<int32_t>::max(), -5,
+                                                     std::numeric_limits<int32_t>::max()},
+                                           Deduction{0, std::numeric_limits<int32_t>::min(),
                                                      std::numeric_limits<int32_t>::max()}));
 
 TEST_F(ProfileTest, DeleteAllDataLeavesEveryKeyNeverWritten) {

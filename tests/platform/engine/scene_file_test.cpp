@@ -1,5 +1,7 @@
 #include "platform/engine/scene_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -253,6 +255,26 @@ TEST_F(SceneFileTest, ReferencesResolveForwardsIntoTemplatesAndInsideCopies) {
   EXPECT_TRUE(zombie->Find("Hands")->activeSelf());
 }
 
+// A template file may itself be an instance of another template: a renamed copy with overrides
+// whose references point into itself, while the original stays as it was.
+TEST_F(SceneFileTest, ATemplateCanBeMadeFromAnother) {
+  Template("Man", R"json({ "name": "Man", "tag": "Player",
+    "components": [ { "type": "SfHealth", "hitPoints": 80 }, { "type": "SfEverything", "health": "." } ] })json");
+  Template("Woman", R"json({ "template": "Man", "name": "Woman", "overrides": { "SfHealth": { "hitPoints": 60 } } })json");
+  Scene("Pair", R"json({ "objects": [
+    { "name": "Spawner", "components": [ { "type": "SfEverything", "target": "template:Woman" } ] },
+    { "template": "Man" }, { "template": "Woman" } ] })json");
+  ASSERT_TRUE(Load("Pair"));
+  SceneObject* woman = engine.FindTemplate("Woman");
+  ASSERT_NE(woman, nullptr);
+  EXPECT_FALSE(woman->inScene());
+  EXPECT_EQ(On<SfEverything>("/Spawner").target.get(), woman);
+  EXPECT_EQ(On<SfHealth>("/Man").hitPoints, 80);
+  EXPECT_EQ(On<SfHealth>("/Woman").hitPoints, 60);
+  EXPECT_EQ(engine.FindPath("/Woman")->tag, "Player");
+  EXPECT_EQ(On<SfEverything>("/Woman").health.get(), &On<SfHealth>("/Woman"));
+}
+
 TEST_F(SceneFileTest, BuilderForAFileFindsTheTemplatesBesideItsFolder) {
   Template("Crate", R"json({ "name": "Crate", "components": [ { "type": "SfAmmo", "rounds": 6 } ] })json");
   std::filesystem::create_directories(dir / "levels");
@@ -267,6 +289,28 @@ std::string Nested(const std::string& open, const std::string& close, int depth)
   for (int i = 0; i < depth; ++i) out += open;
   for (int i = 0; i < depth; ++i) out += close;
   return out;
+}
+
+// Small templates that each instance the next many times multiply past any real scene; the
+// reader stops at its bound and says where, instead of running out of memory.
+TEST_F(SceneFileTest, TemplatesMultiplyingPastTheObjectBoundAreReported) {
+  constexpr int kFanOut = 20;  // 1, 21, 421, 8421, 168421 objects, and Fan5 would have 3.4 million
+  Template("Fan0", R"json({ "name": "F0" })json");
+  for (int k = 1; k <= 5; ++k) {
+    std::string children;
+    for (int i = 0; i < kFanOut; ++i)
+      children += std::string(i ? ", " : "") + "{\"template\": \"Fan" + std::to_string(k - 1) + "\"}";
+    Template("Fan" + std::to_string(k), R"({"name": "F", "children": [)" + children + "]}");
+  }
+  Scene("Fans", R"json({ "objects": [ { "template": "Fan5" } ] })json");
+  EXPECT_FALSE(Load("Fans"));
+  const std::vector<AssetProblem> problems = SceneFiles::CheckAll(dir.path());
+  std::vector<std::string> shown;
+  for (const AssetProblem& p : problems) shown.push_back(p.ToString());
+  const std::string expected = (dir / "templates" / "Fan5.json").string() +
+                               ": /children/1: more than 200000 objects in one file, "
+                               "counting those its templates bring in";
+  EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << ::testing::PrintToString(shown);
 }
 
 TEST_F(SceneFileTest, BrokenScenesReportFilePathAndReasonAndLoadNothing) {
@@ -333,6 +377,16 @@ TEST_F(SceneFileTest, BrokenScenesReportFilePathAndReasonAndLoadNothing) {
        R"({"objects": [{"name": "A", "components": [{)" + entity + R"(, "levels": )" +
            Nested("[", "]", 100000) + "}]}]}",
        {}, "scenes/Bad.json", "/objects/0/components/0/levels/0: expected int, found an array"},
+      {"a number too large for any float, where the text has it",
+       "{\"objects\": [\n  {\"name\": \"A\", \"position\": [1e999, 0, 0]}\n]}", {},
+       "scenes/Bad.json", "invalid JSON at line 2, column 34: number overflow parsing '1e999'"},
+      {"a vector of numbers too large for floats",
+       R"({"objects": [{"name": "A", "position": [1, 1e300, 1e300]}]})", {}, "scenes/Bad.json",
+       "/objects/0/position: entry 1 of [x, y, z], 1e+300, is out of range for a float"},
+      {"a vector field of numbers too large for floats",
+       R"({"objects": [{"name": "A", "components": [{)" + entity + R"(, "offset": [1e300, 0, 0]}]}]})",
+       {}, "scenes/Bad.json",
+       "/objects/0/components/0/offset: entry 0 of [x, y, z], 1e+300, is out of range for a float"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -408,6 +462,31 @@ TEST(SceneFileCheck, CheckAllReportsEveryProblemOfEverySceneAndTemplate) {
                        (dir / "templates" / "levels" / "Level0.json").string() +
                            ": /colour: unknown key \"colour\"",
                    }));
+}
+
+// Entries named like scene files that the game could not load as files fail the check instead of
+// passing it and then being missing from the game.
+TEST(SceneFileCheck, EntriesThatAreNotFilesAreReported) {
+  TempDir dir;
+  namespace fs = std::filesystem;
+  fs::create_directories(dir / "scenes" / "Folder.json");
+  fs::create_directories(dir / "templates");
+  ASSERT_EQ(mkfifo((dir / "scenes" / "Pipe.json").c_str(), 0600), 0);
+  fs::create_symlink(dir / "scenes" / "Loop.json", dir / "scenes" / "Loop.json");
+  fs::create_symlink("/dev/zero", dir / "templates" / "Zero.json");
+  WriteBytes(dir / "scenes" / "Fine.json", R"json({ "objects": [] })json");
+
+  std::vector<std::string> shown;
+  for (const AssetProblem& p : SceneFiles::CheckAll(dir.path())) shown.push_back(p.ToString());
+  ASSERT_EQ(shown.size(), 4u) << ::testing::PrintToString(shown);
+  EXPECT_EQ(shown[0], (dir / "scenes" / "Folder.json").string() + ": cannot be loaded: it is a folder");
+  EXPECT_EQ(shown[1].rfind((dir / "scenes" / "Loop.json").string() +
+                               ": cannot be loaded: it is a link that leads to no file (",
+                           0),
+            0u)
+      << shown[1];
+  EXPECT_EQ(shown[2], (dir / "scenes" / "Pipe.json").string() + ": cannot be loaded: it is a named pipe");
+  EXPECT_EQ(shown[3], (dir / "templates" / "Zero.json").string() + ": cannot be loaded: it is a device");
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "platform/engine/log.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace outbreak {
+namespace {
+
+class LogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Log::Clear(); }
+  void TearDown() override { Log::Clear(); }
+  static void WriteNumbered(uint64_t from, uint64_t to) {
+    for (uint64_t n = from; n < to; ++n) Log::Write("line " + std::to_string(n));
+  }
+};
+
+// A game left running writes lines for hours: only the recent ones stay, numbered as written.
+TEST_F(LogTest, KeepsOnlyTheMostRecentLines) {
+  WriteNumbered(0, Log::kMaxKept * 3 + 5);
+  EXPECT_EQ(Log::Lines().size(), Log::kMaxKept);
+  EXPECT_EQ(Log::End(), Log::kMaxKept * 3 + 5);
+  EXPECT_EQ(Log::FirstKept(), Log::kMaxKept * 2 + 5);
+  EXPECT_EQ(Log::Lines().front(), "line " + std::to_string(Log::FirstKept()));
+  EXPECT_EQ(Log::Lines().back(), "line " + std::to_string(Log::End() - 1));
+}
+
+// A script's `expect log` must see every line of its run, however many there are, and lets go
+// of what it has read.
+TEST_F(LogTest, AReaderKeepsEveryLineItHasNotRead) {
+  WriteNumbered(0, 10);
+  std::optional<LogReader> reader(std::in_place);
+  EXPECT_EQ(reader->position(), 10u);
+  WriteNumbered(10, Log::kMaxKept * 2);
+  EXPECT_EQ(Log::FirstKept(), 10u) << "held from the reader's place on";
+  EXPECT_EQ(Log::Lines().front(), "line 10");
+
+  reader->MoveTo(Log::kMaxKept + 500);
+  EXPECT_EQ(Log::FirstKept(), Log::kMaxKept) << "what it read goes, the recent lines stay";
+  reader.reset();
+  WriteNumbered(Log::kMaxKept * 2, Log::kMaxKept * 2 + 1);
+  EXPECT_EQ(Log::Lines().size(), Log::kMaxKept);
+
+  // A new log is read from its start.
+  LogReader next;
+  Log::Clear();
+  EXPECT_EQ(next.position(), 0u);
+  Log::Write("first");
+  EXPECT_EQ(Log::Lines().front(), "first");
+}
+
+}  // namespace
+}  // namespace outbreak
