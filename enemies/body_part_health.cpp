@@ -52,7 +52,6 @@ void BodyPartHealth::OnHit(const Hit& hit) {
   if (!target) return;
   Hit scaled = hit;
   scaled.Damage *= DamageScale;
-  LogHit(scaled);
   if (IsHeadShot()) {
     if (GameStateManager* gsm = GameStateManager::instance) gsm->ShowHeadShot();
     if (headshot) headshot->Play();
