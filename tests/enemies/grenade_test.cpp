@@ -2,6 +2,7 @@
 
 #include "enemies/body_part_health.h"
 #include "platform/engine/log.h"
+#include "platform/kit/third_person_camera.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
@@ -75,6 +76,36 @@ TEST_F(GrenadeTest, ACharacterTheGrenadeLandsOnTakesOneBlast) {
   ASSERT_EQ(hits.hits.size(), 1u);
   EXPECT_GT(hits.hits[0].Damage, 0);
   EXPECT_LE(hits.hits[0].Damage, 150);
+}
+
+TEST_F(GrenadeTest, OnContactItShakesTheCameraLeavesItsEffectAndHurtsByDistance) {
+  SceneObject& rig = engine.CreateObject("Camera");
+  auto& camera = rig.AddComponent<ThirdPersonCamera>();
+  SceneObject& effect = engine.CreateDetached("Blast");
+  SceneObject& a = Enemy("A", Vec3(2.25f, 0, 0));
+  SceneObject& b = Enemy("B", Vec3(0, 0, 4.5f));
+  SceneObject& c = Enemy("C", Vec3(0.0f));
+  BlastRecorder &aHits = Recorder(a), &bHits = Recorder(b), &cHits = Recorder(c);
+  SceneObject& g = engine.CreateObject("Grenade");
+  auto& grenade = g.AddComponent<CustomGrenade>();
+  grenade.Explosion = Ref<SceneObject>(&effect);
+  Frames(1);
+  Collision contact;
+  grenade.OnCollisionEnter(contact);
+  grenade.OnCollisionEnter(contact);  // one blast only
+  EXPECT_TRUE(grenade.HasExploded());
+  EXPECT_EQ(camera.ShakeIntensity(), 100);
+  SceneObject* copy = engine.FindPath("/Blast");
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->activeInHierarchy());
+  ASSERT_EQ(aHits.hits.size(), 1u);
+  EXPECT_FLOAT_EQ(aHits.hits[0].Damage, 75);
+  EXPECT_TRUE(bHits.hits.empty()) << "at the radius: nothing";
+  ASSERT_EQ(cHits.hits.size(), 1u);
+  EXPECT_FLOAT_EQ(cHits.hits[0].Damage, 150);
+  Ref<SceneObject> thrown(&g);
+  Frames(1);
+  EXPECT_FALSE(thrown);
 }
 
 }  // namespace
