@@ -1,8 +1,8 @@
 #include "enemies/character_health.h"
 
 #include "enemies/level_difficulty.h"
-#include "levelplay/game_state_manager.h"
 #include "levelplay/level_kill_count.h"
+#include "platform/engine/engine.h"
 #include "platform/ui/image.h"
 
 namespace outbreak {
@@ -27,17 +27,6 @@ struct InstallKillCount {
   }
 } installKillCount;
 }  // namespace
-
-KillRule KillRuleAt(int level, int deaths) {
-  constexpr int kLongLevelKills = 105;
-  constexpr int kCheckpointKills = 25;
-  constexpr int kControllerKills = 28;
-  if (level == 9) return deaths == kLongLevelKills ? KillRule::CompleteLevel : KillRule::None;
-  if (level == 19 && deaths == kLongLevelKills) return KillRule::CompleteLevel;
-  if (level == 16) return deaths == kCheckpointKills ? KillRule::EnableCheckpoint : KillRule::None;
-  if (level == 12) return KillRule::None;
-  return deaths == kControllerKills ? KillRule::LevelControllerCompletes : KillRule::None;
-}
 
 CharacterHealth* CharacterHealth::Get(const SceneObject* object) {
   if (!object) return nullptr;
@@ -95,18 +84,7 @@ int CharacterHealth::CountDeath() {
 }
 
 void CharacterHealth::ApplyLevelRules(int deaths) {
-  const int level = LevelDifficulty::FromProfile().level;
-  switch (KillRuleAt(level, deaths)) {
-    case KillRule::CompleteLevel:
-      if (GameStateManager* gsm = GameStateManager::instance) gsm->LevelCompleted();
-      break;
-    // These reach the level's checkpoint switch (checkpointEnable.EnableCheckpoint) and its
-    // controller (levelController.LevelCompete, then levelCompleted = false) once levels have them.
-    case KillRule::EnableCheckpoint:
-    case KillRule::LevelControllerCompletes:
-    case KillRule::None:
-      break;
-  }
+  Apply(KillRuleAt(LevelDifficulty::FromProfile().level, deaths));
 }
 
 void CharacterHealth::Describe(Reflect<CharacterHealth>& r) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "enemies/kill_rule.h"
 #include "enemies/rewarding_health.h"
 
 namespace outbreak {
@@ -48,9 +49,5 @@ class CharacterHealth : public RewardingHealth {
   static int64_t overlayFrame_;
   static Ref<SceneObject> overlay_;
 };
-
-// What a death count does on a level.
-enum class KillRule { None, CompleteLevel, EnableCheckpoint, LevelControllerCompletes };
-KillRule KillRuleAt(int level, int deaths);
 
 }  // namespace outbreak

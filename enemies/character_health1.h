@@ -1,4 +1,5 @@
 #pragma once
+#include "enemies/kill_rule.h"
 #include "enemies/rewarding_health.h"
 
 namespace outbreak {
@@ -25,9 +26,7 @@ class CharacterHealth1 : public RewardingHealth {
 
  protected:
   int CountDeath() override { return ++totalKilledEnemies; }
-  // The twentieth death reaches the level controller (levelController.LevelCompete, then
-  // levelCompleted = false) once levels have one.
-  void ApplyLevelRules(int) override {}
+  void ApplyLevelRules(int deaths) override { Apply(SimpleKillRuleAt(deaths)); }
   Range MoneyReward() const override { return {20, 30}; }
 };
 

@@ -67,6 +67,20 @@ void RewardingHealth::OnDead() {
   }
 }
 
+void RewardingHealth::Apply(KillRule rule) {
+  switch (rule) {
+    case KillRule::CompleteLevel:
+      if (GameStateManager* gsm = GameStateManager::instance) gsm->LevelCompleted();
+      break;
+    // These reach the level's checkpoint switch (checkpointEnable.EnableCheckpoint) and its
+    // controller (levelController.LevelCompete, then levelCompleted = false).
+    case KillRule::EnableCheckpoint:
+    case KillRule::LevelControllerCompletes:
+    case KillRule::None:
+      break;
+  }
+}
+
 void RewardingHealth::PayReward() {
   GameStateManager* gsm = GameStateManager::instance;
   switch (rewadedType) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "enemies/kill_rule.h"
 #include "enemies/rewaded_type.h"
 #include "platform/kit/health_component.h"
 
@@ -38,6 +39,8 @@ class RewardingHealth : public HealthComponent {
   virtual void ApplyLevelRules(int deaths) = 0;
   virtual Range MoneyReward() const = 0;
 
+  // What a death count does to the level.
+  void Apply(KillRule rule);
   // Brings the body back alive at full health after the wait; the wave takes it from there.
   Sequence BackToPool();
 

@@ -92,6 +92,8 @@ TEST(KillRules, CountsThatEndOrAdvanceALevel) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(KillRuleAt(c.level, c.deaths), c.rule) << c.level << " " << c.deaths;
+  EXPECT_EQ(SimpleKillRuleAt(20), KillRule::LevelControllerCompletes);
+  EXPECT_EQ(SimpleKillRuleAt(28), KillRule::None);
 }
 
 TEST_F(CharacterHealthTest, The105thDeathOnLevel9CompletesTheLevelAndTheCoordinatorShowsTheCount) {
