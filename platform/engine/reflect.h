@@ -227,6 +227,11 @@ bool FromValue(const Value& v, A* out) {
       *out = *p;
       return true;
     }
+    // A message's record, lent by its sender for the length of the call.
+    if (auto* lent = std::any_cast<const A*>(any); lent && *lent) {
+      *out = **lent;
+      return true;
+    }
     return false;
   }
 }

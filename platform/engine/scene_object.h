@@ -96,10 +96,12 @@ class SceneObject {
   // Calls the method registered under `message` on every component that has one. Nothing is
   // sent to an inactive object; no receiver is no error. Returns how many received it.
   int Send(std::string_view message, const Value& arg = {});
+  // Every receiver has the record before Send returns, so it travels by address: a hit sent to
+  // a character costs no copy on the heap.
   template <class T>
     requires(!std::is_convertible_v<T, Value>)
   int Send(std::string_view message, const T& arg) {
-    return Send(message, Value::Any(arg));
+    return Send(message, Value::Any(&arg));
   }
 
   const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
