@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 
 namespace outbreak {
+
+class Launch;
 
 struct HeadlessRun {
   std::filesystem::path script;
@@ -13,6 +16,9 @@ struct HeadlessRun {
   uint32_t seed = 1;
   float frameSeconds = 1.0f / 60.0f;
   bool echoLog = false;
+  // Told of the launch once it is ready, before the script's first line, and of its end (null)
+  // after the last: how the window client draws a scripted run.
+  std::function<void(Launch*)> attach;
 };
 
 // Runs a scenario script on a fresh launch, with a physics world and the scenes of `assets`

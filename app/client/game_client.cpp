@@ -1,0 +1,135 @@
+#include "app/client/game_client.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include "app/client/camera_view.h"
+#include "app/client/dev_overlay.h"
+#include "app/client/png_file.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+
+namespace outbreak {
+
+namespace {
+GameClient* current = nullptr;
+constexpr size_t kFramesKept = 240;
+}  // namespace
+
+GameClient::GameClient(MaterialTable looks, KeyBindings keys)
+    : looks_(std::move(looks)), controls_(std::move(keys)) {}
+
+GameClient::~GameClient() {
+  Detach();
+}
+
+GameClient* GameClient::Current() {
+  return current;
+}
+
+bool GameClient::Open(std::string* error) {
+  if (!window_.Open("Outbreak", Window::kDefaultWidth, Window::kDefaultHeight, error)) return false;
+  if (!world_.Init() || !interface_.Init("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) {
+    *error = "the shaders do not build (the engine log says why)";
+    return false;
+  }
+  overlay_ = std::make_unique<DevOverlay>(window_);
+  std::string why;
+  audioOpen_ = audio_.Open(&why);
+  if (!audioOpen_) Log::Write("client: no sound: " + why);
+  return true;
+}
+
+void GameClient::Attach(Engine& engine) {
+  engine_ = &engine;
+  current = this;
+  engine.onDraw = [this] { OnDraw(); };
+  if (audioOpen_) AudioOutput::Install(&audio_);
+}
+
+void GameClient::Detach() {
+  if (!engine_) return;
+  engine_->onDraw = nullptr;
+  if (AudioOutput::installed() == &audio_) AudioOutput::Install(nullptr);
+  engine_ = nullptr;
+  if (current == this) current = nullptr;
+}
+
+void GameClient::UpdateCapture() {
+  const bool want = playing_ && engine_ && controls_.WantsCapture(*engine_, overlay_ && overlay_->open());
+  if (want == captured_) return;
+  captured_ = want;
+  SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
+  if (!want) controls_.ReleaseMouse();
+}
+
+void GameClient::PumpEvents(bool playerHands) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) closed_ = true;
+    if (overlay_ && overlay_->Handle(e)) continue;
+    // While a script drives the game the player only watches.
+    if (!playerHands) continue;
+    const DesktopControls::Requests r = controls_.Handle(e, ui_, captured_);
+    if (r.fullscreen) window_.ToggleFullscreen();
+    if (r.overlay && overlay_) overlay_->Toggle();
+  }
+}
+
+void GameClient::DrawFrame() {
+  const int w = window_.width(), h = window_.height();
+  glViewport(0, 0, w, h);
+  glClearColor(0.55f, 0.62f, 0.70f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  drawCalls_ = 0;
+  if (!engine_) return;
+  GatherWorld(*engine_, looks_, worldList_);
+  const CameraView view =
+      ViewFrom(ActiveCamera(*engine_), static_cast<float>(w) / static_cast<float>(std::max(h, 1)));
+  drawCalls_ += world_.Draw(worldList_, view);
+  GatherInterface(*engine_, looks_, w, h, ui_, controls_.editing(), &controls_.editText());
+  drawCalls_ += interface_.Draw(ui_, w, h);
+  if (overlay_) overlay_->Draw(*engine_, frameSeconds_);
+}
+
+void GameClient::OnDraw() {
+  if (closed_) return;
+  if (!playing_) PumpEvents(false);
+  if (audioOpen_) audio_.Sync();
+  DrawFrame();
+  window_.Present();
+}
+
+void GameClient::Play() {
+  if (!engine_) return;
+  playing_ = true;
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!closed_) {
+    PumpEvents(true);
+    if (closed_) break;
+    UpdateCapture();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float real = static_cast<float>(static_cast<double>(now - last) / frequency);
+    last = now;
+    frameSeconds_.push_back(real);
+    if (frameSeconds_.size() > kFramesKept) frameSeconds_.erase(frameSeconds_.begin());
+    const float step = std::min(real, kLongestFrame);
+    controls_.Apply(*engine_, step);
+    engine_->Frame(step);
+  }
+  playing_ = false;
+  UpdateCapture();
+}
+
+bool GameClient::Screenshot(const std::filesystem::path& file, std::string* error) {
+  DrawFrame();
+  const int w = window_.width(), h = window_.height();
+  std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return WritePng(file, w, h, pixels, error);
+}
+
+}  // namespace outbreak
