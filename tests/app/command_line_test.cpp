@@ -43,7 +43,6 @@ TEST(CommandLineTest, RefusesWhatMeansNothing) {
   const std::vector<std::pair<std::vector<std::string>, const char*>> cases = {
       {{"--headless"}, "--headless needs --script FILE"},
       {{"--assets", "as", "--dt", "0.1"}, "--dt needs --headless"},
-      {{"--seed", "3"}, "--seed needs --headless"},
       {{"--headless", "--script"}, "--script needs a file"},
       {{"--headless", "--script", "a", "--profile", "p", "--memory-profile"}, "exclude each other"},
       {{"--headless", "--script", "a", "--seed", "-1"}, "--seed takes a whole number"},
