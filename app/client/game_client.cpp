@@ -8,6 +8,7 @@
 #include "app/client/png_file.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/kit/strike.h"
 
 namespace outbreak {
 
@@ -44,12 +45,14 @@ void GameClient::Attach(Engine& engine) {
   engine_ = &engine;
   current = this;
   engine.onDraw = [this] { OnDraw(); };
+  WatchHits([this](const Hit& hit) { flashes_.Add(hit, engine_->time().unscaledTime); });
   if (audioOpen_) AudioOutput::Install(&audio_);
 }
 
 void GameClient::Detach() {
   if (!engine_) return;
   engine_->onDraw = nullptr;
+  WatchHits({});
   if (AudioOutput::installed() == &audio_) AudioOutput::Install(nullptr);
   engine_ = nullptr;
   if (current == this) current = nullptr;
@@ -84,10 +87,12 @@ void GameClient::DrawFrame() {
   drawCalls_ = 0;
   if (!engine_) return;
   GatherWorld(*engine_, looks_, worldList_);
+  flashes_.Gather(engine_->time().unscaledTime, worldList_);
   const CameraView view =
       ViewFrom(ActiveCamera(*engine_), static_cast<float>(w) / static_cast<float>(std::max(h, 1)));
   drawCalls_ += world_.Draw(worldList_, view);
   GatherInterface(*engine_, looks_, w, h, ui_, controls_.editing(), &controls_.editText());
+  GatherCrosshair(*engine_, w, h, ui_);
   drawCalls_ += interface_.Draw(ui_, w, h);
   if (overlay_) overlay_->Draw(*engine_, frameSeconds_);
 }

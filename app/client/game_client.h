@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/client/desktop_controls.h"
+#include "app/client/hit_flashes.h"
 #include "app/client/materials.h"
 #include "app/client/tone_audio.h"
 #include "app/client/ui_list.h"
@@ -66,6 +67,7 @@ class GameClient {
   DesktopControls controls_;
   ToneAudio audio_;
   std::unique_ptr<DevOverlay> overlay_;
+  HitFlashes flashes_;
   WorldList worldList_;
   UiList ui_;
   Engine* engine_ = nullptr;

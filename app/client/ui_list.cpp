@@ -4,7 +4,10 @@
 #include <unordered_set>
 
 #include "app/client/materials.h"
+#include "app/client/camera_view.h"
 #include "platform/engine/engine.h"
+#include "platform/kit/camera.h"
+#include "platform/kit/third_person_camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -162,6 +165,25 @@ void GatherInterface(const Engine& engine, const MaterialTable& looks, int windo
   const Area screen{{0, 0}, {static_cast<float>(windowWidth) / out.scale, UiList::kReferenceHeight}};
   Gatherer g{looks, out, h, focused, editText, {}};
   for (auto& root : engine.roots()) g.Walk(*root, nullptr, screen);
+}
+
+void GatherCrosshair(const Engine& engine, int windowWidth, int windowHeight, UiList& out) {
+  const Camera* camera = ActiveCamera(engine);
+  const ThirdPersonCamera* rig = camera ? camera->object().GetComponent<ThirdPersonCamera>() : nullptr;
+  if (!rig || !rig->enabled() || !rig->CrosshairVisible || rig->CrosshairAlpha <= 0 || !rig->Target)
+    return;
+  const float cx = static_cast<float>(windowWidth) / 2, cy = static_cast<float>(windowHeight) / 2;
+  const float arm = 12 * out.scale, thick = std::max(2.0f, 3 * out.scale), gap = 4 * out.scale;
+  const Color c{1, 1, 1, std::min(rig->CrosshairAlpha, 1.0f) * 0.9f};
+  const UiQuad bars[] = {
+      {{cx - gap - arm, cy - thick / 2, arm, thick}, c}, {{cx + gap, cy - thick / 2, arm, thick}, c},
+      {{cx - thick / 2, cy - gap - arm, thick, arm}, c}, {{cx - thick / 2, cy + gap, thick, arm}, c}};
+  std::vector<UiItem> first;
+  for (const UiQuad& q : bars) {
+    first.push_back({false, out.quads.size()});
+    out.quads.push_back(q);
+  }
+  out.order.insert(out.order.begin(), first.begin(), first.end());
 }
 
 }  // namespace outbreak

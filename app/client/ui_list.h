@@ -70,4 +70,8 @@ void GatherInterface(const Engine& engine, const MaterialTable& looks, int windo
                      int windowHeight, UiList& out,
                      const SceneObject* focused = nullptr, const std::string* editText = nullptr);
 
+// The follow camera's crosshair at the middle of the window, beneath the widgets, while the
+// camera shows it (visible, not clear).
+void GatherCrosshair(const Engine& engine, int windowWidth, int windowHeight, UiList& out);
+
 }  // namespace outbreak
