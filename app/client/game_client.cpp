@@ -66,6 +66,10 @@ void GameClient::UpdateCapture() {
   if (!want) controls_.ReleaseMouse();
 }
 
+void GameClient::ToggleOverlay() {
+  if (overlay_) overlay_->Toggle();
+}
+
 void GameClient::PumpEvents(bool playerHands) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -75,7 +79,7 @@ void GameClient::PumpEvents(bool playerHands) {
     if (!playerHands) continue;
     const DesktopControls::Requests r = controls_.Handle(e, ui_, captured_);
     if (r.fullscreen) window_.ToggleFullscreen();
-    if (r.overlay && overlay_) overlay_->Toggle();
+    if (r.overlay) ToggleOverlay();
   }
 }
 

@@ -43,6 +43,8 @@ class GameClient {
   // Frames in real time, with the player's hands on the controls, until the window closes.
   void Play();
   bool closed() const { return closed_; }
+  // The developer overlay (F3 in the window).
+  void ToggleOverlay();
 
   // Draws the current state and writes it as PNG; false with the reason.
   bool Screenshot(const std::filesystem::path& file, std::string* error);

@@ -2,6 +2,7 @@
 // the arena fight and a level, and their screenshots must show the world and the HUD.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -73,11 +74,15 @@ TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   const SceneObject* fill = launch.engine().FindPath("/LevelPlay/Canvas/Status/PMode/PModeHealth/Fill");
   ASSERT_TRUE(fill);
   ASSERT_TRUE(client.ui().RectOf(*fill, &health));
+  // The developer overlay draws its window over the top left of the frame.
+  client.ToggleOverlay();
+  ASSERT_TRUE(client.Screenshot("overlay.png", &error)) << error;
   client.Detach();
 
-  Picture arena, level;
+  Picture arena, level, overlay;
   ASSERT_TRUE(arena.Load("arena_fight.png"));
   ASSERT_TRUE(level.Load("level_hud.png"));
+  ASSERT_TRUE(overlay.Load("overlay.png"));
   EXPECT_EQ(arena.width, Window::kDefaultWidth);
   EXPECT_EQ(arena.height, Window::kDefaultHeight);
   EXPECT_GT(arena.Colours(), 8u) << "the arena frame is blank";
@@ -89,6 +94,10 @@ TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   EXPECT_NEAR(p[0], expected.r * 255, 2);
   EXPECT_NEAR(p[1], expected.g * 255, 2);
   EXPECT_NEAR(p[2], expected.b * 255, 2);
+  int changed = 0;
+  for (int y = 0; y < 300; y += 4)
+    for (int x = 0; x < 300; x += 4) changed += std::memcmp(overlay.At(x, y), level.At(x, y), 3) != 0;
+  EXPECT_GT(changed, 1000) << "the overlay does not show";
 }
 
 }  // namespace
