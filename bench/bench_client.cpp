@@ -6,6 +6,7 @@
 //   BM_WindowFrame   a whole frame of the game in the window: the engine's frame, drawing, swap
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #include "app/client/game_client.h"
 #include "platform/engine/launch.h"
+#include "platform/engine/log.h"
 #include "platform/engine/scene_file.h"
 #include "platform/kit/health_component.h"
 #include "platform/kit/third_person_input.h"
@@ -69,7 +71,10 @@ struct Fight {
     SceneObject* arena = engine.FindPath("/Arena");
     SceneObject* player = engine.FindPath("/Arena/Player");
     SceneObject* zombie = engine.FindTemplate("Zombie");
-    if (!arena || !player || !zombie || !engine.FindPath("/LevelPlay/Canvas")) return;
+    if (!arena || !player || !zombie || !engine.FindPath("/LevelPlay/Canvas")) {
+      for (const std::string& line : Log::Lines()) std::fprintf(stderr, "%s\n", line.c_str());
+      return;
+    }
     for (int i = 1; i < kZombies; ++i)
       engine.Copy(*zombie,
                   Vec3(static_cast<float>(i % 11) * 2.5f - 12.5f, 0,

@@ -51,6 +51,8 @@ void DevOverlay::Timings(const Engine& engine, const std::vector<float>& frameSe
                      ImVec2(0, 60));
   }
   const FrameTimings& t = engine.timings();
+  // The engine's counters add up from the launch on; the graphs show each frame's share.
+  if (last_.frames == 0 || t.frames < last_.frames) last_ = t;
   for (size_t p = 0; p < phases_.size(); ++p) {
     auto& history = phases_[p];
     const float ms = static_cast<float>((t.seconds[p] - last_.seconds[p]) * 1000.0);

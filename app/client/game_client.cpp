@@ -101,9 +101,25 @@ void GameClient::DrawFrame() {
   if (overlay_) overlay_->Draw(*engine_, frameSeconds_);
 }
 
+float GameClient::MeasureFrame() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const float seconds =
+      lastFrame_ ? static_cast<float>(static_cast<double>(now - lastFrame_) /
+                                      static_cast<double>(SDL_GetPerformanceFrequency()))
+                 : 0.0f;
+  lastFrame_ = now;
+  frameSeconds_.push_back(seconds);
+  if (frameSeconds_.size() > kFramesKept) frameSeconds_.erase(frameSeconds_.begin());
+  return seconds;
+}
+
 void GameClient::OnDraw() {
   if (closed_) return;
-  if (!playing_) PumpEvents(false);
+  if (!playing_) {
+    // A script runs the frames; the window only shows them.
+    MeasureFrame();
+    PumpEvents(false);
+  }
   if (audioOpen_) audio_.Sync();
   DrawFrame();
   window_.Present();
@@ -112,18 +128,12 @@ void GameClient::OnDraw() {
 void GameClient::Play() {
   if (!engine_) return;
   playing_ = true;
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  MeasureFrame();
   while (!closed_) {
     PumpEvents(true);
     if (closed_) break;
     UpdateCapture();
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const float real = static_cast<float>(static_cast<double>(now - last) / frequency);
-    last = now;
-    frameSeconds_.push_back(real);
-    if (frameSeconds_.size() > kFramesKept) frameSeconds_.erase(frameSeconds_.begin());
-    const float step = std::min(real, kLongestFrame);
+    const float step = std::min(MeasureFrame(), kLongestFrame);
     controls_.Apply(*engine_, step);
     engine_->Frame(step);
   }

@@ -61,6 +61,8 @@ class GameClient {
   void PumpEvents(bool playerHands);
   void OnDraw();
   void UpdateCapture();
+  // Real time since the last call, kept for the overlay's graph.
+  float MeasureFrame();
 
   MaterialTable looks_;
   Window window_;
@@ -79,6 +81,7 @@ class GameClient {
   bool audioOpen_ = false;
   int drawCalls_ = 0;
   std::vector<float> frameSeconds_;  // real frame times, most recent last
+  uint64_t lastFrame_ = 0;
 };
 
 }  // namespace outbreak

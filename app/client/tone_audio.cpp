@@ -111,6 +111,14 @@ void ToneAudio::Sync() {
   SDL_UnlockAudioDevice(device_);
 }
 
+size_t ToneAudio::voices() const {
+  if (!device_) return 0;
+  SDL_LockAudioDevice(device_);
+  const size_t n = voices_.size();
+  SDL_UnlockAudioDevice(device_);
+  return n;
+}
+
 void ToneAudio::Fill(void* self, uint8_t* stream, int bytes) {
   auto* out = reinterpret_cast<float*>(stream);
   const int frames = bytes / static_cast<int>(sizeof(float));

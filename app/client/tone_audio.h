@@ -35,6 +35,8 @@ class ToneAudio : public AudioOutput {
   void Stop(const AudioSource& source) override;
   // Once a frame: each voice takes its source's volume, mute and loop; a gone source's fall quiet.
   void Sync();
+  // Voices playing or waiting to be dropped.
+  size_t voices() const;
 
  private:
   struct Voice {

@@ -10,6 +10,7 @@
 #include <stb_image.h>
 
 #include "app/client/game_client.h"
+#include "app/client/tone_audio.h"
 #include "app/headless/script_runner.h"
 #include "platform/ui/image.h"
 #include "platform/engine/launch.h"
@@ -98,6 +99,31 @@ TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   for (int y = 0; y < 300; y += 4)
     for (int x = 0; x < 300; x += 4) changed += std::memcmp(overlay.At(x, y), level.At(x, y), 3) != 0;
   EXPECT_GT(changed, 1000) << "the overlay does not show";
+}
+
+// Sound goes to SDL's silent driver in the test run: what is sounding follows the sources.
+TEST(WindowTest, VoicesFollowTheirSources) {
+  ToneAudio audio;
+  std::string error;
+  ASSERT_TRUE(audio.Open(&error)) << error;
+  Launch launch;
+  AudioOutput::Install(&audio);
+  SceneObject& radio = launch.engine().CreateObject("Radio");
+  auto& source = radio.AddComponent<AudioSource>();
+  source.clip = "BackgroundMusic";
+  source.loop = true;
+  source.Play();
+  source.PlayOneShot("gunshot");
+  source.Play();  // the source's own clip starts again rather than twice
+  EXPECT_EQ(audio.voices(), 2u);
+  source.Stop();
+  EXPECT_EQ(audio.voices(), 0u);
+  source.Play();
+  launch.engine().Remove(radio);
+  launch.Frames(1);
+  audio.Sync();  // a removed source's voice is dropped, never read again
+  EXPECT_EQ(audio.voices(), 0u);
+  AudioOutput::Install(nullptr);
 }
 
 }  // namespace
