@@ -1,6 +1,8 @@
 // The desktop's hands on the game, fed with SDL events as the window would, with no window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <SDL2/SDL.h>
 
 #include "app/client/desktop_controls.h"
@@ -8,6 +10,7 @@
 #include "app/client/ui_list.h"
 #include "platform/kit/third_person_input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle.h"
 #include "tests/testing/launch_fixture.h"
@@ -156,6 +159,38 @@ TEST_F(DesktopControlsTest, AFreeCursorClicksWidgetsAndFlipsToggles) {
   // While the mouse aims, its button fires instead.
   hands.Handle(MouseButton(50, 1030, true), ui, true);
   EXPECT_EQ(presses, 1);
+}
+
+// Typing goes into the field under a click and reaches it as the driver's `type` does, once,
+// when the edit ends.
+TEST_F(DesktopControlsTest, TypingFillsTheClickedFieldWhenTheEditEnds) {
+  SceneObject& name = engine.CreateObject("Name", canvas);
+  auto& rt = name.AddComponent<RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+  auto& field = name.AddComponent<InputField>();
+  field.characterLimit = 3;
+  std::vector<std::string> ended;
+  field.onEndEdit.AddListener([&] { ended.push_back(field.text()); });
+  DesktopControls hands(keys);
+  GatherInterface(engine, looks, 1920, 1080, ui);
+  hands.Handle(MouseButton(10, 1070, true), ui, false);
+  ASSERT_EQ(hands.editing(), &name);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "Zoë");
+  hands.Handle(text, ui, false);
+  hands.Handle(Key(SDLK_BACKSPACE, true), ui, false);  // takes the whole "ë"
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "ey");
+  hands.Handle(text, ui, false);
+  hands.Handle(Key(SDLK_w, true), ui, false);  // a bound key while typing is only typing
+  EXPECT_EQ(hands.editText(), "Zoey");
+  EXPECT_TRUE(ended.empty());
+  hands.Handle(Key(SDLK_RETURN, true), ui, false);
+  EXPECT_EQ(hands.editing(), nullptr);
+  EXPECT_EQ(field.text(), "Zoe");  // cut to the field's limit
+  EXPECT_EQ(ended, (std::vector<std::string>{"Zoe"}));
+  hands.Apply(engine, kFrame);
+  EXPECT_EQ(input->Vertical, 0);
 }
 
 }  // namespace
