@@ -5,12 +5,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/client/hull_mesh.h"
 #include "app/client/materials.h"
 #include "platform/engine/engine.h"
 #include "platform/kit/model.h"
 #include "platform/kit/renderer.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/physics/sphere_collider.h"
 
 namespace outbreak {
@@ -18,18 +20,21 @@ namespace outbreak {
 void WorldList::Clear() {
   for (auto& list : solid) list.clear();
   for (auto& list : seeThrough) list.clear();
+  hulls.clear();
+  seeThroughHulls.clear();
 }
 
 size_t WorldList::Count() const {
   size_t n = 0;
   for (auto& list : solid) n += list.size();
   for (auto& list : seeThrough) n += list.size();
-  return n;
+  return n + hulls.size() + seeThroughHulls.size();
 }
 
 namespace {
 
 constexpr const char* kTriggerMaterial = "Trigger";
+constexpr size_t kMostHullShapes = 256;
 
 float MaxAbs(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
 
@@ -65,6 +70,24 @@ struct Gatherer {
           seeThrough);
   }
 
+  void AddHull(const MeshCollider& mesh, const Mat4& model, Color color, bool seeThrough) {
+    std::vector<float> key;
+    key.reserve(mesh.vertices.size() * 3);
+    for (const Vec3& v : mesh.vertices) key.insert(key.end(), {v.x, v.y, v.z});
+    auto it = out.hullShapes.find(key);
+    if (it == out.hullShapes.end()) {
+      // Props change shape seldom; a scene that keeps making new ones starts the cache afresh.
+      if (out.hullShapes.size() >= kMostHullShapes) {
+        out.hullShapes.clear();
+        out.hulls.clear();
+        out.seeThroughHulls.clear();
+      }
+      it = out.hullShapes.emplace(std::move(key), HullTriangles(mesh.vertices)).first;
+    }
+    if (it->second.empty()) return;
+    (seeThrough ? out.seeThroughHulls : out.hulls).push_back({&it->second, model, color});
+  }
+
   void Colliders(const SceneObject& o, Color color) {
     for (auto& c : o.components()) {
       if (!c->enabled()) continue;
@@ -87,6 +110,8 @@ struct Gatherer {
         const float r = std::abs(capsule->radius) * across;
         const float length = std::abs(capsule->height * frame.scale[axis]);
         AddCapsule(at, axis, r, std::max(0.0f, length * 0.5f - r), shown, trigger);
+      } else if (auto* mesh = dynamic_cast<const MeshCollider*>(collider)) {
+        AddHull(*mesh, glm::scale(at, frame.scale), shown, trigger);
       }
     }
   }

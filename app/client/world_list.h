@@ -3,6 +3,7 @@
 // stretched unit primitive and its colour) per collider or Model of every active object, sorted by
 // primitive so that each primitive is one instanced draw however many zombies there are.
 #include <array>
+#include <map>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -22,10 +23,20 @@ struct Instance {
   Color color;
 };
 
+// A convex hull (a MeshCollider): its own triangles, placed.
+struct HullPiece {
+  const std::vector<Vec3>* triangles = nullptr;  // in the collider's frame, owned by the list
+  Mat4 model{1.0f};
+  Color color;
+};
+
 struct WorldList {
   std::array<std::vector<Instance>, kPrimitiveCount> solid;
   // Triggers (checkpoints, zones), drawn see-through after everything solid.
   std::array<std::vector<Instance>, kPrimitiveCount> seeThrough;
+  std::vector<HullPiece> hulls, seeThroughHulls;
+  // Hull triangles by the points they were built from, kept across frames.
+  std::map<std::vector<float>, std::vector<Vec3>> hullShapes;
 
   void Clear();
   size_t Count() const;

@@ -45,6 +45,8 @@ void main() {
 }  // namespace
 
 WorldRenderer::~WorldRenderer() {
+  if (hullVao_) glDeleteVertexArrays(1, &hullVao_);
+  if (hullBuffer_) glDeleteBuffers(1, &hullBuffer_);
   for (Mesh& m : meshes_) {
     if (m.vao) glDeleteVertexArrays(1, &m.vao);
     if (m.vertices) glDeleteBuffers(1, &m.vertices);
@@ -81,8 +83,36 @@ bool WorldRenderer::Init() {
                           reinterpret_cast<void*>(offsetof(Instance, color)));
     glVertexAttribDivisor(5, 1);
   }
+  glGenVertexArrays(1, &hullVao_);
+  glBindVertexArray(hullVao_);
+  glGenBuffers(1, &hullBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, hullBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(HullVertex),
+                        reinterpret_cast<void*>(offsetof(HullVertex, position)));
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(HullVertex),
+                        reinterpret_cast<void*>(offsetof(HullVertex, color)));
   glBindVertexArray(0);
   return true;
+}
+
+int WorldRenderer::DrawHulls(const std::vector<HullPiece>& hulls) {
+  hullVertices_.clear();
+  for (const HullPiece& h : hulls)
+    for (const Vec3& p : *h.triangles) hullVertices_.push_back({Vec3(h.model * glm::vec4(p, 1)), h.color});
+  if (hullVertices_.empty()) return 0;
+  glBindVertexArray(hullVao_);
+  // Already in the world: the model matrix the shader reads stays the identity.
+  glVertexAttrib4f(1, 1, 0, 0, 0);
+  glVertexAttrib4f(2, 0, 1, 0, 0);
+  glVertexAttrib4f(3, 0, 0, 1, 0);
+  glVertexAttrib4f(4, 0, 0, 0, 1);
+  glBindBuffer(GL_ARRAY_BUFFER, hullBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(hullVertices_.size() * sizeof(HullVertex)),
+               hullVertices_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(hullVertices_.size()));
+  return 1;
 }
 
 int WorldRenderer::DrawPass(const std::array<std::vector<Instance>, kPrimitiveCount>& lists) {
@@ -110,11 +140,11 @@ int WorldRenderer::Draw(const WorldList& list, const CameraView& view) {
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(vp));
   glUniform3f(eye_, view.eye.x, view.eye.y, view.eye.z);
   glDisable(GL_BLEND);
-  int calls = DrawPass(list.solid);
+  int calls = DrawPass(list.solid) + DrawHulls(list.hulls);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  calls += DrawPass(list.seeThrough);
+  calls += DrawPass(list.seeThrough) + DrawHulls(list.seeThroughHulls);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   return calls;

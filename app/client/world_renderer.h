@@ -28,10 +28,18 @@ class WorldRenderer {
     GLsizei vertexCount = 0;
   };
   int DrawPass(const std::array<std::vector<Instance>, kPrimitiveCount>& lists);
+  // Every hull of the list in one draw, placed on the CPU.
+  int DrawHulls(const std::vector<HullPiece>& hulls);
 
   GlProgram program_;
   GLint viewProjection_ = -1, eye_ = -1;
   std::array<Mesh, kPrimitiveCount> meshes_{};
+  struct HullVertex {
+    Vec3 position;
+    Color color;
+  };
+  GLuint hullVao_ = 0, hullBuffer_ = 0;
+  std::vector<HullVertex> hullVertices_;
 };
 
 }  // namespace outbreak

@@ -8,6 +8,7 @@
 #include "platform/kit/renderer.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/physics/sphere_collider.h"
 #include "tests/testing/launch_fixture.h"
 
@@ -52,6 +53,25 @@ TEST_F(WorldListTest, CollidersBecomePlacedStretchedPrimitives) {
   ASSERT_EQ(Solid(Primitive::Sphere).size(), 3u);  // the ball and the capsule's two caps
   EXPECT_NEAR(Scale(Solid(Primitive::Sphere)[0]).x, 0.5f, 1e-5f);
   EXPECT_NEAR(Origin(Solid(Primitive::Sphere)[2]).y, 0.6f, 1e-5f);
+}
+
+// A hull is drawn from its faces: a cube's eight corners make twelve triangles, whatever extra
+// points lie inside; too few points make nothing, and a shape is built once.
+TEST_F(WorldListTest, MeshCollidersAreDrawnAsTheirHulls) {
+  SceneObject& rock = engine.CreateObject("Rock");
+  rock.transform.localPosition = {0, 5, 0};
+  auto& mesh = rock.AddComponent<MeshCollider>();
+  for (int i = 0; i < 8; ++i)
+    mesh.vertices.push_back(Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
+  mesh.vertices.push_back(Vec3(0.1f, 0.2f, 0));
+  SceneObject& chip = engine.CreateObject("Chip");
+  chip.AddComponent<MeshCollider>().vertices = {Vec3(0), Vec3(1, 0, 0), Vec3(0, 1, 0)};
+  GatherWorld(engine, looks, list);
+  GatherWorld(engine, looks, list);
+  ASSERT_EQ(list.hulls.size(), 1u);
+  EXPECT_EQ(list.hulls[0].triangles->size(), 36u);
+  EXPECT_EQ(Vec3(list.hulls[0].model[3]), Vec3(0, 5, 0));
+  EXPECT_EQ(list.hullShapes.size(), 2u);
 }
 
 TEST_F(WorldListTest, RenderersColourTheirTreeTriggersAreSeeThroughAndHiddenObjectsAreNot) {
