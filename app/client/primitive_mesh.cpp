@@ -7,8 +7,8 @@ namespace outbreak {
 
 namespace {
 
-constexpr int kAround = 16;  // segments round a ball or cylinder
-constexpr int kRings = 8;    // a ball's bands from pole to pole
+constexpr int kAround = 12;  // segments round a ball or cylinder
+constexpr int kRings = 6;    // a ball's bands from pole to pole
 
 void Quad(std::vector<Vec3>& v, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
   v.insert(v.end(), {a, b, c, a, c, d});
