@@ -42,7 +42,6 @@ class GameClient {
 
   // Frames in real time, with the player's hands on the controls, until the window closes.
   void Play();
-  bool closed() const { return closed_; }
   // The developer overlay (F3 in the window).
   void ToggleOverlay();
 
@@ -52,10 +51,7 @@ class GameClient {
   // Drawing of one frame without presenting it; what the benchmark and the screenshot use.
   void DrawFrame();
   const UiList& ui() const { return ui_; }
-  const MaterialTable& looks() const { return looks_; }
-  Window& window() { return window_; }
   int drawCalls() const { return drawCalls_; }
-  const std::vector<float>& frameSeconds() const { return frameSeconds_; }
 
  private:
   void PumpEvents(bool playerHands);

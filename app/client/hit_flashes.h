@@ -16,7 +16,6 @@ class HitFlashes {
   void Add(const Hit& hit, double now);
   // Adds the flashes still alive at `now` to the see-through pass and forgets the others.
   void Gather(double now, WorldList& out);
-  size_t size() const { return flashes_.size(); }
 
  private:
   struct Flash {
