@@ -8,7 +8,8 @@
 namespace outbreak {
 
 const char* const kUsage =
-    "usage: outbreak [--profile PATH] [--assets DIR] [--ads FILE]\n"
+    "usage: outbreak [--script FILE] [--profile PATH | --memory-profile] [--seed N]\n"
+    "                [--assets DIR] [--ads FILE]\n"
     "       outbreak --headless --script FILE [--profile PATH | --memory-profile] [--seed N]\n"
     "                [--dt SECONDS] [--assets DIR] [--ads FILE]\n"
     "       outbreak check [--assets DIR]\n"
@@ -32,10 +33,10 @@ struct Option {
 
 constexpr Option kOptions[] = {
     {"--headless", nullptr, true, false, false, false},
-    {"--script", "a file", true, false, false, true},
+    {"--script", "a file", true, false, false, false},
     {"--profile", "a file", true, false, true, false},
-    {"--memory-profile", nullptr, true, false, false, true},
-    {"--seed", "a number", true, false, false, true},
+    {"--memory-profile", nullptr, true, false, false, false},
+    {"--seed", "a number", true, false, false, false},
     {"--dt", "a number of seconds", true, false, false, true},
     {"--assets", "a folder", true, true, false, false},
     {"--ads", "a file", true, false, false, false},
@@ -63,6 +64,7 @@ bool Apply(std::string_view name, const std::string& value, CommandLine* out, Fl
     flags->headless = true;
   } else if (name == "--memory-profile") {
     flags->memoryProfile = true;
+    out->memoryProfile = true;
   } else if (name == "--script") {
     out->script = value;
   } else if (name == "--profile") {

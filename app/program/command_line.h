@@ -1,7 +1,8 @@
 #pragma once
 // The outbreak command line:
-//   outbreak [--profile PATH] [--assets DIR] [--ads FILE]   the game (until the window client
-//                                              exists: the headless demo)
+//   outbreak [--script FILE] [--profile PATH | --memory-profile] [--seed N] [--assets DIR]
+//            [--ads FILE]                      the game in its window (a scenario in the window
+//                                              with --script; the headless demo with no display)
 //   outbreak --headless --script FILE [--profile PATH | --memory-profile] [--seed N]
 //            [--dt SECONDS] [--assets DIR] [--ads FILE]
 //   (--ads: the simulated ad networks' settings)
@@ -22,6 +23,7 @@ struct CommandLine {
   // None: the mode's own default, a memory profile for scripts and the demo, the default profile
   // file for the profile tool.
   std::optional<std::filesystem::path> profile;
+  bool memoryProfile = false;
   uint32_t seed = 1;
   float frameSeconds = 1.0f / 60.0f;
   std::optional<std::filesystem::path> assets;

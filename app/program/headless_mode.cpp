@@ -38,7 +38,10 @@ int RunHeadless(const HeadlessRun& run, std::ostream& out, std::ostream& err) {
     launch.engine().LoadScene(run.firstScene);
   ScriptSettings settings;
   settings.frameSeconds = run.frameSeconds;
-  return RunScript(text.str(), run.script, launch, settings, out, err);
+  if (run.attach) run.attach(&launch);
+  const int code = RunScript(text.str(), run.script, launch, settings, out, err);
+  if (run.attach) run.attach(nullptr);
+  return code;
 }
 
 }  // namespace outbreak

@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 
 namespace outbreak {
+
+class Launch;
 
 struct HeadlessRun {
   std::filesystem::path script;
@@ -16,6 +19,9 @@ struct HeadlessRun {
   bool echoLog = false;
   // Loaded at the end of the first frame unless the script loads another scene before that.
   std::string firstScene;
+  // Told of the launch once it is ready, before the script's first line, and of its end (null)
+  // after the last: how the window client draws a scripted run.
+  std::function<void(Launch*)> attach;
 };
 
 // Runs a scenario script on a fresh launch that opens on `firstScene` (when the assets have it),

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/client/client_run.h"
 #include "app/headless/script_runner.h"
 #include "app/program/ad_settings_file.h"
 #include "app/program/command_line.h"
@@ -18,15 +19,21 @@ namespace {
 // Every launch of the game opens on the splash screen.
 constexpr const char* kFirstScene = "Splash";
 
-// Until the window client is built, the game's own mode shows the headless driver at work.
+// The game in its window; without a display, the headless demo.
 int RunGame(const CommandLine& line) {
+  WindowRun window{line.script.empty() ? std::nullopt : std::optional(line.script),
+                   AssetsFolder(line), line.profile, line.seed, kFirstScene};
+  // A player's own game keeps its progress in the profile file; a script plays on a fresh one.
+  if (!window.script && !window.profile && !line.memoryProfile) window.profile = DefaultProfilePath();
+  std::string noWindow;
+  if (std::optional<int> code = RunWindow(window, std::cout, std::cerr, &noWindow)) return *code;
   HeadlessRun demo;
   demo.assets = AssetsFolder(line);
   demo.script = demo.assets / "scripts" / "demo.scn";
   demo.profile = line.profile;
   demo.echoLog = true;
   demo.firstScene = kFirstScene;
-  std::cout << "outbreak: the window client is not built yet; running the headless demo "
+  std::cout << "outbreak: no window (" << noWindow << "); running the headless demo "
             << demo.script.string() << '\n';
   return RunHeadless(demo, std::cout, std::cerr);
 }

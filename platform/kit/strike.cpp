@@ -65,8 +65,22 @@ bool CastShot(const SceneObject& attacker, Vec3 origin, Vec3 direction, float ra
   return false;
 }
 
+namespace {
+std::function<void(const Hit&)>& HitWatcher() {
+  static std::function<void(const Hit&)> watcher;
+  return watcher;
+}
+}  // namespace
+
+void WatchHits(std::function<void(const Hit&)> watcher) {
+  HitWatcher() = std::move(watcher);
+}
+
 void SendHit(const Hit& hit) {
-  if (SceneObject* target = hit.Target.get()) target->Send("OnHit", hit);
+  SceneObject* target = hit.Target.get();
+  if (!target) return;
+  if (HitWatcher()) HitWatcher()(hit);
+  target->Send("OnHit", hit);
 }
 
 }  // namespace outbreak

@@ -6,6 +6,8 @@
 // is for moving and for blasts. Shots and blows pass through the attacker itself, its friends
 // (actors on its side), characters that register no hits, and characters with no health left,
 // whose bodies would otherwise soak up the shots meant for those behind them.
+#include <functional>
+
 #include "platform/engine/collider.h"
 #include "platform/kit/hit.h"
 #include "platform/physics/physics.h"
@@ -42,5 +44,9 @@ bool CastShot(const SceneObject& attacker, Vec3 origin, Vec3 direction, float ra
 
 // Delivers a hit to its target as the message "OnHit"; nothing for an empty target.
 void SendHit(const Hit& hit);
+
+// Hears every hit SendHit delivers, before its target does: how the window shows where shots
+// and blasts land. One watcher at a time; an empty function removes it.
+void WatchHits(std::function<void(const Hit&)> watcher);
 
 }  // namespace outbreak

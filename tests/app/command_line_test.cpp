@@ -42,8 +42,7 @@ TEST(CommandLineTest, ReadsEveryMode) {
 TEST(CommandLineTest, RefusesWhatMeansNothing) {
   const std::vector<std::pair<std::vector<std::string>, const char*>> cases = {
       {{"--headless"}, "--headless needs --script FILE"},
-      {{"--assets", "as", "--script", "a.scn"}, "--script needs --headless"},
-      {{"--seed", "3"}, "--seed needs --headless"},
+      {{"--assets", "as", "--dt", "0.1"}, "--dt needs --headless"},
       {{"--headless", "--script"}, "--script needs a file"},
       {{"--headless", "--script", "a", "--profile", "p", "--memory-profile"}, "exclude each other"},
       {{"--headless", "--script", "a", "--seed", "-1"}, "--seed takes a whole number"},

@@ -1,0 +1,51 @@
+#include "app/client/client_run.h"
+
+#include <system_error>
+
+#include "app/client/game_client.h"
+#include "app/headless/script_runner.h"
+#include "app/program/headless_mode.h"
+#include "platform/engine/launch.h"
+
+namespace outbreak {
+
+namespace {
+
+// A table that is missing leaves the built-in defaults; one that is there must be right.
+template <class Table>
+bool LoadConfig(const std::filesystem::path& file, Table& table, std::ostream& err) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return true;
+  std::string error;
+  if (table.Load(file, &error)) return true;
+  err << "outbreak: " << error << '\n';
+  return false;
+}
+
+}  // namespace
+
+std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostream& err,
+                             std::string* noWindow) {
+  MaterialTable looks;
+  KeyBindings keys;
+  if (!LoadConfig(run.assets / "config" / "materials.json", looks, err) ||
+      !LoadConfig(run.assets / "config" / "keys.json", keys, err))
+    return kScriptError;
+  GameClient client(std::move(looks), std::move(keys));
+  if (!client.Open(noWindow)) return std::nullopt;
+  HeadlessRun scripted;
+  scripted.script = run.script ? *run.script : run.assets / "scripts" / "play.scn";
+  scripted.assets = run.assets;
+  scripted.profile = run.profile;
+  scripted.seed = run.seed;
+  scripted.firstScene = run.firstScene;
+  scripted.attach = [&client](Launch* launch) {
+    if (launch)
+      client.Attach(launch->engine());
+    else
+      client.Detach();
+  };
+  return RunHeadless(scripted, out, err);
+}
+
+}  // namespace outbreak

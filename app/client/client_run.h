@@ -1,0 +1,25 @@
+#pragma once
+// The game in its window: a scenario script run in the window (the game's own, which loads the
+// first scene and hands over to the player, or one given on the command line).
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace outbreak {
+
+struct WindowRun {
+  std::optional<std::filesystem::path> script;  // none: assets/scripts/play.scn
+  std::filesystem::path assets;
+  std::optional<std::filesystem::path> profile;  // none: a memory profile
+  uint32_t seed = 1;
+  std::string firstScene;  // loaded at the end of the first frame unless the script loads one
+};
+
+// The script's exit code, 2 for a bad key-binding or material table; none, with the reason in
+// *noWindow, when no window can be opened (no display), so the caller can go on without one.
+std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostream& err,
+                             std::string* noWindow);
+
+}  // namespace outbreak

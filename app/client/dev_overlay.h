@@ -1,0 +1,41 @@
+#pragma once
+// The developer overlay (F3), for people making levels: frame time and the engine's per-phase
+// timings as graphs, and the scene tree with every component's reflected fields, editable while
+// the game runs. Off until asked for.
+#include <array>
+#include <vector>
+
+#include "platform/engine/engine.h"
+
+union SDL_Event;
+
+namespace outbreak {
+
+class Window;
+
+class DevOverlay {
+ public:
+  explicit DevOverlay(Window& window);
+  ~DevOverlay();
+  DevOverlay(const DevOverlay&) = delete;
+  DevOverlay& operator=(const DevOverlay&) = delete;
+
+  bool open() const { return open_; }
+  void Toggle() { open_ = !open_; }
+  // True when the overlay took the event (it is open and wants the mouse or the keyboard).
+  bool Handle(const SDL_Event& event);
+  void Draw(Engine& engine, const std::vector<float>& frameSeconds);
+
+ private:
+  void Timings(const Engine& engine, const std::vector<float>& frameSeconds);
+  void Tree(SceneObject& object);
+  void Fields(Component& component);
+
+  bool open_ = false;
+  bool started_ = false;
+  FrameTimings last_{};
+  static constexpr size_t kHistory = 120;
+  std::array<std::vector<float>, static_cast<size_t>(FramePhase::Count)> phases_;
+};
+
+}  // namespace outbreak

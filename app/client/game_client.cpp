@@ -1,0 +1,159 @@
+#include "app/client/game_client.h"
+
+#include "platform/kit/camera.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include "app/client/camera_view.h"
+#include "app/client/dev_overlay.h"
+#include "app/client/png_file.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/kit/camera.h"
+#include "platform/kit/strike.h"
+
+namespace outbreak {
+
+namespace {
+GameClient* current = nullptr;
+constexpr size_t kFramesKept = 240;
+}  // namespace
+
+GameClient::GameClient(MaterialTable looks, KeyBindings keys)
+    : looks_(std::move(looks)), controls_(std::move(keys)) {}
+
+GameClient::~GameClient() {
+  Detach();
+}
+
+GameClient* GameClient::Current() {
+  return current;
+}
+
+bool GameClient::Open(std::string* error) {
+  if (!window_.Open("Outbreak", Window::kDefaultWidth, Window::kDefaultHeight, error)) return false;
+  if (!world_.Init() || !interface_.Init("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) {
+    *error = "the shaders do not build (the engine log says why)";
+    return false;
+  }
+  overlay_ = std::make_unique<DevOverlay>(window_);
+  std::string why;
+  audioOpen_ = audio_.Open(&why);
+  if (!audioOpen_) Log::Write("client: no sound: " + why);
+  return true;
+}
+
+void GameClient::Attach(Engine& engine) {
+  engine_ = &engine;
+  current = this;
+  engine.onDraw = [this] { OnDraw(); };
+  WatchHits([this](const Hit& hit) { flashes_.Add(hit, engine_->time().unscaledTime); });
+  if (audioOpen_) AudioOutput::Install(&audio_);
+}
+
+void GameClient::Detach() {
+  if (!engine_) return;
+  engine_->onDraw = nullptr;
+  WatchHits({});
+  if (AudioOutput::installed() == &audio_) AudioOutput::Install(nullptr);
+  engine_ = nullptr;
+  if (current == this) current = nullptr;
+}
+
+void GameClient::UpdateCapture() {
+  const bool want = playing_ && engine_ && controls_.WantsCapture(*engine_, overlay_ && overlay_->open());
+  if (want == captured_) return;
+  captured_ = want;
+  SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
+  if (!want) controls_.ReleaseMouse();
+}
+
+void GameClient::ToggleOverlay() {
+  if (overlay_) overlay_->Toggle();
+}
+
+void GameClient::PumpEvents(bool playerHands) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) closed_ = true;
+    if (overlay_ && overlay_->Handle(e)) continue;
+    // While a script drives the game the player only watches.
+    if (!playerHands) continue;
+    const DesktopControls::Requests r = controls_.Handle(e, ui_, captured_);
+    if (r.fullscreen) window_.ToggleFullscreen();
+    if (r.overlay) ToggleOverlay();
+  }
+}
+
+void GameClient::DrawFrame() {
+  const int w = window_.width(), h = window_.height();
+  glViewport(0, 0, w, h);
+  glClearColor(0.55f, 0.62f, 0.70f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  drawCalls_ = 0;
+  // The HUD projects characters onto the screen the player sees.
+  Camera::SetScreenSize(w, h);
+  if (!engine_) return;
+  GatherWorld(*engine_, looks_, worldList_);
+  flashes_.Gather(engine_->time().unscaledTime, worldList_);
+  const CameraView view =
+      ViewFrom(ActiveCamera(*engine_), static_cast<float>(w) / static_cast<float>(std::max(h, 1)));
+  drawCalls_ += world_.Draw(worldList_, view);
+  GatherInterface(*engine_, looks_, w, h, ui_, controls_.editing(), &controls_.editText());
+  GatherCrosshair(*engine_, w, h, ui_);
+  drawCalls_ += interface_.Draw(ui_, w, h);
+  if (overlay_) overlay_->Draw(*engine_, frameSeconds_);
+}
+
+float GameClient::MeasureFrame() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const float seconds =
+      lastFrame_ ? static_cast<float>(static_cast<double>(now - lastFrame_) /
+                                      static_cast<double>(SDL_GetPerformanceFrequency()))
+                 : 0.0f;
+  lastFrame_ = now;
+  frameSeconds_.push_back(seconds);
+  if (frameSeconds_.size() > kFramesKept) frameSeconds_.erase(frameSeconds_.begin());
+  return seconds;
+}
+
+void GameClient::OnDraw() {
+  if (closed_) return;
+  if (!playing_) {
+    // A script runs the frames; the window only shows them.
+    MeasureFrame();
+    PumpEvents(false);
+  }
+  if (audioOpen_) audio_.Sync();
+  DrawFrame();
+  window_.Present();
+}
+
+void GameClient::Play() {
+  if (!engine_) return;
+  playing_ = true;
+  MeasureFrame();
+  while (!closed_) {
+    PumpEvents(true);
+    if (closed_) break;
+    UpdateCapture();
+    const float step = std::min(MeasureFrame(), kLongestFrame);
+    controls_.Apply(*engine_, step);
+    engine_->Frame(step);
+  }
+  playing_ = false;
+  UpdateCapture();
+}
+
+bool GameClient::Screenshot(const std::filesystem::path& file, std::string* error) {
+  DrawFrame();
+  const int w = window_.width(), h = window_.height();
+  std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return WritePng(file, w, h, pixels, error);
+}
+
+}  // namespace outbreak

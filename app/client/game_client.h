@@ -1,0 +1,83 @@
+#pragma once
+// The window client of one launch: it draws what the engine holds in the engine's drawing phase
+// and feeds the player's hands in through the driver's paths. It holds no game rule.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/client/desktop_controls.h"
+#include "app/client/hit_flashes.h"
+#include "app/client/materials.h"
+#include "app/client/tone_audio.h"
+#include "app/client/ui_list.h"
+#include "app/client/ui_renderer.h"
+#include "app/client/window.h"
+#include "app/client/world_list.h"
+#include "app/client/world_renderer.h"
+
+namespace outbreak {
+
+class DevOverlay;
+class Engine;
+
+class GameClient {
+ public:
+  // A frame's real time is clamped to this, so that a stall (a breakpoint, a dragged window)
+  // does not become one giant step of the game.
+  static constexpr float kLongestFrame = 0.1f;
+
+  GameClient(MaterialTable looks, KeyBindings keys);
+  ~GameClient();
+  GameClient(const GameClient&) = delete;
+  GameClient& operator=(const GameClient&) = delete;
+
+  // False, with the reason, when no window can be opened (no display, no GL 3.3).
+  bool Open(std::string* error);
+  // Draws every frame of the engine from now on, and takes its sound.
+  void Attach(Engine& engine);
+  void Detach();
+  // The client of the running launch, or null (headless runs).
+  static GameClient* Current();
+
+  // Frames in real time, with the player's hands on the controls, until the window closes.
+  void Play();
+  // The developer overlay (F3 in the window).
+  void ToggleOverlay();
+
+  // Draws the current state and writes it as PNG; false with the reason.
+  bool Screenshot(const std::filesystem::path& file, std::string* error);
+
+  // Drawing of one frame without presenting it; what the benchmark and the screenshot use.
+  void DrawFrame();
+  const UiList& ui() const { return ui_; }
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  void PumpEvents(bool playerHands);
+  void OnDraw();
+  void UpdateCapture();
+  // Real time since the last call, kept for the overlay's graph.
+  float MeasureFrame();
+
+  MaterialTable looks_;
+  Window window_;
+  WorldRenderer world_;
+  UiRenderer interface_;
+  DesktopControls controls_;
+  ToneAudio audio_;
+  std::unique_ptr<DevOverlay> overlay_;
+  HitFlashes flashes_;
+  WorldList worldList_;
+  UiList ui_;
+  Engine* engine_ = nullptr;
+  bool playing_ = false;
+  bool closed_ = false;
+  bool captured_ = false;
+  bool audioOpen_ = false;
+  int drawCalls_ = 0;
+  std::vector<float> frameSeconds_;  // real frame times, most recent last
+  uint64_t lastFrame_ = 0;
+};
+
+}  // namespace outbreak

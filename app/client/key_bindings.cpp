@@ -1,0 +1,152 @@
+#include "app/client/key_bindings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <SDL2/SDL.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/json_values.h"
+#include "platform/kit/third_person_input.h"
+
+namespace outbreak {
+
+namespace {
+
+using json_values::Json;
+
+constexpr std::string_view kPad = "Pad ";
+const char* const kWindowActions[] = {"fullscreen", "overlay", "cursor"};
+
+bool StartsWith(const std::string& s, std::string_view prefix) {
+  return s.size() > prefix.size() && std::string_view(s).substr(0, prefix.size()) == prefix;
+}
+
+// Reads one entry of the bindings; the message says what is wrong where.
+bool ReadBinding(const Json& j, const std::string& at, KeyBinding* out, std::string* error) {
+  auto fail = [&](const std::string& field, const std::string& why) {
+    *error = at + "/" + field + ": " + why;
+    return false;
+  };
+  if (!j.is_object()) return *error = at + ": expected an object", false;
+  if (!j.contains("key") || !j["key"].is_string())
+    return fail("key", "expected a key name such as \"W\", \"Mouse Left\" or \"Pad a\"");
+  if (!ParseKeyTrigger(j["key"].get<std::string>(), &out->trigger))
+    return fail("key", "no key, mouse button or pad button is named " + j["key"].dump());
+  int actions = 0;
+  for (const char* a : {"axis", "input", "press", "cycle", "window"}) actions += j.contains(a);
+  if (actions != 1)
+    return fail("key", "expected exactly one of \"axis\", \"input\", \"press\", \"cycle\", \"window\"");
+  auto names = [&](const char* field) {
+    const Json& list = j[field];
+    if (!list.is_array() || list.empty()) return fail(field, "expected a list of button names");
+    for (const Json& n : list) {
+      if (!n.is_string() || n.get<std::string>().empty())
+        return fail(field, "expected a list of button names, found " + json_values::Shown(n));
+      out->targets.push_back(n.get<std::string>());
+    }
+    return true;
+  };
+  if (j.contains("axis")) {
+    out->action = KeyBinding::Action::Axis;
+    out->name = j["axis"].is_string() ? j["axis"].get<std::string>() : "";
+    if (out->name != "Horizontal" && out->name != "Vertical")
+      return fail("axis", "expected \"Horizontal\" or \"Vertical\"");
+    if (j.contains("value") && json_values::Float(j["value"], &out->value) != json_values::Read::Ok)
+      return fail("value", "expected a number");
+  } else if (j.contains("input")) {
+    out->action = KeyBinding::Action::Input;
+    out->name = j["input"].is_string() ? j["input"].get<std::string>() : "";
+    bool known = false;
+    for (std::string_view b : ThirdPersonInput::kButtons) known |= b == out->name;
+    if (!known) return fail("input", "no button of the touch input is named " + j["input"].dump());
+  } else if (j.contains("press")) {
+    out->action = KeyBinding::Action::Press;
+    if (!names("press")) return false;
+  } else if (j.contains("cycle")) {
+    out->action = KeyBinding::Action::Cycle;
+    if (!names("cycle")) return false;
+    if (j.contains("step") && (json_values::Int(j["step"], &out->step) != json_values::Read::Ok ||
+                               out->step == 0))
+      return fail("step", "expected 1 or -1");
+    out->step = out->step > 0 ? 1 : -1;
+  } else {
+    out->action = KeyBinding::Action::Window;
+    out->name = j["window"].is_string() ? j["window"].get<std::string>() : "";
+    bool known = false;
+    for (const char* a : kWindowActions) known |= out->name == a;
+    if (!known) return fail("window", "expected \"fullscreen\", \"overlay\" or \"cursor\"");
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseKeyTrigger(const std::string& name, KeyTrigger* out) {
+  using Kind = KeyTrigger::Kind;
+  if (name == "Mouse Left") return *out = {Kind::Mouse, SDL_BUTTON_LEFT}, true;
+  if (name == "Mouse Middle") return *out = {Kind::Mouse, SDL_BUTTON_MIDDLE}, true;
+  if (name == "Mouse Right") return *out = {Kind::Mouse, SDL_BUTTON_RIGHT}, true;
+  if (name == "Wheel Up") return *out = {Kind::Wheel, 1}, true;
+  if (name == "Wheel Down") return *out = {Kind::Wheel, -1}, true;
+  if (name == "Pad LeftTrigger") return *out = {Kind::PadTrigger, 0}, true;
+  if (name == "Pad RightTrigger") return *out = {Kind::PadTrigger, 1}, true;
+  if (StartsWith(name, kPad)) {
+    const SDL_GameControllerButton b =
+        SDL_GameControllerGetButtonFromString(name.substr(kPad.size()).c_str());
+    if (b == SDL_CONTROLLER_BUTTON_INVALID) return false;
+    return *out = {Kind::PadButton, static_cast<int>(b)}, true;
+  }
+  const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+  if (key == SDLK_UNKNOWN) return false;
+  return *out = {Kind::Key, static_cast<int>(key)}, true;
+}
+
+bool KeyBindings::Load(const std::filesystem::path& file, std::string* error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    *error = file.string() + ": cannot read the key bindings";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file.string(), error);
+}
+
+bool KeyBindings::Parse(std::string_view text, const std::string& file, std::string* error) {
+  const Json doc = Json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    *error = file + ": not a JSON object";
+    return false;
+  }
+  KeyBindings read;
+  for (const auto& [key, value] : doc.items()) {
+    std::string why;
+    if (key == "mouseDegreesPerPixel") {
+      if (json_values::Float(value, &read.mouseDegreesPerPixel) != json_values::Read::Ok)
+        why = "expected a number";
+    } else if (key == "padDegreesPerSecond") {
+      if (json_values::Float(value, &read.padDegreesPerSecond) != json_values::Read::Ok)
+        why = "expected a number";
+    } else if (key == "bindings" && value.is_array()) {
+      for (size_t i = 0; i < value.size(); ++i) {
+        KeyBinding b;
+        if (!ReadBinding(value[i], "/bindings/" + std::to_string(i), &b, &why)) {
+          *error = file + ": " + why;
+          return false;
+        }
+        read.bindings.push_back(std::move(b));
+      }
+    } else {
+      why = "expected \"mouseDegreesPerPixel\", \"padDegreesPerSecond\" or a list \"bindings\"";
+    }
+    if (!why.empty()) {
+      *error = file + ": /" + key + ": " + why;
+      return false;
+    }
+  }
+  *this = std::move(read);
+  return true;
+}
+
+}  // namespace outbreak

@@ -1,0 +1,81 @@
+#include "app/client/materials.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/json_values.h"
+
+namespace outbreak {
+
+bool MaterialTable::Load(const std::filesystem::path& file, std::string* error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    *error = file.string() + ": cannot read the material table";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file.string(), error);
+}
+
+bool MaterialTable::Parse(std::string_view text, const std::string& file, std::string* error) {
+  using json_values::Json;
+  const Json doc = Json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    *error = file + ": not a JSON object";
+    return false;
+  }
+  MaterialTable read;
+  auto colour = [&](const Json& j, const std::string& where, Color* out) {
+    if (json_values::ColorOf(j, out)) return true;
+    *error = file + ": " + where + ": expected a colour ([r, g, b], [r, g, b, a] or \"#RRGGBB\"), found " +
+             json_values::Shown(j);
+    return false;
+  };
+  for (const auto& [key, value] : doc.items()) {
+    if (key == "default") {
+      if (!colour(value, "/default", &read.defaultColor)) return false;
+    } else if (key == "unknown") {
+      if (!colour(value, "/unknown", &read.unknownColor)) return false;
+    } else if (key == "sprite") {
+      if (!colour(value, "/sprite", &read.spriteTint)) return false;
+    } else if ((key == "materials" || key == "sprites") && value.is_object()) {
+      auto& table = key == "materials" ? read.colors_ : read.sprites_;
+      for (const auto& [name, c] : value.items()) {
+        Color parsed;
+        if (!colour(c, "/" + key + "/" + name, &parsed)) return false;
+        table[name] = parsed;
+      }
+    } else {
+      *error = file + ": /" + key +
+               ": expected \"default\", \"unknown\", \"sprite\" or an object \"materials\" or \"sprites\"";
+      return false;
+    }
+  }
+  *this = std::move(read);
+  return true;
+}
+
+Color MaterialTable::Find(const std::string& material, const std::string& tag) const {
+  if (material.empty()) {
+    auto byTag = colors_.find(tag);
+    return byTag == colors_.end() ? defaultColor : byTag->second;
+  }
+  auto it = colors_.find(material);
+  return it == colors_.end() ? unknownColor : it->second;
+}
+
+Color MaterialTable::SpriteTint(const std::string& sprite) const {
+  if (sprite.empty()) return {};
+  auto it = sprites_.find(sprite);
+  return it == sprites_.end() ? spriteTint : it->second;
+}
+
+Color MaterialTable::ImageColor(const std::string& sprite, Color c) const {
+  const Color t = SpriteTint(sprite);
+  return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+}
+
+}  // namespace outbreak

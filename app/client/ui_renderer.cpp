@@ -1,0 +1,116 @@
+#include "app/client/ui_renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace outbreak {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform vec2 screen;
+out vec2 texel;
+out vec4 tint;
+void main() {
+  texel = uv;
+  tint = color;
+  gl_Position = vec4(position.x / screen.x * 2.0 - 1.0, 1.0 - position.y / screen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 texel;
+in vec4 tint;
+uniform sampler2D glyphs;
+uniform bool textured;
+out vec4 color;
+void main() {
+  color = textured ? tint * texture(glyphs, texel) : tint;
+}
+)";
+
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (buffer_) glDeleteBuffers(1, &buffer_);
+}
+
+bool UiRenderer::Init(const std::string& fontFile) {
+  if (!program_.Build("interface", kVertex, kFragment)) return false;
+  screen_ = program_.Uniform("screen");
+  textured_ = program_.Uniform("textured");
+  glGenVertexArrays(1, &vao_);
+  glBindVertexArray(vao_);
+  glGenBuffers(1, &buffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glBindVertexArray(0);
+  // Without text the interface is still drawn, only unlabelled.
+  text_.Init(fontFile);
+  return true;
+}
+
+void UiRenderer::AddQuad(const ScreenRect& r, Color c, float u0, float v0, float u1, float v1) {
+  const Vertex a{r.x, r.y, u0, v0, c}, b{r.x + r.w, r.y, u1, v0, c},
+      d{r.x + r.w, r.y + r.h, u1, v1, c}, e{r.x, r.y + r.h, u0, v1, c};
+  vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+}
+
+int UiRenderer::Flush(GLuint texture) {
+  if (vertices_.empty()) return 0;
+  glUniform1i(textured_, texture ? 1 : 0);
+  if (texture) glBindTexture(GL_TEXTURE_2D, texture);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+               vertices_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  vertices_.clear();
+  return 1;
+}
+
+int UiRenderer::Draw(const UiList& list, int windowWidth, int windowHeight) {
+  if (!program_.id()) return 0;
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program_.id());
+  glUniform2f(screen_, static_cast<float>(std::max(windowWidth, 1)),
+              static_cast<float>(std::max(windowHeight, 1)));
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  int calls = 0;
+  for (const UiItem& item : list.order) {
+    if (!item.isText) {
+      const UiQuad& q = list.quads[item.index];
+      AddQuad(q.rect, q.color);
+      continue;
+    }
+    calls += Flush(0);
+    const UiText& t = list.texts[item.index];
+    const TextTexture& tex = text_.Get(t.text, t.pixelSize, static_cast<int>(std::max(t.rect.w, 1.0f)));
+    if (!tex.texture) continue;
+    const int column = static_cast<int>(t.alignment) % 3;  // left, centre, right
+    const int row = static_cast<int>(t.alignment) / 3;     // upper, middle, lower
+    const float w = static_cast<float>(tex.width), h = static_cast<float>(tex.height);
+    const float x = t.rect.x + (t.rect.w - w) * 0.5f * static_cast<float>(column);
+    const float y = t.rect.y + (t.rect.h - h) * 0.5f * static_cast<float>(row);
+    AddQuad({x, y, w, h}, t.color, 0, 0, 1, 1);
+    calls += Flush(tex.texture);
+  }
+  calls += Flush(0);
+  glBindVertexArray(0);
+  text_.EndFrame();
+  return calls;
+}
+
+}  // namespace outbreak

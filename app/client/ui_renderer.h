@@ -1,0 +1,40 @@
+#pragma once
+// Draws a UiList over the world in window pixels: runs of quads in one draw, each label from the
+// text cache.
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "app/client/gl_program.h"
+#include "app/client/text_cache.h"
+#include "app/client/ui_list.h"
+
+namespace outbreak {
+
+class UiRenderer {
+ public:
+  UiRenderer() = default;
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  bool Init(const std::string& fontFile);
+  // Draw calls issued.
+  int Draw(const UiList& list, int windowWidth, int windowHeight);
+
+ private:
+  struct Vertex {
+    float x, y, u, v;
+    Color color;
+  };
+  void AddQuad(const ScreenRect& r, Color c, float u0 = 0, float v0 = 0, float u1 = 0, float v1 = 0);
+  int Flush(GLuint texture);
+
+  GlProgram program_;
+  GLint screen_ = -1, textured_ = -1;
+  GLuint vao_ = 0, buffer_ = 0;
+  std::vector<Vertex> vertices_;
+  TextCache text_;
+};
+
+}  // namespace outbreak

@@ -1,0 +1,48 @@
+#pragma once
+// What the 3D view shows this frame, gathered from the scene on the CPU: one instance (a placed,
+// stretched unit primitive and its colour) per collider or Model of every active object, sorted by
+// primitive so that each primitive is one instanced draw however many zombies there are.
+#include <array>
+#include <map>
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace outbreak {
+
+class Engine;
+class MaterialTable;
+
+// The unit shapes: a cube of edge 1, a ball of diameter 1, a cylinder of diameter 1 and height 1
+// along Y, all centred on the origin. A capsule is a cylinder and two balls.
+enum class Primitive { Box, Sphere, Cylinder };
+inline constexpr size_t kPrimitiveCount = 3;
+
+struct Instance {
+  Mat4 model{1.0f};
+  Color color;
+};
+
+// A convex hull (a MeshCollider): its own triangles, placed.
+struct HullPiece {
+  const std::vector<Vec3>* triangles = nullptr;  // in the collider's frame, owned by the list
+  Mat4 model{1.0f};
+  Color color;
+};
+
+struct WorldList {
+  std::array<std::vector<Instance>, kPrimitiveCount> solid;
+  // Triggers (checkpoints, zones), drawn see-through after everything solid.
+  std::array<std::vector<Instance>, kPrimitiveCount> seeThrough;
+  std::vector<HullPiece> hulls, seeThroughHulls;
+  // Hull triangles by the points they were built from, kept across frames.
+  std::map<std::vector<float>, std::vector<Vec3>> hullShapes;
+
+  void Clear();
+  size_t Count() const;
+};
+
+// Keeps the lists' storage from frame to frame.
+void GatherWorld(const Engine& engine, const MaterialTable& materials, WorldList& out);
+
+}  // namespace outbreak

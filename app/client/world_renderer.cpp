@@ -1,0 +1,153 @@
+#include "app/client/world_renderer.h"
+
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/client/primitive_mesh.h"
+
+namespace outbreak {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in mat4 model;
+layout(location = 5) in vec4 color;
+uniform mat4 viewProjection;
+out vec3 worldPosition;
+out vec4 tint;
+void main() {
+  vec4 world = model * vec4(position, 1.0);
+  worldPosition = world.xyz;
+  tint = color;
+  gl_Position = viewProjection * world;
+}
+)";
+
+// Each face's normal comes from the slope of the world position across it: flat shading
+// without normals in the meshes, turned to face the eye whatever the winding.
+const char* kFragment = R"(#version 330 core
+in vec3 worldPosition;
+in vec4 tint;
+uniform vec3 eye;
+out vec4 color;
+void main() {
+  vec3 n = normalize(cross(dFdx(worldPosition), dFdy(worldPosition)));
+  if (dot(n, eye - worldPosition) < 0.0) n = -n;
+  vec3 sun = normalize(vec3(0.4, 0.85, -0.35));
+  float light = 0.38 + 0.62 * max(dot(n, sun), 0.0);
+  float fog = clamp((length(eye - worldPosition) - 40.0) / 160.0, 0.0, 0.6);
+  color = vec4(mix(tint.rgb * light, vec3(0.55, 0.62, 0.70), fog), tint.a);
+}
+)";
+
+}  // namespace
+
+WorldRenderer::~WorldRenderer() {
+  if (hullVao_) glDeleteVertexArrays(1, &hullVao_);
+  if (hullBuffer_) glDeleteBuffers(1, &hullBuffer_);
+  for (Mesh& m : meshes_) {
+    if (m.vao) glDeleteVertexArrays(1, &m.vao);
+    if (m.vertices) glDeleteBuffers(1, &m.vertices);
+    if (m.instances) glDeleteBuffers(1, &m.instances);
+  }
+}
+
+bool WorldRenderer::Init() {
+  if (!program_.Build("world", kVertex, kFragment)) return false;
+  viewProjection_ = program_.Uniform("viewProjection");
+  eye_ = program_.Uniform("eye");
+  for (size_t p = 0; p < kPrimitiveCount; ++p) {
+    Mesh& m = meshes_[p];
+    const std::vector<Vec3> triangles = PrimitiveTriangles(static_cast<Primitive>(p));
+    m.vertexCount = static_cast<GLsizei>(triangles.size());
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(Vec3)),
+                 triangles.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+    glGenBuffers(1, &m.instances);
+    glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+    for (GLuint column = 0; column < 4; ++column) {
+      glEnableVertexAttribArray(1 + column);
+      glVertexAttribPointer(1 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<void*>(offsetof(Instance, model) + column * sizeof(glm::vec4)));
+      glVertexAttribDivisor(1 + column, 1);
+    }
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(offsetof(Instance, color)));
+    glVertexAttribDivisor(5, 1);
+  }
+  glGenVertexArrays(1, &hullVao_);
+  glBindVertexArray(hullVao_);
+  glGenBuffers(1, &hullBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, hullBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(HullVertex),
+                        reinterpret_cast<void*>(offsetof(HullVertex, position)));
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(HullVertex),
+                        reinterpret_cast<void*>(offsetof(HullVertex, color)));
+  glBindVertexArray(0);
+  return true;
+}
+
+int WorldRenderer::DrawHulls(const std::vector<HullPiece>& hulls) {
+  hullVertices_.clear();
+  for (const HullPiece& h : hulls)
+    for (const Vec3& p : *h.triangles) hullVertices_.push_back({Vec3(h.model * glm::vec4(p, 1)), h.color});
+  if (hullVertices_.empty()) return 0;
+  glBindVertexArray(hullVao_);
+  // Already in the world: the model matrix the shader reads stays the identity.
+  glVertexAttrib4f(1, 1, 0, 0, 0);
+  glVertexAttrib4f(2, 0, 1, 0, 0);
+  glVertexAttrib4f(3, 0, 0, 1, 0);
+  glVertexAttrib4f(4, 0, 0, 0, 1);
+  glBindBuffer(GL_ARRAY_BUFFER, hullBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(hullVertices_.size() * sizeof(HullVertex)),
+               hullVertices_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(hullVertices_.size()));
+  return 1;
+}
+
+int WorldRenderer::DrawPass(const std::array<std::vector<Instance>, kPrimitiveCount>& lists) {
+  int calls = 0;
+  for (size_t p = 0; p < kPrimitiveCount; ++p) {
+    const auto& list = lists[p];
+    if (list.empty()) continue;
+    Mesh& m = meshes_[p];
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)),
+                 list.data(), GL_STREAM_DRAW);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, m.vertexCount, static_cast<GLsizei>(list.size()));
+    ++calls;
+  }
+  return calls;
+}
+
+int WorldRenderer::Draw(const WorldList& list, const CameraView& view) {
+  if (!program_.id()) return 0;
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(program_.id());
+  const Mat4 vp = view.projection * view.view;
+  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(vp));
+  glUniform3f(eye_, view.eye.x, view.eye.y, view.eye.z);
+  glDisable(GL_BLEND);
+  int calls = DrawPass(list.solid) + DrawHulls(list.hulls);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  calls += DrawPass(list.seeThrough) + DrawHulls(list.seeThroughHulls);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+  return calls;
+}
+
+}  // namespace outbreak

@@ -1,0 +1,155 @@
+// What the window client costs per frame, in the arena with a hundred zombies and the level's
+// full HUD laid over it:
+//   BM_PrepareFrame  gathering the world's instances and the interface's quads and labels (CPU)
+//   BM_DrawFrame     that, plus the GL calls and waiting for the picture (needs a display: run
+//                    under xvfb-run for Mesa's software GL)
+//   BM_WindowFrame   a whole frame of the game in the window: the engine's frame, drawing, swap
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <epoxy/gl.h>
+#include <nlohmann/json.hpp>
+
+#include "app/client/game_client.h"
+#include "platform/engine/launch.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_file.h"
+#include "platform/kit/health_component.h"
+#include "platform/kit/third_person_input.h"
+#include "platform/nav/nav_world.h"
+#include "platform/physics/physics_world.h"
+
+namespace outbreak {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kZombies = 100;
+
+std::filesystem::path AssetsFolder() {
+  if (const char* env = std::getenv("OUTBREAK_ASSETS"); env && *env) return env;
+  return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
+}
+
+// The arena scene with the level's HUD template added to its roots.
+void AddArenaWithHud() {
+  SceneFiles::Install(AssetsFolder());
+  SceneRegistry::Add("ArenaWithHud", [](std::string_view, Engine& engine, SceneObject& stage,
+                                         std::string* error) {
+    std::ifstream in(AssetsFolder() / "scenes" / "Arena.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::ordered_json scene = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    if (scene.is_discarded()) return *error = "Arena.json does not parse", false;
+    scene["objects"].push_back({{"template", "LevelPlay"}});
+    std::vector<AssetProblem> problems;
+    if (SceneFiles::BuildFromText(scene.dump(), "ArenaWithHud", AssetsFolder() / "templates", engine,
+                                  stage, problems))
+      return true;
+    *error = problems.empty() ? "does not load" : problems[0].ToString();
+    return false;
+  });
+}
+
+// A fight under way: a hundred zombies closing in on a player who cannot die.
+struct Fight {
+  Launch launch;
+  PhysicsWorld physics;
+  NavWorld navigation;
+  bool ready = false;
+
+  Fight() {
+    AddArenaWithHud();
+    Engine& engine = launch.engine();
+    engine.SetPhysics(&physics);
+    engine.LoadScene("ArenaWithHud");
+    launch.Frames(2, kFrame);
+    SceneObject* arena = engine.FindPath("/Arena");
+    SceneObject* player = engine.FindPath("/Arena/Player");
+    SceneObject* zombie = engine.FindTemplate("Zombie");
+    if (!arena || !player || !zombie || !engine.FindPath("/LevelPlay/Canvas")) {
+      for (const std::string& line : Log::Lines()) std::fprintf(stderr, "%s\n", line.c_str());
+      return;
+    }
+    for (int i = 1; i < kZombies; ++i)
+      engine.Copy(*zombie,
+                  Vec3(static_cast<float>(i % 11) * 2.5f - 12.5f, 0,
+                       static_cast<float>(i / 11) * 2.5f - 10.0f),
+                  IdentityRotation(), arena);
+    player->GetComponent<HealthComponent>()->IsTakingDamage = false;
+    player->GetComponent<ThirdPersonInput>()->Set("Fire", 1);
+    launch.Frames(60, kFrame);
+    ready = true;
+  }
+};
+
+void Counters(benchmark::State& state, const WorldList& world, const UiList& ui) {
+  state.counters["instances"] = static_cast<double>(world.Count());
+  state.counters["quads"] = static_cast<double>(ui.quads.size());
+  state.counters["labels"] = static_cast<double>(ui.texts.size());
+}
+
+void BM_PrepareFrame(benchmark::State& state) {
+  Fight fight;
+  if (!fight.ready) return state.SkipWithError("the arena or the HUD of assets/ did not load");
+  MaterialTable looks;
+  std::string error;
+  looks.Load(AssetsFolder() / "config" / "materials.json", &error);
+  WorldList world;
+  UiList ui;
+  for (auto _ : state) {
+    GatherWorld(fight.launch.engine(), looks, world);
+    GatherInterface(fight.launch.engine(), looks, 1280, 720, ui);
+    benchmark::DoNotOptimize(world.solid[0].data());
+  }
+  Counters(state, world, ui);
+}
+BENCHMARK(BM_PrepareFrame)->Unit(benchmark::kMicrosecond);
+
+// The client opened on the fight; null, with the benchmark skipped, without a display.
+std::unique_ptr<GameClient> OpenClient(benchmark::State& state, Fight& fight) {
+  if (!fight.ready) {
+    state.SkipWithError("the arena or the HUD of assets/ did not load");
+    return nullptr;
+  }
+  MaterialTable looks;
+  KeyBindings keys;
+  std::string error;
+  looks.Load(AssetsFolder() / "config" / "materials.json", &error);
+  auto client = std::make_unique<GameClient>(std::move(looks), std::move(keys));
+  if (!client->Open(&error)) {
+    state.SkipWithError(("no window: " + error).c_str());
+    return nullptr;
+  }
+  client->Attach(fight.launch.engine());
+  return client;
+}
+
+void BM_DrawFrame(benchmark::State& state) {
+  Fight fight;
+  auto client = OpenClient(state, fight);
+  if (!client) return;
+  for (auto _ : state) {
+    client->DrawFrame();
+    glFinish();
+  }
+  state.counters["drawCalls"] = client->drawCalls();
+  client->Detach();
+}
+BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFrame(benchmark::State& state) {
+  Fight fight;
+  auto client = OpenClient(state, fight);
+  if (!client) return;
+  for (auto _ : state) fight.launch.engine().Frame(kFrame);
+  client->Detach();
+}
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace outbreak

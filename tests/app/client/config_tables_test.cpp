@@ -1,0 +1,103 @@
+// The client's two tables in assets/config: material colours and key bindings. The shipped files
+// must load; a bad entry is refused with a message naming the file, where and why.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <SDL2/SDL.h>
+
+#include "app/client/key_bindings.h"
+#include "app/client/materials.h"
+
+namespace outbreak {
+namespace {
+
+const std::filesystem::path kConfig = std::filesystem::path(OUTBREAK_SOURCE_ASSETS) / "config";
+
+TEST(ConfigTables, TheShippedTablesLoad) {
+  std::string error;
+  MaterialTable looks;
+  EXPECT_TRUE(looks.Load(kConfig / "materials.json", &error)) << error;
+  KeyBindings keys;
+  EXPECT_TRUE(keys.Load(kConfig / "keys.json", &error)) << error;
+  EXPECT_FALSE(keys.bindings.empty());
+}
+
+TEST(ConfigTables, MaterialsFallBackVisiblyAndNeverFail) {
+  MaterialTable looks;
+  std::string error;
+  ASSERT_TRUE(looks.Parse(R"({"default": "#808080", "unknown": [1, 0, 1],
+                              "materials": {"Zombie": [0, 1, 0], "Player": [0, 0, 1]},
+                              "sprite": "#00000080", "sprites": {"Red": "#FF0000"}})",
+                          "m.json", &error))
+      << error;
+  EXPECT_EQ(looks.Find("Zombie"), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(looks.Find("Nonesuch"), (Color{1, 0, 1, 1}));
+  EXPECT_EQ(looks.Find("", "Player"), (Color{0, 0, 1, 1}));  // no Renderer: by tag
+  EXPECT_EQ(looks.Find("", "Untagged").r, 128.0f / 255.0f);
+  EXPECT_EQ(looks.ImageColor("Red", {1, 1, 1, 0.5f}), (Color{1, 0, 0, 0.5f}));
+  EXPECT_EQ(looks.ImageColor("Unlisted", {1, 1, 1, 1}).a, 128.0f / 255.0f);
+  EXPECT_EQ(looks.ImageColor("", {0.2f, 0.4f, 0.6f, 1}), (Color{0.2f, 0.4f, 0.6f, 1}));
+}
+
+TEST(ConfigTables, BadEntriesAreRefusedWithWhereAndWhy) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case materials[] = {
+      {"[]", "m.json: not a JSON object"},
+      {R"({"materials": {"Zombie": "green"}})", "m.json: /materials/Zombie: expected a colour"},
+      {R"({"colour": "#FFFFFF"})", "m.json: /colour: expected"},
+  };
+  for (const Case& c : materials) {
+    MaterialTable looks;
+    looks.Set("Kept", {0, 0, 0, 1});
+    std::string error;
+    EXPECT_FALSE(looks.Parse(c.text, "m.json", &error)) << c.text;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(looks.Find("Kept"), (Color{0, 0, 0, 1}));  // a refused file changes nothing
+  }
+  const Case keys[] = {
+      {R"({"bindings": [{"key": "NoSuchKey", "input": "Fire"}]})", "k.json: /bindings/0/key: no key"},
+      {R"({"bindings": [{"key": "W"}]})", "/bindings/0/key: expected exactly one of"},
+      {R"({"bindings": [{"key": "W", "input": "Fire"}, {"key": "G", "input": "Throw"}]})",
+       "/bindings/1/input: no button of the touch input is named \"Throw\""},
+      {R"({"bindings": [{"key": "W", "axis": "Sideways"}]})", "/bindings/0/axis: expected"},
+      {R"({"bindings": [{"key": "1", "press": []}]})", "/bindings/0/press: expected a list"},
+      {R"({"bindings": [{"key": "F9", "window": "minimise"}]})", "/bindings/0/window: expected"},
+      {R"({"bindings": [{"key": "Pad nosuch", "press": ["Melee"]}]})", "/bindings/0/key: no key"},
+      {R"({"mouseDegreesPerPixel": "fast"})", "k.json: /mouseDegreesPerPixel: expected a number"},
+  };
+  for (const Case& c : keys) {
+    KeyBindings bindings;
+    std::string error;
+    EXPECT_FALSE(bindings.Parse(c.text, "k.json", &error)) << c.text;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+TEST(ConfigTables, KeyNamesCoverKeysMouseWheelAndPad) {
+  struct Case {
+    const char* name;
+    KeyTrigger expected;
+  };
+  using Kind = KeyTrigger::Kind;
+  const Case cases[] = {
+      {"W", {Kind::Key, SDLK_w}},
+      {"Escape", {Kind::Key, SDLK_ESCAPE}},
+      {"F11", {Kind::Key, SDLK_F11}},
+      {"Mouse Left", {Kind::Mouse, SDL_BUTTON_LEFT}},
+      {"Wheel Down", {Kind::Wheel, -1}},
+      {"Pad start", {Kind::PadButton, SDL_CONTROLLER_BUTTON_START}},
+      {"Pad LeftTrigger", {Kind::PadTrigger, 0}},
+  };
+  for (const Case& c : cases) {
+    KeyTrigger t;
+    EXPECT_TRUE(ParseKeyTrigger(c.name, &t)) << c.name;
+    EXPECT_EQ(t, c.expected) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace outbreak

@@ -1,0 +1,197 @@
+// The desktop's hands on the game, fed with SDL events as the window would, with no window.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include <SDL2/SDL.h>
+
+#include "app/client/desktop_controls.h"
+#include "app/client/materials.h"
+#include "app/client/ui_list.h"
+#include "platform/kit/third_person_input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/toggle.h"
+#include "tests/testing/launch_fixture.h"
+
+namespace outbreak {
+namespace {
+
+class DesktopControlsTest : public LaunchFixture {
+ protected:
+  DesktopControlsTest() {
+    std::string error;
+    EXPECT_TRUE(keys.Parse(R"({"mouseDegreesPerPixel": 0.5, "bindings": [
+        {"key": "W", "axis": "Vertical", "value": 1},
+        {"key": "D", "axis": "Horizontal", "value": 1},
+        {"key": "Mouse Left", "input": "Fire"},
+        {"key": "R", "input": "Reload"},
+        {"key": "2", "press": ["Revolver"]},
+        {"key": "Escape", "press": ["ResumeButton", "PauseButton"]},
+        {"key": "Wheel Up", "cycle": ["Melee", "Revolver", "Rifle"], "step": 1}]})",
+                           "keys.json", &error))
+        << error;
+    SceneObject& player = engine.CreateObject("Player");
+    player.tag = "Player";
+    input = &player.AddComponent<ThirdPersonInput>();
+    canvas = &engine.CreateObject("Canvas");
+    auto& rt = canvas->AddComponent<RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {0, 0};
+    Frames(1);
+  }
+
+  // A button of that name, `x` units from the left of the bottom row, counting its presses.
+  Button& AddButton(const std::string& name, float x, int* presses) {
+    SceneObject& o = engine.CreateObject(name, canvas);
+    auto& rt = o.AddComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+    rt.anchoredPosition = {x, 0};
+    rt.sizeDelta = {100, 100};
+    auto& b = o.AddComponent<Button>();
+    b.onClick.AddListener([presses] { ++*presses; });
+    return b;
+  }
+
+  static SDL_Event Key(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = key;
+    return e;
+  }
+  static SDL_Event MouseButton(int x, int y, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+  }
+  KeyBindings keys;
+  MaterialTable looks;
+  UiList ui;
+  ThirdPersonInput* input = nullptr;
+  SceneObject* canvas = nullptr;
+};
+
+TEST_F(DesktopControlsTest, HeldKeysPushTheStickAndHoldTheButtons) {
+  DesktopControls hands(keys);
+  GatherInterface(engine, looks, 1920, 1080, ui);
+  hands.Handle(Key(SDLK_w, true), ui, true);
+  hands.Handle(Key(SDLK_d, true), ui, true);
+  hands.Handle(MouseButton(10, 10, true), ui, true);
+  SDL_Event look{};
+  look.type = SDL_MOUSEMOTION;
+  look.motion.xrel = 20;
+  look.motion.yrel = -10;
+  hands.Handle(look, ui, true);
+  hands.Apply(engine, kFrame);
+  Frames(1);
+  EXPECT_EQ(input->Vertical, 1);
+  EXPECT_EQ(input->Horizontal, 1);
+  EXPECT_TRUE(input->GetButton("Fire"));
+  EXPECT_FALSE(input->GetButton("Reload"));
+  EXPECT_FLOAT_EQ(input->CameraAngle, 10);
+  EXPECT_FLOAT_EQ(input->CameraPitch, 5);  // the mouse pushed up looks up
+
+  hands.Handle(Key(SDLK_w, false), ui, true);
+  hands.ReleaseMouse();  // the cursor came free: the held fire lets go
+  hands.Apply(engine, kFrame);
+  Frames(1);
+  EXPECT_EQ(input->Vertical, 0);
+  EXPECT_FALSE(input->GetButton("Fire"));
+}
+
+TEST_F(DesktopControlsTest, KeysPressTheFirstReachableButtonOfTheirNames) {
+  int pause = 0, resume = 0, revolver = 0, melee = 0, rifle = 0;
+  AddButton("PauseButton", 0, &pause);
+  Button& resumeButton = AddButton("ResumeButton", 100, &resume);
+  AddButton("Revolver", 200, &revolver);
+  AddButton("Melee", 300, &melee);
+  Button& rifleButton = AddButton("Rifle", 400, &rifle);
+  resumeButton.object().SetActive(false);
+  DesktopControls hands(keys);
+  GatherInterface(engine, looks, 1920, 1080, ui);
+  hands.Handle(Key(SDLK_ESCAPE, true), ui, true);
+  hands.Handle(Key(SDLK_ESCAPE, true), ui, true);  // still held: a key acts once per press
+  EXPECT_EQ(pause, 1);
+  resumeButton.object().SetActive(true);
+  hands.Handle(Key(SDLK_ESCAPE, false), ui, true);
+  GatherInterface(engine, looks, 1920, 1080, ui);
+  hands.Handle(Key(SDLK_ESCAPE, true), ui, true);
+  EXPECT_EQ(resume, 1);  // paused: resume comes first
+  EXPECT_EQ(pause, 1);
+  hands.Handle(Key(SDLK_2, true), ui, true);
+  EXPECT_EQ(revolver, 1);
+  // The wheel walks the weapons, passing over one that cannot be pressed.
+  rifleButton.interactable = false;
+  GatherInterface(engine, looks, 1920, 1080, ui);
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 1;
+  for (int i = 0; i < 3; ++i) hands.Handle(wheel, ui, true);  // revolver, melee, revolver
+  EXPECT_EQ(revolver, 3);
+  EXPECT_EQ(melee, 1);
+  EXPECT_EQ(rifle, 0);
+}
+
+// A free cursor clicks the widget under it, as the driver's click and toggle do.
+TEST_F(DesktopControlsTest, AFreeCursorClicksWidgetsAndFlipsToggles) {
+  int presses = 0;
+  AddButton("Play", 0, &presses);
+  SceneObject& sound = engine.CreateObject("Sound", canvas);
+  auto& rt = sound.AddComponent<RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+  rt.anchoredPosition = {200, 0};
+  auto& toggle = sound.AddComponent<Toggle>();
+  bool heard = false;
+  toggle.onValueChanged.AddListener([&] { heard = true; });
+  DesktopControls hands(keys);
+  GatherInterface(engine, looks, 1920, 1080, ui);
+  hands.Handle(MouseButton(50, 1030, true), ui, false);
+  hands.Handle(MouseButton(250, 1030, true), ui, false);
+  hands.Handle(MouseButton(900, 500, true), ui, false);  // on nothing
+  EXPECT_EQ(presses, 1);
+  EXPECT_TRUE(toggle.isOn());
+  EXPECT_TRUE(heard);
+  // While the mouse aims, its button fires instead.
+  hands.Handle(MouseButton(50, 1030, true), ui, true);
+  EXPECT_EQ(presses, 1);
+}
+
+// Typing goes into the field under a click and reaches it as the driver's `type` does, once,
+// when the edit ends.
+TEST_F(DesktopControlsTest, TypingFillsTheClickedFieldWhenTheEditEnds) {
+  SceneObject& name = engine.CreateObject("Name", canvas);
+  auto& rt = name.AddComponent<RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+  auto& field = name.AddComponent<InputField>();
+  field.characterLimit = 3;
+  std::vector<std::string> ended;
+  field.onEndEdit.AddListener([&] { ended.push_back(field.text()); });
+  DesktopControls hands(keys);
+  GatherInterface(engine, looks, 1920, 1080, ui);
+  hands.Handle(MouseButton(10, 1070, true), ui, false);
+  ASSERT_EQ(hands.editing(), &name);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "Zoë");
+  hands.Handle(text, ui, false);
+  hands.Handle(Key(SDLK_BACKSPACE, true), ui, false);  // takes the whole "ë"
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "ey");
+  hands.Handle(text, ui, false);
+  hands.Handle(Key(SDLK_w, true), ui, false);  // a bound key while typing is only typing
+  EXPECT_EQ(hands.editText(), "Zoey");
+  EXPECT_TRUE(ended.empty());
+  hands.Handle(Key(SDLK_RETURN, true), ui, false);
+  EXPECT_EQ(hands.editing(), nullptr);
+  EXPECT_EQ(field.text(), "Zoe");  // cut to the field's limit
+  EXPECT_EQ(ended, (std::vector<std::string>{"Zoe"}));
+  hands.Apply(engine, kFrame);
+  EXPECT_EQ(input->Vertical, 0);
+}
+
+}  // namespace
+}  // namespace outbreak

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "app/client/camera_view.h"
+#include "app/client/materials.h"
+#include "app/client/world_list.h"
+#include "platform/kit/camera.h"
+#include "platform/kit/model.h"
+#include "platform/kit/renderer.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/sphere_collider.h"
+#include "tests/testing/launch_fixture.h"
+
+namespace outbreak {
+namespace {
+
+class WorldListTest : public LaunchFixture {
+ protected:
+  MaterialTable looks;
+  WorldList list;
+
+  const std::vector<Instance>& Solid(Primitive p) { return list.solid[static_cast<size_t>(p)]; }
+  static Vec3 Origin(const Instance& i) { return Vec3(i.model[3]); }
+  static Vec3 Scale(const Instance& i) {
+    return {glm::length(Vec3(i.model[0])), glm::length(Vec3(i.model[1])), glm::length(Vec3(i.model[2]))};
+  }
+};
+
+TEST_F(WorldListTest, CollidersBecomePlacedStretchedPrimitives) {
+  SceneObject& crate = engine.CreateObject("Crate");
+  crate.transform.localPosition = {1, 2, 3};
+  crate.transform.localScale = {2, 1, 1};
+  auto& box = crate.AddComponent<BoxCollider>();
+  box.size = {1, 3, 4};
+  box.center = {0, 1, 0};
+  SceneObject& ball = engine.CreateObject("Ball");
+  ball.AddComponent<SphereCollider>().radius = 0.25f;
+  // A capsule 2 m from cap to cap, 0.4 m round: a 1.2 m cylinder between two balls.
+  SceneObject& body = engine.CreateObject("Body");
+  auto& capsule = body.AddComponent<CapsuleCollider>();
+  capsule.radius = 0.4f;
+  capsule.height = 2;
+  GatherWorld(engine, looks, list);
+
+  ASSERT_EQ(Solid(Primitive::Box).size(), 1u);
+  const Instance& b = Solid(Primitive::Box)[0];
+  EXPECT_EQ(Origin(b), Vec3(1, 3, 3));
+  EXPECT_EQ(Scale(b), Vec3(2, 3, 4));
+  ASSERT_EQ(Solid(Primitive::Cylinder).size(), 1u);
+  EXPECT_NEAR(Scale(Solid(Primitive::Cylinder)[0]).y, 1.2f, 1e-5f);
+  EXPECT_NEAR(Scale(Solid(Primitive::Cylinder)[0]).x, 0.8f, 1e-5f);
+  ASSERT_EQ(Solid(Primitive::Sphere).size(), 3u);  // the ball and the capsule's two caps
+  EXPECT_NEAR(Scale(Solid(Primitive::Sphere)[0]).x, 0.5f, 1e-5f);
+  EXPECT_NEAR(Origin(Solid(Primitive::Sphere)[2]).y, 0.6f, 1e-5f);
+}
+
+// A hull is drawn from its faces: a cube's eight corners make twelve triangles, whatever extra
+// points lie inside; too few points make nothing, and a shape is built once.
+TEST_F(WorldListTest, MeshCollidersAreDrawnAsTheirHulls) {
+  SceneObject& rock = engine.CreateObject("Rock");
+  rock.transform.localPosition = {0, 5, 0};
+  auto& mesh = rock.AddComponent<MeshCollider>();
+  for (int i = 0; i < 8; ++i)
+    mesh.vertices.push_back(Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
+  mesh.vertices.push_back(Vec3(0.1f, 0.2f, 0));
+  SceneObject& chip = engine.CreateObject("Chip");
+  chip.AddComponent<MeshCollider>().vertices = {Vec3(0), Vec3(1, 0, 0), Vec3(0, 1, 0)};
+  GatherWorld(engine, looks, list);
+  GatherWorld(engine, looks, list);
+  ASSERT_EQ(list.hulls.size(), 1u);
+  EXPECT_EQ(list.hulls[0].triangles->size(), 36u);
+  EXPECT_EQ(Vec3(list.hulls[0].model[3]), Vec3(0, 5, 0));
+  EXPECT_EQ(list.hullShapes.size(), 2u);
+}
+
+TEST_F(WorldListTest, RenderersColourTheirTreeTriggersAreSeeThroughAndHiddenObjectsAreNot) {
+  looks.Set("Zombie", {0, 1, 0, 1});
+  looks.Set("Trigger", {1, 1, 0, 0.3f});
+  SceneObject& zombie = engine.CreateObject("Zombie");
+  zombie.AddComponent<Renderer>().material = "Zombie";
+  SceneObject& head = engine.CreateObject("Head", &zombie);
+  head.AddComponent<SphereCollider>();
+  SceneObject& gun = engine.CreateObject("Gun", &zombie);
+  gun.AddComponent<Renderer>().material = "NoSuchFinish";
+  gun.AddComponent<Model>().size = {0.1f, 0.1f, 0.5f};
+  SceneObject& zone = engine.CreateObject("Zone");
+  zone.AddComponent<BoxCollider>().isTrigger = true;
+  SceneObject& hidden = engine.CreateObject("Hidden");
+  hidden.AddComponent<BoxCollider>();
+  hidden.SetActive(false);
+  GatherWorld(engine, looks, list);
+
+  ASSERT_EQ(Solid(Primitive::Sphere).size(), 1u);
+  EXPECT_EQ(Solid(Primitive::Sphere)[0].color, (Color{0, 1, 0, 1}));
+  ASSERT_EQ(Solid(Primitive::Box).size(), 1u);  // the gun's model; the hidden box is not drawn
+  EXPECT_EQ(Solid(Primitive::Box)[0].color, looks.unknownColor);
+  ASSERT_EQ(list.seeThrough[static_cast<size_t>(Primitive::Box)].size(), 1u);
+  EXPECT_EQ(list.seeThrough[static_cast<size_t>(Primitive::Box)][0].color, (Color{1, 1, 0, 0.3f}));
+}
+
+// The engine's +X is right and +Z ahead, whatever GL thinks of handedness.
+TEST_F(WorldListTest, TheViewLooksAlongTheCameraWithRightOnTheRight) {
+  SceneObject& main = engine.CreateObject("MainCamera");
+  main.tag = "MainCamera";
+  main.AddComponent<Camera>();
+  SceneObject& cut = engine.CreateObject("CutScene");
+  auto& cutCamera = cut.AddComponent<Camera>();
+  cut.SetActive(false);
+  EXPECT_EQ(ActiveCamera(engine), main.GetComponent<Camera>());
+  cut.SetActive(true);
+  EXPECT_EQ(ActiveCamera(engine), &cutCamera);  // a cut-scene camera switched on wins
+  cut.SetActive(false);
+
+  main.transform.localPosition = {0, 1, -5};
+  const CameraView v = ViewFrom(ActiveCamera(engine), 16.0f / 9.0f);
+  auto clip = [&](Vec3 p) {
+    const glm::vec4 c = v.projection * v.view * glm::vec4(p, 1);
+    return Vec3(c) / c.w;
+  };
+  const Vec3 ahead = clip({0, 1, 5});
+  EXPECT_NEAR(ahead.x, 0, 1e-5f);
+  EXPECT_NEAR(ahead.y, 0, 1e-5f);
+  EXPECT_GT(clip({2, 1, 5}).x, 0);
+  EXPECT_GT(clip({0, 3, 5}).y, 0);
+  EXPECT_LT((v.projection * v.view * glm::vec4(0, 1, -10, 1)).w, 0);  // behind the camera
+}
+
+}  // namespace
+}  // namespace outbreak
