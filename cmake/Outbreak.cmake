@@ -1,5 +1,9 @@
 # Shared build rules for our own targets.
 
+include(GNUInstallDirs)
+# An installed program finds its libraries beside itself, wherever the prefix is moved.
+set(CMAKE_INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+
 # Warnings are errors in our code only; third-party headers come in as system includes.
 function(outbreak_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)

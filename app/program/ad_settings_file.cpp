@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "app/program/install_layout.h"
 #include "platform/services/ad_settings.h"
 
 namespace outbreak {

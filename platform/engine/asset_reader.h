@@ -60,6 +60,8 @@ class AssetReader {
   };
 
   bool Parse(std::string_view text, Json* doc);
+  // False when the file says it is of a format newer than this program reads.
+  bool ReadFormat(const Json& doc);
   void Problem(std::string reason) { ProblemAt(at_.str(), std::move(reason)); }
   void ProblemAt(const std::string& at, std::string reason);
   bool HasProblems() const { return problems_.size() > firstProblem_; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ class Log {
   static void Clear();
   // Also print every line on stderr (the programs turn this on; tests keep it quiet).
   static void SetEcho(bool echo);
+  // Every line written also goes to `sink` (the program's log outputs); none when empty.
+  static void SetSink(std::function<void(std::string_view)> sink);
 };
 
 }  // namespace outbreak

@@ -109,6 +109,9 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;  // components only
   void* (*ownerOf)(Component*) = nullptr;              // component -> owner address for fields
   Component* (*instance)() = nullptr;                  // the class's shared `instance`, if it has one
+  // A record made with its defaults, for the tools that show them; null for a class without a
+  // default constructor.
+  std::shared_ptr<void> (*makeRecord)() = nullptr;
   std::vector<FieldInfo> fields;
   std::vector<CallInfo> calls;
 
@@ -464,6 +467,9 @@ const TypeInfo& TypeOf() {
       } else if constexpr (requires { { T::instance.get() } -> std::convertible_to<T*>; }) {
         t.instance = []() -> Component* { return T::instance.get(); };
       }
+    }
+    if constexpr (!std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>) {
+      t.makeRecord = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
     }
     if constexpr (reflect_detail::Described<T>) {
       Reflect<T> r(t);
