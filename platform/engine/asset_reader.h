@@ -1,6 +1,6 @@
 #pragma once
 // Reading one scene or template file into scene objects through the reflection tables. The file
-// format is laid out at the top of scene_file.cpp.
+// format is described in docs/scene-files.md.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -152,6 +152,9 @@ template <class T>
 concept Described = requires(Reflect<T>& r) { T::Describe(r); };
 
 bool CheckArgument(const Value& v, std::string* error, const char* wanted);
+// A class's own name without its namespaces, until it registers under the name it chooses:
+// records that nobody registers are named this way in messages and references.
+std::string BareTypeName(const std::type_info& type);
 
 // Value -> C++ argument or field value.
 template <class A>
@@ -453,7 +456,7 @@ template <class T>
 const TypeInfo& TypeOf() {
   static const TypeInfo info = [] {
     TypeInfo t;
-    t.name = typeid(T).name();
+    t.name = reflect_detail::BareTypeName(typeid(T));
     t.cppType = &typeid(T);
     if constexpr (std::is_base_of_v<Component, T>) {
       t.isComponent = true;
