@@ -39,9 +39,7 @@ LogLevel DefaultLogLevel(const CommandLine& line) {
 }
 
 std::string StartLine(const CommandLine& line) {
-  std::string profile = line.profile ? line.profile->string()
-                        : line.mode == CommandLine::Mode::Game ? "none (memory)"
-                                                               : "memory";
+  const std::string profile = line.profile ? line.profile->string() : "memory";
   return std::string("outbreak ") + ProgramVersion() + " (revision " + ProgramRevision() +
          "): profile " + profile + ", assets " + AssetsFolder(line).string();
 }
