@@ -29,6 +29,8 @@ constexpr std::array<std::pair<std::string_view, LogLevel>, 6> kLogLevels = {{
 }};
 
 constexpr const char* kFooter = R"(
+Every subcommand also takes --log-level LEVEL; `outbreak SUBCOMMAND --help` shows its options.
+
 Exit codes:
   0  success
   1  a failed check or expectation
@@ -178,7 +180,7 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
   play->add_flag("--headless")->description("Run without a window; needs --script");
   singles.Add(*play, "--script", t.script, "The scenario script to run", "FILE");
   singles.Add(*play, "--profile", t.profile,
-              "The profile file to play with (default: a memory profile for --headless)", "PATH");
+              "The profile file to play with (default: a memory profile)", "PATH");
   play->add_flag("--memory-profile")->description("Play on a fresh profile kept in memory (--headless)");
   singles.Add(*play, "--seed", t.seed, "Seed of the random draws, 0 to 4294967295 (default: 1)",
               "N");

@@ -12,7 +12,6 @@ struct HeadlessRun {
   std::optional<std::filesystem::path> profile;  // none: a memory profile
   uint32_t seed = 1;
   float frameSeconds = 1.0f / 60.0f;
-  bool echoLog = false;
 };
 
 // Runs a scenario script on a fresh launch, with a physics world and the scenes of `assets`
