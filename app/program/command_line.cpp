@@ -56,25 +56,6 @@ bool IsSubcommand(std::string_view word) {
   return false;
 }
 
-// `outbreak --headless --script F` means `outbreak play --headless --script F`: the subcommand
-// word goes in front of the first word that is not the program's own (--log-level and its value,
-// --help, --version).
-std::vector<std::string> WithDefaultSubcommand(std::vector<std::string> args) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--log-level") {
-      ++i;
-      continue;
-    }
-    if (arg.starts_with("--log-level=")) continue;
-    if (arg == "--help" || arg == "-h" || arg == "--version") return args;
-    if (!IsSubcommand(arg)) args.insert(args.begin() + static_cast<std::ptrdiff_t>(i), "play");
-    return args;
-  }
-  args.push_back("play");
-  return args;
-}
-
 // Options that take one value; giving one twice is refused rather than letting either win.
 class SingleValues {
  public:
@@ -84,6 +65,11 @@ class SingleValues {
     option->type_name(valueName)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     options_.push_back(option);
     return option;
+  }
+  bool TakesValue(std::string_view name) const {
+    for (const CLI::Option* option : options_)
+      if (option->check_lname(std::string(name.substr(2)))) return true;
+    return false;
   }
   bool CheckOnce(std::string* error) const {
     for (const CLI::Option* option : options_)
@@ -95,6 +81,34 @@ class SingleValues {
  private:
   std::vector<CLI::Option*> options_;
 };
+
+// A subcommand's options may come before its word, and without one the subcommand is `play`:
+// `outbreak --profile P profile dump` is `outbreak profile --profile P dump`, and
+// `outbreak --headless --script F` is `outbreak play --headless --script F`. The first word that
+// is neither an option nor an option's value decides; --help and --version first of all are the
+// program's own.
+std::vector<std::string> WithSubcommandFirst(std::vector<std::string> args,
+                                             const SingleValues& singles) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h" || arg == "--version") {
+      if (i == 0) return args;
+      break;
+    }
+    if (arg == "--") break;
+    if (arg.starts_with("-")) {
+      if (arg.find('=') == std::string::npos && singles.TakesValue(arg)) ++i;
+      continue;
+    }
+    if (!IsSubcommand(arg)) break;
+    std::string word = arg;
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+    args.insert(args.begin(), std::move(word));
+    return args;
+  }
+  args.insert(args.begin(), "play");
+  return args;
+}
 
 struct Texts {
   std::string logLevel, script, profile, assets, ads, seed, dt, describeClass;
@@ -219,7 +233,7 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
   for (CLI::App* sub : {play, check, profile, describe}) sub->fallthrough();
   for (CLI::App* sub : profile->get_subcommands({})) sub->fallthrough();
 
-  std::vector<std::string> args = WithDefaultSubcommand(givenArgs);
+  std::vector<std::string> args = WithSubcommandFirst(givenArgs, singles);
   std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
   try {
     app.parse(reversed);

@@ -52,6 +52,7 @@ TEST(CommandLineTest, TakesOptionsInAnyOrder) {
       {"profile", "set", "--profile", "p.db", "Cash", "-5"},
       {"--log-level", "debug", "profile", "set", "Cash", "-5", "--profile", "p.db"},
       {"profile", "set", "Cash", "--log-level", "debug", "-5", "--profile", "p.db"},
+      {"--profile", "p.db", "profile", "set", "Cash", "-5"},
   };
   for (const auto& args : profileForms) {
     SCOPED_TRACE(testing::PrintToString(args));
@@ -69,6 +70,16 @@ TEST(CommandLineTest, TakesOptionsInAnyOrder) {
       << error;
   EXPECT_EQ(line.mode, Mode::Headless);
   EXPECT_EQ(line.logLevel, LogLevel::Trace);
+  // A value that happens to be a subcommand's name is still the option's value.
+  ASSERT_TRUE(ParseCommandLine({"--assets", "check", "--headless", "--script", "profile"}, &line,
+                               &error))
+      << error;
+  EXPECT_EQ(line.mode, Mode::Headless);
+  EXPECT_EQ(line.assets, std::filesystem::path("check"));
+  EXPECT_EQ(line.script, "profile");
+  ASSERT_TRUE(ParseCommandLine({"--assets", "as", "check"}, &line, &error)) << error;
+  EXPECT_EQ(line.mode, Mode::Check);
+  EXPECT_EQ(line.assets, std::filesystem::path("as"));
   // After --, a text is the user's even when it looks like an option.
   ASSERT_TRUE(ParseCommandLine({"profile", "set-string", "Name", "--", "--dt"}, &line, &error));
   EXPECT_EQ(line.profileCommand, (std::vector<std::string>{"set-string", "Name", "--dt"}));
