@@ -34,6 +34,7 @@ endfunction()
 run(0 "${prefix}/share/outbreak/assets: " check)
 run(0 "outbreak 0.1.0 (revision " --version)
 run(0 "" --headless --memory-profile --script ${SCRIPT})
+run(0 "running the headless demo ${prefix}/share/outbreak/assets/scripts/demo.scn")
 run(2 "play: unknown option --fast" --fast)
 
 # The run that played left its story in the log file of the state folder.
