@@ -47,15 +47,6 @@ Files:
                  the assets folder, else built-in settings
 )";
 
-// The words that pick a subcommand; anything else starts the default one, `play`.
-constexpr std::array<std::string_view, 4> kSubcommands = {"play", "check", "profile", "describe"};
-
-bool IsSubcommand(std::string_view word) {
-  for (std::string_view name : kSubcommands)
-    if (word == name) return true;
-  return false;
-}
-
 // Options that take one value; giving one twice is refused rather than letting either win.
 class SingleValues {
  public:
@@ -87,8 +78,11 @@ class SingleValues {
 // `outbreak --headless --script F` is `outbreak play --headless --script F`. The first word that
 // is neither an option nor an option's value decides; --help and --version first of all are the
 // program's own.
-std::vector<std::string> WithSubcommandFirst(std::vector<std::string> args,
+std::vector<std::string> WithSubcommandFirst(std::vector<std::string> args, CLI::App& app,
                                              const SingleValues& singles) {
+  auto isSubcommand = [&app](const std::string& word) {
+    return !app.get_subcommands([&word](CLI::App* sub) { return sub->get_name() == word; }).empty();
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h" || arg == "--version") {
@@ -100,7 +94,7 @@ std::vector<std::string> WithSubcommandFirst(std::vector<std::string> args,
       if (arg.find('=') == std::string::npos && singles.TakesValue(arg)) ++i;
       continue;
     }
-    if (!IsSubcommand(arg)) break;
+    if (!isSubcommand(arg)) break;
     std::string word = arg;
     args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
     args.insert(args.begin(), std::move(word));
@@ -233,7 +227,7 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
   for (CLI::App* sub : {play, check, profile, describe}) sub->fallthrough();
   for (CLI::App* sub : profile->get_subcommands({})) sub->fallthrough();
 
-  std::vector<std::string> args = WithSubcommandFirst(givenArgs, singles);
+  std::vector<std::string> args = WithSubcommandFirst(givenArgs, app, singles);
   std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
   try {
     app.parse(reversed);
