@@ -174,22 +174,25 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
   app.footer(kFooter);
   app.fallthrough();  // --log-level may come after the subcommand too
   app.require_subcommand(1);
-  app.set_version_flag("--version", std::string("outbreak ") + ProgramVersion() + " (revision " +
-                                        ProgramRevision() + ")",
-                       "Print the version and the source revision, and exit");
+  app.set_version_flag(
+      "--version",
+      std::string("outbreak ") + ProgramVersion() + " (revision " + ProgramRevision() + ")",
+      "Print the version and the source revision, and exit");
   singles.Add(app, "--log-level", t.logLevel,
               "Lowest level shown on stderr: trace, debug, info, warn, error or off (default: info "
               "to play, warn otherwise); the log file keeps info and up",
               "LEVEL");
 
   CLI::App* play = app.add_subcommand(
-      "play", "Play the game (the default); with --headless --script FILE, run a scenario script "
-              "without a window");
+      "play",
+      "Play the game (the default); with --headless --script FILE, run a scenario script "
+      "without a window");
   play->add_flag("--headless")->description("Run without a window; needs --script");
   singles.Add(*play, "--script", t.script, "The scenario script to run", "FILE");
   singles.Add(*play, "--profile", t.profile,
               "The profile file to play with (default: a memory profile)", "PATH");
-  play->add_flag("--memory-profile")->description("Play on a fresh profile kept in memory (--headless)");
+  play->add_flag("--memory-profile")
+      ->description("Play on a fresh profile kept in memory (--headless)");
   singles.Add(*play, "--seed", t.seed, "Seed of the random draws, 0 to 4294967295 (default: 1)",
               "N");
   singles.Add(*play, "--dt", t.dt, "Frame time of a headless run, 0.0001 to 1 (default: 1/60)",
@@ -218,8 +221,9 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
   profile->add_subcommand("reset", "Erase every entry");
 
   CLI::App* describe = app.add_subcommand(
-      "describe", "Print every component and record a scene file may use, with its fields and "
-                  "calls; or the JSON Schema of scene and template files");
+      "describe",
+      "Print every component and record a scene file may use, with its fields and "
+      "calls; or the JSON Schema of scene and template files");
   describe->add_option("CLASS", t.describeClass, "Only this class");
   describe->add_flag("--schema")->description("Write the JSON Schema of scene and template files");
 

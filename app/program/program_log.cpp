@@ -18,12 +18,18 @@ constexpr size_t kLogFilesKept = 3;
 
 spdlog::level::level_enum LevelOf(LogLevel level) {
   switch (level) {
-    case LogLevel::Trace: return spdlog::level::trace;
-    case LogLevel::Debug: return spdlog::level::debug;
-    case LogLevel::Info: return spdlog::level::info;
-    case LogLevel::Warn: return spdlog::level::warn;
-    case LogLevel::Error: return spdlog::level::err;
-    case LogLevel::Off: return spdlog::level::off;
+    case LogLevel::Trace:
+      return spdlog::level::trace;
+    case LogLevel::Debug:
+      return spdlog::level::debug;
+    case LogLevel::Info:
+      return spdlog::level::info;
+    case LogLevel::Warn:
+      return spdlog::level::warn;
+    case LogLevel::Error:
+      return spdlog::level::err;
+    case LogLevel::Off:
+      return spdlog::level::off;
   }
   return spdlog::level::info;
 }
@@ -76,6 +82,8 @@ ProgramLog::~ProgramLog() {
   logger_->flush();
 }
 
-void ProgramLog::Info(std::string_view line) { logger_->info(line); }
+void ProgramLog::Info(std::string_view line) {
+  logger_->info(line);
+}
 
 }  // namespace outbreak

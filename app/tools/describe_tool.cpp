@@ -38,14 +38,18 @@ std::string TypeText(const FieldType& type) {
 }
 
 std::string CallText(const CallInfo& call) {
-  return "`" + call.name + (call.argIsObject ? "(object path)" : call.takesArg ? "(value)" : "()") +
+  return "`" + call.name +
+         (call.argIsObject ? "(object path)"
+          : call.takesArg  ? "(value)"
+                           : "()") +
          "`";
 }
 
 void Describe(const TypeInfo& type, std::ostream& out) {
   out << "\n## " << type.name << "\n\n";
   if (type.isComponent)
-    out << (type.create ? "Component" : "Component base (a scene names one of its derived classes)");
+    out << (type.create ? "Component"
+                        : "Component base (a scene names one of its derived classes)");
   else
     out << "Record (a field's value)";
   if (type.base) out << ", derived from " << type.base->name;

@@ -24,7 +24,9 @@ uint32_t Below(uint64_t span) {
 }
 }  // namespace
 
-void Random::Seed(uint32_t seed) { Generator().seed(seed); }
+void Random::Seed(uint32_t seed) {
+  Generator().seed(seed);
+}
 
 int Random::Range(int a, int b) {
   if (b <= a) return a;
@@ -40,6 +42,8 @@ float Random::Range(float a, float b) {
   return a + (b - a) * (static_cast<float>(step) / static_cast<float>(kSteps));
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+  return Range(0.0f, 1.0f);
+}
 
 }  // namespace outbreak

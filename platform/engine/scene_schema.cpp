@@ -37,10 +37,14 @@ Json FieldsOf(const TypeInfo& type, void* owner, int depth);
 Json ValueOf(const FieldType& type, void* address, int depth) {
   if (depth > kMaxDefaultDepth) return nullptr;
   switch (type.kind) {
-    case FieldKind::Bool: return *type.get(address).as<bool>();
-    case FieldKind::Int: return *type.get(address).as<int>();
-    case FieldKind::Float: return Number(*type.get(address).as<float>());
-    case FieldKind::String: return *type.get(address).as<std::string>();
+    case FieldKind::Bool:
+      return *type.get(address).as<bool>();
+    case FieldKind::Int:
+      return *type.get(address).as<int>();
+    case FieldKind::Float:
+      return Number(*type.get(address).as<float>());
+    case FieldKind::String:
+      return *type.get(address).as<std::string>();
     case FieldKind::Vec2: {
       Vec2 v = *type.get(address).as<Vec2>();
       return Vector({v.x, v.y});
@@ -59,15 +63,18 @@ Json ValueOf(const FieldType& type, void* address, int depth) {
       return name ? Json(*name) : Json(v);
     }
     case FieldKind::ObjectRef:
-    case FieldKind::ComponentRef: return nullptr;  // nothing to point at outside a scene
-    case FieldKind::Events: return Json::array();
+    case FieldKind::ComponentRef:
+      return nullptr;  // nothing to point at outside a scene
+    case FieldKind::Events:
+      return Json::array();
     case FieldKind::List: {
       Json out = Json::array();
       for (size_t i = 0; i < type.size(address); ++i)
         out.push_back(ValueOf(*type.element, type.at(address, i), depth + 1));
       return out;
     }
-    case FieldKind::Record: return FieldsOf(type.target(), address, depth + 1);
+    case FieldKind::Record:
+      return FieldsOf(type.target(), address, depth + 1);
   }
   return nullptr;
 }
@@ -93,7 +100,9 @@ void AddRecordsOf(const FieldType& type, std::map<std::string, const TypeInfo*>&
 
 // --- the schema ---
 
-Json DefRef(const std::string& name) { return {{"$ref", "#/definitions/" + name}}; }
+Json DefRef(const std::string& name) {
+  return {{"$ref", "#/definitions/" + name}};
+}
 
 Json NumberArray(size_t min, size_t max) {
   return {{"type", "array"}, {"items", {{"type", "number"}}}, {"minItems", min}, {"maxItems", max}};
@@ -101,29 +110,39 @@ Json NumberArray(size_t min, size_t max) {
 
 Json ValueSchema(const FieldType& type) {
   switch (type.kind) {
-    case FieldKind::Bool: return {{"type", "boolean"}};
-    case FieldKind::Int: return {{"type", "integer"}};
-    case FieldKind::Float: return {{"type", "number"}};
-    case FieldKind::String: return {{"type", "string"}};
-    case FieldKind::Vec2: return NumberArray(2, 2);
-    case FieldKind::Vec3: return NumberArray(3, 3);
+    case FieldKind::Bool:
+      return {{"type", "boolean"}};
+    case FieldKind::Int:
+      return {{"type", "integer"}};
+    case FieldKind::Float:
+      return {{"type", "number"}};
+    case FieldKind::String:
+      return {{"type", "string"}};
+    case FieldKind::Vec2:
+      return NumberArray(2, 2);
+    case FieldKind::Vec3:
+      return NumberArray(3, 3);
     case FieldKind::Color:
       return {{"anyOf", Json::array({NumberArray(3, 4),
-                                 {{"type", "string"},
-                                  {"pattern", "^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"}}})}};
+                                     {{"type", "string"},
+                                      {"pattern", "^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"}}})}};
     case FieldKind::Enum: {
       Json names = Json::array();
       for (const auto& [name, value] : type.enumInfo->values) names.push_back(name);
       return {{"anyOf", Json::array({{{"enum", names}}, {{"type", "integer"}}})}};
     }
     case FieldKind::ObjectRef:
-      return {{"type", Json::array({"string", "null"})}, {"description", "a path: /Root/Child, ./Child, template:Name"}};
+      return {{"type", Json::array({"string", "null"})},
+              {"description", "a path: /Root/Child, ./Child, template:Name"}};
     case FieldKind::ComponentRef:
       return {{"type", Json::array({"string", "null"})},
               {"description", "a path to a " + type.target().name + ", with #Type when needed"}};
-    case FieldKind::Events: return DefRef("clickList");
-    case FieldKind::List: return {{"type", "array"}, {"items", ValueSchema(*type.element)}};
-    case FieldKind::Record: return DefRef("record." + type.target().name);
+    case FieldKind::Events:
+      return DefRef("clickList");
+    case FieldKind::List:
+      return {{"type", "array"}, {"items", ValueSchema(*type.element)}};
+    case FieldKind::Record:
+      return DefRef("record." + type.target().name);
   }
   return Json::object();
 }
@@ -142,8 +161,8 @@ Json FieldsSchema(const TypeInfo& type, bool component) {
     if (defaults.contains(field.name)) schema["default"] = defaults[field.name];
     properties[field.name] = std::move(schema);
   }
-  Json out = {{"type", "object"}, {"properties", std::move(properties)},
-              {"additionalProperties", false}};
+  Json out = {
+      {"type", "object"}, {"properties", std::move(properties)}, {"additionalProperties", false}};
   if (component) out["required"] = Json::array({"type"});
   return out;
 }
@@ -211,7 +230,9 @@ Json SceneFileSchema() {
   object["tag"] = {{"type", "string"}, {"default", "Untagged"}};
   object["components"] = {{"type", "array"}, {"items", DefRef("component")}};
   object["children"] = {{"type", "array"}, {"items", DefRef("objectOrInstance")}};
-  definitions["object"] = {{"type", "object"}, {"required", Json::array({"name"})}, {"properties", object},
+  definitions["object"] = {{"type", "object"},
+                           {"required", Json::array({"name"})},
+                           {"properties", object},
                            {"additionalProperties", false}};
   Json instance = PlacementProperties();
   instance["template"] = {{"type", "string"}};
@@ -219,18 +240,24 @@ Json SceneFileSchema() {
       {"type", "object"},
       {"description", "component type on the copy's root, or ./Path#Type below it -> fields"},
       {"additionalProperties", {{"type", "object"}}}};
-  definitions["instance"] = {{"type", "object"}, {"required", Json::array({"template"})},
-                             {"properties", instance}, {"additionalProperties", false}};
-  definitions["objectOrInstance"] = {
-      {"if", {{"required", Json::array({"template"})}}}, {"then", DefRef("instance")}, {"else", DefRef("object")}};
-  Json format = {{"type", "integer"}, {"minimum", 1}, {"maximum", kSceneFormat},
+  definitions["instance"] = {{"type", "object"},
+                             {"required", Json::array({"template"})},
+                             {"properties", instance},
+                             {"additionalProperties", false}};
+  definitions["objectOrInstance"] = {{"if", {{"required", Json::array({"template"})}}},
+                                     {"then", DefRef("instance")},
+                                     {"else", DefRef("object")}};
+  Json format = {{"type", "integer"},
+                 {"minimum", 1},
+                 {"maximum", kSceneFormat},
                  {"description", "format version of the file (default 1)"}};
-  definitions["scene"] = {{"type", "object"},
-                          {"required", Json::array({"objects"})},
-                          {"properties",
-                           {{"format", format},
-                            {"objects", {{"type", "array"}, {"items", DefRef("objectOrInstance")}}}}},
-                          {"additionalProperties", false}};
+  definitions["scene"] = {
+      {"type", "object"},
+      {"required", Json::array({"objects"})},
+      {"properties",
+       {{"format", format},
+        {"objects", {{"type", "array"}, {"items", DefRef("objectOrInstance")}}}}},
+      {"additionalProperties", false}};
   // A template's root is an object that may also say its format.
   Json templateRoot = definitions["object"];
   templateRoot["properties"]["format"] = format;
@@ -238,8 +265,9 @@ Json SceneFileSchema() {
 
   return {{"$schema", "http://json-schema.org/draft-07/schema#"},
           {"title", "Outbreak scene and template files"},
-          {"description", "assets/scenes/NAME.json is a scene, assets/templates/NAME.json a "
-                          "template; see docs/scene-files.md"},
+          {"description",
+           "assets/scenes/NAME.json is a scene, assets/templates/NAME.json a "
+           "template; see docs/scene-files.md"},
           {"if", {{"required", Json::array({"objects"})}}},
           {"then", DefRef("scene")},
           {"else", DefRef("template")},

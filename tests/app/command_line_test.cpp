@@ -65,14 +65,14 @@ TEST(CommandLineTest, TakesOptionsInAnyOrder) {
   }
   CommandLine line;
   std::string error;
-  ASSERT_TRUE(ParseCommandLine({"--script", "a.scn", "--log-level", "trace", "--headless"}, &line,
-                               &error))
+  ASSERT_TRUE(
+      ParseCommandLine({"--script", "a.scn", "--log-level", "trace", "--headless"}, &line, &error))
       << error;
   EXPECT_EQ(line.mode, Mode::Headless);
   EXPECT_EQ(line.logLevel, LogLevel::Trace);
   // A value that happens to be a subcommand's name is still the option's value.
-  ASSERT_TRUE(ParseCommandLine({"--assets", "check", "--headless", "--script", "profile"}, &line,
-                               &error))
+  ASSERT_TRUE(
+      ParseCommandLine({"--assets", "check", "--headless", "--script", "profile"}, &line, &error))
       << error;
   EXPECT_EQ(line.mode, Mode::Headless);
   EXPECT_EQ(line.assets, std::filesystem::path("check"));
@@ -122,8 +122,10 @@ TEST(CommandLineTest, RefusesWhatMeansNothing) {
       {{"--headless", "--script", "a", "--fast"}, "play: unknown option --fast"},
       {{"--headless", "--script", "a", "extra"}, "play: unexpected \"extra\""},
       {{"--headless", "--script", "a", "--script", "b"}, "--script is given more than once"},
-      {{"--headless", "--script", "a", "--seed", "1", "--seed", "2"}, "--seed is given more than once"},
-      {{"--log-level", "info", "check", "--log-level", "warn"}, "--log-level is given more than once"},
+      {{"--headless", "--script", "a", "--seed", "1", "--seed", "2"},
+       "--seed is given more than once"},
+      {{"--log-level", "info", "check", "--log-level", "warn"},
+       "--log-level is given more than once"},
       {{"--log-level", "loud"}, "--log-level takes trace, debug"},
       {{"check", "--profile", "p"}, "check: unknown option --profile"},
       {{"check", "--script", "a"}, "check: unknown option --script"},

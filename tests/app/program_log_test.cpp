@@ -59,8 +59,9 @@ TEST(ProgramLogTest, AQuietTerminalStillKeepsTheFileAndAnUnwritableFileIsTold) {
     Log::Write("still shown");
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "still shown\n");
-  EXPECT_NE(err.str().find("cannot write the log file " + (dir / "taken" / "outbreak.log").string()),
-            std::string::npos)
+  EXPECT_NE(
+      err.str().find("cannot write the log file " + (dir / "taken" / "outbreak.log").string()),
+      std::string::npos)
       << err.str();
 }
 
