@@ -14,12 +14,19 @@ namespace outbreak {
 namespace {
 
 constexpr const char* kLine = "audio: one-shot \"Shot\" on /Arena/Player/Hands/Pistol";
+// The engine keeps its lines for scripts; a long run of the benchmark must not pile them up.
+constexpr int kLinesKept = 10000;
 
-void BM_LogLineInMemory(benchmark::State& state) {
+void WriteLines(benchmark::State& state) {
+  int written = 0;
   for (auto _ : state) {
     Log::Write(kLine);
-    if (Log::Lines().size() > 10000) Log::Clear();
+    if (++written == kLinesKept) Log::Clear(), written = 0;
   }
+}
+
+void BM_LogLineInMemory(benchmark::State& state) {
+  WriteLines(state);
 }
 BENCHMARK(BM_LogLineInMemory);
 
@@ -30,10 +37,7 @@ void BM_LogLineToFile(benchmark::State& state) {
   {
     // The terminal shows only warnings, as for a headless run; the file keeps every line.
     ProgramLog log(LogLevel::Warn, folder / "outbreak.log", err);
-    for (auto _ : state) {
-      Log::Write(kLine);
-      if (Log::Lines().size() > 10000) Log::Clear();
-    }
+    WriteLines(state);
   }
   std::filesystem::remove_all(folder);
   if (!err.str().empty()) state.SkipWithError(err.str().c_str());
