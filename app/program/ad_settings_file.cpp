@@ -2,7 +2,6 @@
 
 #include <system_error>
 
-#include "app/program/install_layout.h"
 #include "platform/services/ad_settings.h"
 
 namespace outbreak {

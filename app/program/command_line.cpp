@@ -3,10 +3,12 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
 #include "app/headless/script_values.h"
+#include "app/program/install_layout.h"
 #include "app/program/version.h"
 
 namespace outbreak {
@@ -276,6 +278,12 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
       out->profileCommand.push_back(t.value);
   }
   return true;
+}
+
+std::filesystem::path AssetsFolder(const CommandLine& line) {
+  if (line.assets) return *line.assets;
+  if (const char* env = std::getenv("OUTBREAK_ASSETS"); env && *env) return env;
+  return AssetsBesideProgram();
 }
 
 }  // namespace outbreak

@@ -44,4 +44,7 @@ struct CommandLine {
 // False, with the reason in *error, for a command line that means nothing.
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* out, std::string* error);
 
+// --assets, else $OUTBREAK_ASSETS, else the assets beside the program (install_layout.h).
+std::filesystem::path AssetsFolder(const CommandLine& line);
+
 }  // namespace outbreak

@@ -1,6 +1,5 @@
 #include "app/program/install_layout.h"
 
-#include <cstdlib>
 #include <system_error>
 
 namespace outbreak {
@@ -11,9 +10,7 @@ std::filesystem::path ProgramFolder() {
   return ec ? std::filesystem::path() : exe.parent_path();
 }
 
-std::filesystem::path AssetsFolder(const CommandLine& line) {
-  if (line.assets) return *line.assets;
-  if (const char* env = std::getenv("OUTBREAK_ASSETS"); env && *env) return env;
+std::filesystem::path AssetsBesideProgram() {
   const std::filesystem::path folder = ProgramFolder();
   const std::filesystem::path installed = folder.parent_path() / "share" / "outbreak" / "assets";
   const std::filesystem::path portable = folder / "assets";

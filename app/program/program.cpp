@@ -5,7 +5,6 @@
 #include "app/program/ad_settings_file.h"
 #include "app/program/command_line.h"
 #include "app/program/headless_mode.h"
-#include "app/program/install_layout.h"
 #include "app/program/program_log.h"
 #include "app/program/version.h"
 #include "app/tools/check_tool.h"
