@@ -41,8 +41,8 @@ Exit codes:
 Files:
   profile        --profile PATH, else $XDG_DATA_HOME/outbreak/profile.db,
                  else ~/.local/share/outbreak/profile.db
-  log            $XDG_STATE_HOME/outbreak/outbreak.log, else
-                 ~/.local/state/outbreak/outbreak.log (rotated at 4 MB, 3 kept)
+  log            of every run that plays: $XDG_STATE_HOME/outbreak/outbreak.log,
+                 else ~/.local/state/outbreak/outbreak.log (rotated at 4 MB, 3 kept)
   assets         --assets DIR, else $OUTBREAK_ASSETS, else ../share/outbreak/assets
                  beside the program, else assets/ beside it
   configuration  the simulated ad networks: --ads FILE, else config/ads.json of
