@@ -1,5 +1,9 @@
 # Shared build rules for our own targets.
 
+include(GNUInstallDirs)
+# An installed program finds its libraries beside itself, wherever the prefix is moved.
+set(CMAKE_INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+
 # Warnings are errors in our code only; third-party headers come in as system includes.
 function(outbreak_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
@@ -30,5 +34,6 @@ function(outbreak_test name)
   outbreak_link_whole(${name} ${ARG_LIBS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main outbreak_testing)
   outbreak_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # Parameters show as their index: a value printed as raw bytes would change the name per run.
+  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

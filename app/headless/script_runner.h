@@ -1,18 +1,7 @@
 #pragma once
-// The headless driver's scenario scripts (script_text.h has the text's rules). Commands:
-//   profile.int KEY VALUE | profile.str KEY "TEXT" | profile.clear
-//   scene NAME            load a scene by name; returns once it is active and its first frame ran
-//   scene.file PATH       the same for a scene file (PATH from the script's folder), which stays
-//                         loadable by its file name's stem
-//   frames N | seconds S  run frames at the fixed frame time
-//   until CONDITION [max S]   run frames until the condition holds (fails after S, default 60)
-//   call TARGET.Method [ARG]  a registered call; ARG an int, a float, true/false or "text"
-//   set TARGET.field VALUE
-//   click TARGET | press TARGET | release TARGET | toggle TARGET on|off | type TARGET "TEXT"
-//                         (widgets.h)
-//   expect CONDITION      (condition.h)
-//   print TARGET | print profile KEY
-// TARGET: target_path.h; values: place_values.h; commands of other modules: driver_commands.h.
+// The headless driver's scenario scripts: the language is described in docs/scenarios.md. Each
+// command lives in a commands_*.cpp beside this file; the text's rules are in script_text.h,
+// targets in target_path.h, values in place_values.h, conditions in condition.h.
 #include <filesystem>
 #include <ostream>
 #include <string_view>

@@ -1,20 +1,17 @@
 #include "app/program/command_line.h"
 
+#include <CLI/CLI.hpp>
+
+#include <array>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "app/headless/script_values.h"
+#include "app/program/install_layout.h"
+#include "app/program/version.h"
 
 namespace outbreak {
-
-const char* const kUsage =
-    "usage: outbreak [--script FILE] [--profile PATH | --memory-profile] [--seed N]\n"
-    "                [--assets DIR] [--ads FILE]\n"
-    "       outbreak --headless --script FILE [--profile PATH | --memory-profile] [--seed N]\n"
-    "                [--dt SECONDS] [--assets DIR] [--ads FILE]\n"
-    "       outbreak check [--assets DIR]\n"
-    "       outbreak profile [--profile PATH] dump | get KEY | set KEY INT | set-string KEY TEXT"
-    " | reset\n";
 
 namespace {
 
@@ -24,121 +21,273 @@ using Mode = CommandLine::Mode;
 constexpr float kMinFrameSeconds = 0.0001f;
 constexpr float kMaxFrameSeconds = 1.0f;
 
-struct Option {
-  const char* name;
-  const char* value;          // what its value is, or null for a flag
-  bool game, check, profile;  // the modes it belongs to
-  bool headlessOnly;          // of the game's options, those of a headless run
+constexpr std::array<std::pair<std::string_view, LogLevel>, 6> kLogLevels = {{
+    {"trace", LogLevel::Trace},
+    {"debug", LogLevel::Debug},
+    {"info", LogLevel::Info},
+    {"warn", LogLevel::Warn},
+    {"error", LogLevel::Error},
+    {"off", LogLevel::Off},
+}};
+
+constexpr const char* kFooter = R"(
+Every subcommand also takes --log-level LEVEL; `outbreak SUBCOMMAND --help` shows its options.
+
+Exit codes:
+  0  success
+  1  a failed check or expectation
+  2  bad input or usage
+
+Files:
+  profile        --profile PATH, else $XDG_DATA_HOME/outbreak/profile.db,
+                 else ~/.local/share/outbreak/profile.db
+  log            of every run that plays: $XDG_STATE_HOME/outbreak/outbreak.log,
+                 else ~/.local/state/outbreak/outbreak.log (rotated at 4 MB, 3 kept)
+  assets         --assets DIR, else $OUTBREAK_ASSETS, else ../share/outbreak/assets
+                 beside the program, else assets/ beside it
+  configuration  the simulated ad networks: --ads FILE, else config/ads.json of
+                 the assets folder, else built-in settings
+)";
+
+// Options that take one value; giving one twice is refused rather than letting either win.
+class SingleValues {
+ public:
+  CLI::Option* Add(CLI::App& app, const std::string& name, std::string& into,
+                   const std::string& description, const std::string& valueName) {
+    CLI::Option* option = app.add_option(name, into, description);
+    option->type_name(valueName)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    options_.push_back(option);
+    return option;
+  }
+  bool TakesValue(std::string_view name) const {
+    for (const CLI::Option* option : options_)
+      if (option->check_lname(std::string(name.substr(2)))) return true;
+    return false;
+  }
+  bool CheckOnce(std::string* error) const {
+    for (const CLI::Option* option : options_)
+      if (option->count() > 1)
+        return *error = option->get_name() + " is given more than once; give it once", false;
+    return true;
+  }
+
+ private:
+  std::vector<CLI::Option*> options_;
 };
 
-constexpr Option kOptions[] = {
-    {"--headless", nullptr, true, false, false, false},
-    {"--script", "a file", true, false, false, false},
-    {"--profile", "a file", true, false, true, false},
-    {"--memory-profile", nullptr, true, false, false, false},
-    {"--seed", "a number", true, false, false, false},
-    {"--dt", "a number of seconds", true, false, false, true},
-    {"--assets", "a folder", true, true, false, false},
-    {"--ads", "a file", true, false, false, false},
-};
-
-const Option* FindOption(std::string_view name) {
-  for (const Option& option : kOptions)
-    if (name == option.name) return &option;
-  return nullptr;
+// A subcommand's options may come before its word, and without one the subcommand is `play`:
+// `outbreak --profile P profile dump` is `outbreak profile --profile P dump`, and
+// `outbreak --headless --script F` is `outbreak play --headless --script F`. The first word that
+// is neither an option nor an option's value decides; --help and --version first of all are the
+// program's own.
+std::vector<std::string> WithSubcommandFirst(std::vector<std::string> args, CLI::App& app,
+                                             const SingleValues& singles) {
+  auto isSubcommand = [&app](const std::string& word) {
+    return !app.get_subcommands([&word](CLI::App* sub) { return sub->get_name() == word; }).empty();
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h" || arg == "--version") {
+      if (i == 0) return args;
+      break;
+    }
+    if (arg == "--") break;
+    if (arg.starts_with("-")) {
+      if (arg.find('=') == std::string::npos && singles.TakesValue(arg)) ++i;
+      continue;
+    }
+    if (!isSubcommand(arg)) break;
+    std::string word = arg;
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+    args.insert(args.begin(), std::move(word));
+    return args;
+  }
+  args.insert(args.begin(), "play");
+  return args;
 }
 
-bool Belongs(const Option& option, Mode mode) {
-  return mode == Mode::Game ? option.game : mode == Mode::Check ? option.check : option.profile;
-}
-
-struct Flags {
-  bool headless = false;
-  bool memoryProfile = false;
-  const char* headlessOnly = nullptr;  // the first option given that needs --headless
+struct Texts {
+  std::string logLevel, script, profile, assets, ads, seed, dt, describeClass;
+  std::string key, value;
 };
 
-bool Apply(std::string_view name, const std::string& value, CommandLine* out, Flags* flags,
-           std::string* error) {
-  if (name == "--headless") {
-    flags->headless = true;
-  } else if (name == "--memory-profile") {
-    flags->memoryProfile = true;
-    out->memoryProfile = true;
-  } else if (name == "--script") {
-    out->script = value;
-  } else if (name == "--profile") {
-    out->profile = value;
-  } else if (name == "--assets") {
-    out->assets = value;
-  } else if (name == "--ads") {
-    out->ads = value;
-  } else if (name == "--seed") {
+bool ReadLogLevel(const std::string& text, CommandLine* out, std::string* error) {
+  for (auto [name, level] : kLogLevels)
+    if (text == name) return out->logLevel = level, true;
+  return *error = "--log-level takes trace, debug, info, warn, error or off, not \"" + text + "\"",
+         false;
+}
+
+bool ReadPlayValues(const Texts& t, const CLI::App& play, CommandLine* out, std::string* error) {
+  const bool headless = play.count("--headless") > 0;
+  const bool memoryProfile = play.count("--memory-profile") > 0;
+  if (play.count("--seed")) {
     int64_t seed = 0;
-    if (!ParseInt64(value, &seed) || seed < 0 || seed > UINT32_MAX)
+    if (!ParseInt64(t.seed, &seed) || seed < 0 || seed > UINT32_MAX)
       return *error = "--seed takes a whole number from 0 to 4294967295", false;
     out->seed = static_cast<uint32_t>(seed);
-  } else if (name == "--dt") {
+  }
+  if (play.count("--dt")) {
     float dt = 0;
-    if (!ParseFloat(value, &dt) || dt < kMinFrameSeconds || dt > kMaxFrameSeconds)
+    if (!ParseFloat(t.dt, &dt) || !(dt >= kMinFrameSeconds && dt <= kMaxFrameSeconds))
       return *error = "--dt takes a frame time from 0.0001 to 1 second", false;
     out->frameSeconds = dt;
   }
+  if (play.count("--ads")) out->ads = t.ads;
+  if (memoryProfile && out->profile)
+    return *error = "--profile and --memory-profile exclude each other", false;
+  out->memoryProfile = memoryProfile;
+  if (play.count("--script")) out->script = t.script;
+  if (!headless) {
+    // In the window a scenario runs at the real frame time.
+    if (play.count("--dt")) return *error = "--dt needs --headless", false;
+    out->mode = Mode::Game;
+    return true;
+  }
+  if (!play.count("--script")) return *error = "--headless needs --script FILE", false;
+  out->mode = Mode::Headless;
   return true;
+}
+
+// Names the first word the command line could not place, and the subcommand it was given to.
+// Words a subcommand does not know fall through to the program's own options and are left over
+// there, in the order they were written.
+std::string Unexpected(const CLI::App& app) {
+  std::vector<std::string> words = app.remaining(true);
+  const std::string word = words.empty() ? "" : words.front();
+  std::string command;
+  for (const CLI::App* at = &app; !at->get_subcommands().empty();) {
+    at = at->get_subcommands().front();
+    command += (command.empty() ? "" : " ") + at->get_name();
+  }
+  return command + ": " +
+         (word.starts_with("-") ? "unknown option " + word : "unexpected \"" + word + "\"") +
+         " (see outbreak " + command + " --help)";
 }
 
 }  // namespace
 
-bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* out, std::string* error) {
+bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* out,
+                      std::string* error) {
   *out = CommandLine{};
-  if (args.empty()) return true;
-  if (args[0] == "--help" || args[0] == "-h") {
+  Texts t;
+  SingleValues singles;
+
+  CLI::App app("Outbreak: a third-person zombie shooter, and the tools around it.", "outbreak");
+  app.footer(kFooter);
+  app.fallthrough();  // --log-level may come after the subcommand too
+  app.require_subcommand(1);
+  app.set_version_flag(
+      "--version",
+      std::string("outbreak ") + ProgramVersion() + " (revision " + ProgramRevision() + ")",
+      "Print the version and the source revision, and exit");
+  singles.Add(app, "--log-level", t.logLevel,
+              "Lowest level shown on stderr: trace, debug, info, warn, error or off (default: info "
+              "to play, warn otherwise); the log file keeps info and up",
+              "LEVEL");
+
+  CLI::App* play = app.add_subcommand(
+      "play",
+      "Play the game (the default); with --headless --script FILE, run a scenario script "
+      "without a window");
+  play->add_flag("--headless")->description("Run without a window; needs --script");
+  singles.Add(*play, "--script", t.script,
+              "The scenario script to run (in the window, or with --headless without one)",
+              "FILE");
+  singles.Add(*play, "--profile", t.profile,
+              "The profile file to play with (default: the player's own in the window, a memory "
+              "profile for a script)",
+              "PATH");
+  play->add_flag("--memory-profile")->description("Play on a fresh profile kept in memory");
+  singles.Add(*play, "--seed", t.seed, "Seed of the random draws, 0 to 4294967295 (default: 1)",
+              "N");
+  singles.Add(*play, "--dt", t.dt, "Frame time of a headless run, 0.0001 to 1 (default: 1/60)",
+              "SECONDS");
+  singles.Add(*play, "--assets", t.assets, "The assets folder to play from", "DIR");
+  singles.Add(*play, "--ads", t.ads, "Settings file of the simulated ad networks", "FILE");
+
+  CLI::App* check =
+      app.add_subcommand("check", "Load every scene and template file and report each problem");
+  singles.Add(*check, "--assets", t.assets, "The assets folder to check", "DIR");
+
+  CLI::App* profile = app.add_subcommand("profile", "Look at or edit a profile file");
+  singles.Add(*profile, "--profile", t.profile, "The profile file (default: the player's own)",
+              "PATH");
+  profile->require_subcommand(1);
+  profile->add_subcommand("dump", "Print every entry as key = value, strings quoted");
+  CLI::App* get = profile->add_subcommand("get", "Print one value; exit 1 when never written");
+  get->add_option("KEY", t.key, "The key")->required();
+  CLI::App* set = profile->add_subcommand("set", "Store a signed 32-bit integer");
+  set->add_option("KEY", t.key, "The key")->required();
+  set->add_option("INT", t.value, "The number")->required();
+  CLI::App* setString = profile->add_subcommand(
+      "set-string", "Store a text (after --, a text may start with a dash)");
+  setString->add_option("KEY", t.key, "The key")->required();
+  setString->add_option("TEXT", t.value, "The text")->required();
+  profile->add_subcommand("reset", "Erase every entry");
+
+  CLI::App* describe = app.add_subcommand(
+      "describe",
+      "Print every component and record a scene file may use, with its fields and "
+      "calls; or the JSON Schema of scene and template files");
+  describe->add_option("CLASS", t.describeClass, "Only this class");
+  describe->add_flag("--schema")->description("Write the JSON Schema of scene and template files");
+
+  // Everything the user may ask for falls through to the program's own options once.
+  for (CLI::App* sub : {play, check, profile, describe}) sub->fallthrough();
+  for (CLI::App* sub : profile->get_subcommands({})) sub->fallthrough();
+
+  std::vector<std::string> args = WithSubcommandFirst(givenArgs, app, singles);
+  std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
     out->mode = Mode::Help;
-    return args.size() == 1 || (*error = "--help takes nothing else", false);
+    out->helpText = app.help();
+    return true;
+  } catch (const CLI::CallForVersion& e) {
+    out->mode = Mode::Help;
+    out->helpText = std::string(e.what()) + "\n";
+    return true;
+  } catch (const CLI::ExtrasError&) {
+    return *error = Unexpected(app), false;
+  } catch (const CLI::ParseError& e) {
+    return *error = e.what(), false;
   }
-  size_t i = 0;
-  if (args[0] == "check") out->mode = Mode::Check, ++i;
-  if (args[0] == "profile") out->mode = Mode::Profile, ++i;
-  Flags flags;
-  for (; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (!arg.starts_with("--")) {
-      if (out->mode == Mode::Profile) break;  // the profile command, and its words are its own
-      return *error = "unexpected \"" + arg + "\"", false;
-    }
-    const Option* option = FindOption(arg);
-    if (!option) return *error = "unknown option " + arg, false;
-    if (!Belongs(*option, out->mode)) return *error = arg + " does not belong to " + args[0], false;
-    if (option->headlessOnly && !flags.headlessOnly) flags.headlessOnly = option->name;
-    std::string value;
-    if (option->value) {
-      if (++i == args.size()) return *error = arg + " needs " + option->value, false;
-      value = args[i];
-    }
-    if (!Apply(arg, value, out, &flags, error)) return false;
+  if (!singles.CheckOnce(error)) return false;
+  if (app.count("--log-level") && !ReadLogLevel(t.logLevel, out, error)) return false;
+  if (check->count("--assets") || play->count("--assets")) out->assets = t.assets;
+  if (play->count("--profile") || profile->count("--profile")) out->profile = t.profile;
+
+  if (*play) return ReadPlayValues(t, *play, out, error);
+  if (*check) {
+    out->mode = Mode::Check;
+    return true;
   }
-  if (out->mode == Mode::Profile) {
-    out->profileCommand.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
-    return !out->profileCommand.empty() || (*error = "profile needs a command", false);
+  if (*describe) {
+    out->mode = Mode::Describe;
+    out->describeClass = t.describeClass;
+    out->describeSchema = describe->count("--schema") > 0;
+    if (out->describeSchema && !out->describeClass.empty())
+      return *error = "describe --schema covers every class; give no CLASS with it", false;
+    return true;
   }
-  if (out->mode == Mode::Check) return true;
-  if (flags.memoryProfile && out->profile)
-    return *error = "--profile and --memory-profile exclude each other", false;
-  if (!flags.headless) {
-    if (flags.headlessOnly)
-      return *error = std::string(flags.headlessOnly) + " needs --headless", false;
-    return true;  // the game, with its assets folder or profile file
+  out->mode = Mode::Profile;
+  for (CLI::App* command : profile->get_subcommands()) {
+    out->profileCommand.push_back(command->get_name());
+    if (command->get_name() == "get" || command->get_name() == "set" ||
+        command->get_name() == "set-string")
+      out->profileCommand.push_back(t.key);
+    if (command->get_name() == "set" || command->get_name() == "set-string")
+      out->profileCommand.push_back(t.value);
   }
-  if (out->script.empty()) return *error = "--headless needs --script FILE", false;
-  out->mode = Mode::Headless;
   return true;
 }
 
 std::filesystem::path AssetsFolder(const CommandLine& line) {
   if (line.assets) return *line.assets;
-  const char* env = std::getenv("OUTBREAK_ASSETS");
-  if (env && *env) return env;
-  return OUTBREAK_SOURCE_ASSETS;
+  if (const char* env = std::getenv("OUTBREAK_ASSETS"); env && *env) return env;
+  return AssetsBesideProgram();
 }
 
 }  // namespace outbreak

@@ -1,13 +1,15 @@
 #pragma once
-// The outbreak command line:
-//   outbreak [--script FILE] [--profile PATH | --memory-profile] [--seed N] [--assets DIR]
-//            [--ads FILE]                      the game in its window (a scenario in the window
-//                                              with --script; the headless demo with no display)
-//   outbreak --headless --script FILE [--profile PATH | --memory-profile] [--seed N]
-//            [--dt SECONDS] [--assets DIR] [--ads FILE]
-//   (--ads: the simulated ad networks' settings)
+// The outbreak command line. `outbreak --help` and `outbreak SUBCOMMAND --help` describe every
+// option; in short:
+//   outbreak [play] [--script FILE] [--profile PATH | --memory-profile] [--seed N]
+//                   [--assets DIR] [--ads FILE]   the game in its window (the default; a
+//                                                 scenario in the window with --script)
+//   outbreak [play] --headless --script FILE [--profile PATH | --memory-profile] [--seed N]
+//                   [--dt SECONDS] [--assets DIR] [--ads FILE]         a scenario, no window
 //   outbreak check [--assets DIR]
 //   outbreak profile [--profile PATH] dump | get KEY | set KEY INT | set-string KEY TEXT | reset
+//   outbreak describe [CLASS] [--schema]
+// and anywhere: --log-level LEVEL, --version, --help. Options come in any order.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,8 +18,15 @@
 
 namespace outbreak {
 
+// What each exit code of the program means.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailed = 1;    // a check or an expectation failed
+inline constexpr int kExitBadInput = 2;  // bad input or usage
+
+enum class LogLevel { Trace, Debug, Info, Warn, Error, Off };
+
 struct CommandLine {
-  enum class Mode { Game, Headless, Check, Profile, Help };
+  enum class Mode { Game, Headless, Check, Profile, Describe, Help };
   Mode mode = Mode::Game;
   std::filesystem::path script;
   // None: the mode's own default, a memory profile for scripts and the demo, the default profile
@@ -28,16 +37,17 @@ struct CommandLine {
   float frameSeconds = 1.0f / 60.0f;
   std::optional<std::filesystem::path> assets;
   std::optional<std::filesystem::path> ads;  // none: the assets' own config/ads.json, if any
-  std::vector<std::string> profileCommand;  // "get", "Cash"
+  std::vector<std::string> profileCommand;   // "get", "Cash"
+  std::optional<LogLevel> logLevel;          // none: the mode's own default
+  std::string describeClass;                 // empty: every class
+  bool describeSchema = false;
+  std::string helpText;  // Help: the help or version text asked for
 };
 
 // False, with the reason in *error, for a command line that means nothing.
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* out, std::string* error);
 
-extern const char* const kUsage;
-
-// --assets, else $OUTBREAK_ASSETS, else the assets folder of the source tree the program was
-// built from.
+// --assets, else $OUTBREAK_ASSETS, else the assets beside the program (install_layout.h).
 std::filesystem::path AssetsFolder(const CommandLine& line);
 
 }  // namespace outbreak

@@ -28,7 +28,7 @@ int RunHeadless(const HeadlessRun& run, std::ostream& out, std::ostream& err) {
   if (run.profile)
     profile = OpenProfile(*run.profile, [&err](const std::string& line) { err << line << '\n'; });
   SceneFiles::Install(run.assets);
-  Launch launch({profile.get(), run.seed, run.echoLog});
+  Launch launch({profile.get(), run.seed});
   // Gone before the launch, as the engine expects of its physics; the agents and surfaces of
   // every scene find the navigation through NavWorld::Current().
   PhysicsWorld physics;

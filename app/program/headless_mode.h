@@ -16,7 +16,6 @@ struct HeadlessRun {
   std::optional<std::filesystem::path> profile;  // none: a memory profile
   uint32_t seed = 1;
   float frameSeconds = 1.0f / 60.0f;
-  bool echoLog = false;
   // Loaded at the end of the first frame unless the script loads another scene before that.
   std::string firstScene;
   // Told of the launch once it is ready, before the script's first line, and of its end (null)

@@ -137,9 +137,11 @@ bool AssetReader::ReadScene(std::string_view text, SceneObject& stage) {
     Problem("expected an object with \"objects\", found " + json_values::Shown(doc));
     return false;
   }
+  if (!ReadFormat(doc)) return false;
   if (!doc.contains("objects")) Problem("missing \"objects\"");
   for (auto& item : doc.items()) {
     auto step = at_.Enter(item.key());
+    if (item.key() == "format") continue;  // read above
     if (item.key() != "objects") {
       Problem("unknown key \"" + item.key() + "\"");
     } else if (!item.value().is_array()) {
@@ -160,12 +162,31 @@ SceneObject* AssetReader::ReadTemplate(std::string_view text) {
   Json doc;
   if (!Parse(text, &doc)) return nullptr;
   inTemplate_ = true;
+  if (doc.is_object() && !ReadFormat(doc)) return nullptr;
   SceneObject* root = ReadObject(doc, nullptr, 1);
   base_ = root;
   if (root) ResolveReferences();
   if (!HasProblems()) return root;
   if (root) engine_.Remove(*root);
   return nullptr;
+}
+
+// A file of a newer format is refused as a whole: what it holds may mean something this program
+// does not know, and a list of problems about each of its new keys would only hide the one that
+// matters.
+bool AssetReader::ReadFormat(const Json& doc) {
+  auto found = doc.find("format");
+  if (found == doc.end()) return true;
+  auto step = at_.Enter("format");
+  int format = 0;
+  if (json_values::Int(*found, &format) != json_values::Read::Ok || format < 1) {
+    Problem("expected a format version from 1, found " + json_values::Shown(*found));
+  } else if (format > kSceneFormat) {
+    Problem("the file is of format " + std::to_string(format) + ", newer than this program reads (" +
+            std::to_string(kSceneFormat) + "); use a newer outbreak");
+    return false;
+  }
+  return true;
 }
 
 SceneObject* AssetReader::ReadObject(const Json& j, SceneObject* parent, int depth) {
@@ -198,6 +219,7 @@ SceneObject* AssetReader::ReadObject(const Json& j, SceneObject* parent, int dep
     const Json& value = item.value();
     auto step = at_.Enter(key);
     if (key == "name" || ReadPlacement(key, value, object)) continue;
+    if (key == "format" && inTemplate_ && !parent) continue;  // read before the object
     if (key == "tag") {
       if (value.is_string())
         object.tag = value.get<std::string>();

@@ -1,6 +1,6 @@
 #pragma once
 // Reading one scene or template file into scene objects through the reflection tables. The file
-// format is laid out at the top of scene_file.cpp.
+// format is described in docs/scene-files.md.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -68,6 +68,8 @@ class AssetReader {
   };
 
   bool Parse(std::string_view text, Json* doc);
+  // False when the file says it is of a format newer than this program reads.
+  bool ReadFormat(const Json& doc);
   void Problem(std::string reason) { ProblemAt(at_.str(), std::move(reason)); }
   void ProblemAt(const std::string& at, std::string reason);
   bool HasProblems() const { return problems_.size() > firstProblem_; }

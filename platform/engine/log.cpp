@@ -11,6 +11,7 @@ struct LogState {
   uint64_t first = 0;  // the number of lines.front()
   std::vector<uint64_t*> readers;
   bool echo = false;
+  std::function<void(std::string_view)> sink;
 };
 LogState& State() {
   static LogState state;
@@ -33,6 +34,7 @@ void Log::Write(std::string_view line) {
   s.lines.emplace_back(line);
   Trim(s);
   if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  if (s.sink) s.sink(line);
 }
 
 const std::deque<std::string>& Log::Lines() { return State().lines; }
@@ -47,6 +49,7 @@ void Log::Clear() {
 }
 
 void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::SetSink(std::function<void(std::string_view)> sink) { State().sink = std::move(sink); }
 
 LogReader::LogReader() : position_(Log::End()) { State().readers.push_back(&position_); }
 

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ class Log {
   static void Clear();
   // Also print every line on stderr (the programs turn this on; tests keep it quiet).
   static void SetEcho(bool echo);
+  // Every line written also goes to `sink` (the program's log outputs); none when empty.
+  static void SetSink(std::function<void(std::string_view)> sink);
 };
 
 // A place in the log that keeps every line from it on, until the reader moves past them or goes.

@@ -1,6 +1,10 @@
 #include "platform/engine/reflect.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
@@ -88,6 +92,13 @@ void TypeRegistry::ResetClassState() {
 }
 
 namespace reflect_detail {
+
+std::string BareTypeName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 ? EnumBareName(demangled.get()) : type.name();
+}
 
 Ref<SceneObject> RemapObject(const Ref<SceneObject>& ref, const RefRemap& remap) {
   auto it = remap.find(ref.get());

@@ -109,6 +109,9 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;  // components only
   void* (*ownerOf)(Component*) = nullptr;              // component -> owner address for fields
   Component* (*instance)() = nullptr;                  // the class's shared `instance`, if it has one
+  // A record made with its defaults, for the tools that show them; null for a class without a
+  // default constructor.
+  std::shared_ptr<void> (*makeRecord)() = nullptr;
   std::vector<FieldInfo> fields;
   std::vector<CallInfo> calls;
 
@@ -149,6 +152,9 @@ template <class T>
 concept Described = requires(Reflect<T>& r) { T::Describe(r); };
 
 bool CheckArgument(const Value& v, std::string* error, const char* wanted);
+// A class's own name without its namespaces, until it registers under the name it chooses:
+// records that nobody registers are named this way in messages and references.
+std::string BareTypeName(const std::type_info& type);
 
 // Value -> C++ argument or field value.
 template <class A>
@@ -455,7 +461,7 @@ template <class T>
 const TypeInfo& TypeOf() {
   static const TypeInfo info = [] {
     TypeInfo t;
-    t.name = typeid(T).name();
+    t.name = reflect_detail::BareTypeName(typeid(T));
     t.cppType = &typeid(T);
     if constexpr (std::is_base_of_v<Component, T>) {
       t.isComponent = true;
@@ -469,6 +475,9 @@ const TypeInfo& TypeOf() {
       } else if constexpr (requires { { T::instance.get() } -> std::convertible_to<T*>; }) {
         t.instance = []() -> Component* { return T::instance.get(); };
       }
+    }
+    if constexpr (!std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>) {
+      t.makeRecord = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
     }
     if constexpr (reflect_detail::Described<T>) {
       Reflect<T> r(t);

@@ -1,41 +1,5 @@
-// Scene and template files.
-//
-// A scene file, assets/scenes/NAME.json, is an object with one key:
-//   { "objects": [ OBJECT, ... ] }          the roots of the scene, in order
-// A template file, assets/templates/NAME.json, is one OBJECT: the template's root.
-//
-// OBJECT:
-//   { "name": "Cash",                       required
-//     "tag": "Untagged", "active": true,    these are the defaults
-//     "position": [x, y, z], "rotation": [x, y, z] (Euler degrees), "scale": [x, y, z],
-//     "components": [ { "type": "Text", "enabled": true, "<field>": value, ... }, ... ],
-//     "children": [ OBJECT, ... ] }
-//   "type" and "enabled" belong to the component entry itself, so a reflected field of either
-//   name is not set from scene data.
-//
-// A template instance stands where an OBJECT may (not as a template's own root):
-//   { "template": "Zombie", "name": "Zombie (2)", "active": false, position/rotation/scale,
-//     "overrides": { "Health": { "hitPoints": 50 }, "./Hands/Gun#Gun": { "enabled": false } } }
-//   It is a copy of the template; name, active flag and transform replace the template root's.
-//   An override key is a component type on the copy's root, or "./Path#Type" below it; its
-//   object sets fields (and "enabled") of the first component of that type, after the copy.
-//
-// Field values, by the field's kind: true/false; whole numbers for ints; any number for floats;
-// strings; [x, y] and [x, y, z]; colours as [r, g, b], [r, g, b, a], "#RRGGBB" or "#RRGGBBAA";
-// enumerations by value name or number; lists as arrays; records as objects of their fields;
-// references as paths or null; click lists as
-//   [ { "target": "/Path#Type", "call": "RegisteredCall", "arg": value }, ... ]   ("arg" optional)
-// where the call must be registered on the target's class.
-//
-// Paths: in a scene "/Canvas/TopBar/Cash", whose first step is a root; in a template "./Hands/Gun"
-// from the template's root, or "." for the root itself; anywhere "template:Zombie". "#Type" picks
-// the first component of that type (or a derived one); a component reference without it takes the
-// first component of the field's class.
-//
-// Every problem names the file, a JSON pointer into it and the reason ("FILE: /objects/3/tag:
-// expected a tag, found 7"; "FILE: REASON" for the file as a whole); a file with any problem does
-// not load at all. Objects nest at most 64 levels deep, and so do lists and records, whatever a
-// file holds.
+// Scene and template files: the format is described for level makers in docs/scene-files.md,
+// and every class and field they may use in docs/components.md.
 #include "platform/engine/scene_file.h"
 
 #include <algorithm>

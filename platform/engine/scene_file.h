@@ -12,6 +12,10 @@ namespace outbreak {
 class Engine;
 class SceneObject;
 
+// The newest format of scene and template files this program reads; a file says its own in
+// "format" (1 when it says none), and a file of a newer format is refused rather than misread.
+inline constexpr int kSceneFormat = 1;
+
 // One problem in an asset file: where it is and what is wrong.
 struct AssetProblem {
   std::string file;      // path of the file as given

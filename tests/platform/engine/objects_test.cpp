@@ -1,3 +1,6 @@
+#include <climits>
+#include <vector>
+
 #include "platform/engine/random.h"
 #include "platform/engine/reflect.h"
 #include "tests/testing/launch_fixture.h"
@@ -154,6 +157,24 @@ TEST(RandomTest, IntegersExcludeTheUpperBoundRealsIncludeIt) {
   int first = Random::Range(0, 1000);
   Random::Seed(7);
   EXPECT_EQ(Random::Range(0, 1000), first);
+}
+
+// The draws of a seed are pinned: they come from the generator's raw words by our own arithmetic,
+// so a recorded run or a bug report's seed plays the same on every standard library.
+TEST(RandomTest, ASeedDrawsTheSameNumbersEverywhere) {
+  Random::Seed(2024);
+  std::vector<int> whole;
+  for (int i = 0; i < 5; ++i) whole.push_back(Random::Range(0, 100));
+  EXPECT_EQ(whole, (std::vector<int>{12, 50, 84, 60, 23}));
+  EXPECT_EQ(Random::Range(-2.0f, 3.0f), -0.252750635f);
+  EXPECT_EQ(Random::Range(-2.0f, 3.0f), -0.925041199f);
+  EXPECT_EQ(Random::Range(-2.0f, 3.0f), 1.10057259f);
+  // The widest range neither overflows nor leaves its bounds.
+  EXPECT_EQ(Random::Range(INT_MIN, INT_MAX), -1266933975);
+  EXPECT_EQ(Random::Range(INT_MIN, INT_MAX), 2092944511);
+  EXPECT_EQ(Random::Range(INT_MIN, INT_MAX), -1691947071);
+  EXPECT_EQ(Random::Range(-5, -2), -4);
+  EXPECT_EQ(Random::Range(-5, -2), -5);
 }
 
 }  // namespace

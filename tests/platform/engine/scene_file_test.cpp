@@ -275,6 +275,16 @@ TEST_F(SceneFileTest, ATemplateCanBeMadeFromAnother) {
   EXPECT_EQ(On<SfEverything>("/Woman").health.get(), &On<SfHealth>("/Woman"));
 }
 
+TEST_F(SceneFileTest, FilesOfTheCurrentFormatLoadWhetherOrNotTheySayIt) {
+  Template("Crate", R"({"format": 1, "name": "Crate"})");
+  Scene("Yard", R"({"format": 1, "objects": [{"name": "A", "children": [{"template": "Crate"}]}]})");
+  ASSERT_TRUE(Load("Yard"));
+  EXPECT_NE(engine.FindPath("/A/Crate"), nullptr);
+  // "format" is a key of the file, not of every object in it.
+  Scene("Deep", R"({"objects": [{"name": "A", "format": 1}]})");
+  EXPECT_FALSE(Load("Deep"));
+}
+
 TEST_F(SceneFileTest, BuilderForAFileFindsTheTemplatesBesideItsFolder) {
   Template("Crate", R"json({ "name": "Crate", "components": [ { "type": "SfAmmo", "rounds": 6 } ] })json");
   std::filesystem::create_directories(dir / "levels");
@@ -387,6 +397,15 @@ TEST_F(SceneFileTest, BrokenScenesReportFilePathAndReasonAndLoadNothing) {
        R"({"objects": [{"name": "A", "components": [{)" + entity + R"(, "offset": [1e300, 0, 0]}]}]})",
        {}, "scenes/Bad.json",
        "/objects/0/components/0/offset: entry 0 of [x, y, z], 1e+300, is out of range for a float"},
+      {"a scene of a newer format, with a key of that format",
+       R"({"format": 2, "objects": [{"name": "A", "glow": true}]})", {}, "scenes/Bad.json",
+       "/format: the file is of format 2, newer than this program reads (1); use a newer outbreak"},
+      {"a format that is no version", R"({"format": "one", "objects": [{"name": "A"}]})", {},
+       "scenes/Bad.json", "/format: expected a format version from 1, found \"one\""},
+      {"a template of a newer format",
+       R"({"objects": [{"name": "A", "children": [{"template": "Newer"}]}]})",
+       {{"Newer", R"({"format": 3, "name": "N"})"}}, "templates/Newer.json",
+       "/format: the file is of format 3, newer than this program reads (1)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,0 +1,89 @@
+#include "app/program/program_log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/engine/log.h"
+
+namespace outbreak {
+
+namespace {
+
+constexpr size_t kLogFileBytes = 4 * 1024 * 1024;
+constexpr size_t kLogFilesKept = 3;
+
+spdlog::level::level_enum LevelOf(LogLevel level) {
+  switch (level) {
+    case LogLevel::Trace:
+      return spdlog::level::trace;
+    case LogLevel::Debug:
+      return spdlog::level::debug;
+    case LogLevel::Info:
+      return spdlog::level::info;
+    case LogLevel::Warn:
+      return spdlog::level::warn;
+    case LogLevel::Error:
+      return spdlog::level::err;
+    case LogLevel::Off:
+      return spdlog::level::off;
+  }
+  return spdlog::level::info;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> DefaultLogPath() {
+  // A relative XDG_STATE_HOME is invalid and must be ignored.
+  const char* stateHome = std::getenv("XDG_STATE_HOME");
+  if (stateHome && std::filesystem::path(stateHome).is_absolute())
+    return std::filesystem::path(stateHome) / "outbreak" / "outbreak.log";
+  const char* home = std::getenv("HOME");
+  if (home && *home)
+    return std::filesystem::path(home) / ".local" / "state" / "outbreak" / "outbreak.log";
+  return std::nullopt;
+}
+
+ProgramLog::ProgramLog(LogLevel level, const std::optional<std::filesystem::path>& file,
+                       std::ostream& err) {
+  // Lines on stderr stay as plain as the engine writes them, for the shells and scripts that read
+  // them; the file says when and how serious.
+  auto console = std::make_shared<spdlog::sinks::stderr_sink_st>();
+  console->set_pattern("%v");
+  console->set_level(LevelOf(level));
+  logger_ = std::make_shared<spdlog::logger>("outbreak", console);
+  spdlog::level::level_enum lowest = LevelOf(level);
+  if (file) {
+    try {
+      std::error_code ec;
+      std::filesystem::create_directories(file->parent_path(), ec);
+      auto rotating = std::make_shared<spdlog::sinks::rotating_file_sink_st>(
+          file->string(), kLogFileBytes, kLogFilesKept);
+      rotating->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+      // The file keeps every run's story whatever the terminal shows.
+      rotating->set_level(std::min(LevelOf(level), spdlog::level::info));
+      lowest = std::min(lowest, spdlog::level::info);
+      logger_->sinks().push_back(std::move(rotating));
+    } catch (const spdlog::spdlog_ex& e) {
+      err << "outbreak: cannot write the log file " << file->string() << ": " << e.what() << '\n';
+    }
+  }
+  logger_->set_level(lowest);
+  // A crash must not take the last lines with it.
+  logger_->flush_on(spdlog::level::trace);
+  Log::SetSink([logger = logger_.get()](std::string_view line) { logger->info(line); });
+}
+
+ProgramLog::~ProgramLog() {
+  Log::SetSink(nullptr);
+  logger_->flush();
+}
+
+void ProgramLog::Info(std::string_view line) {
+  logger_->info(line);
+}
+
+}  // namespace outbreak
