@@ -4,7 +4,9 @@
 #include "frontend/gun_names.h"
 #include "frontend/panel_helpers.h"
 #include "frontend/profile_sums.h"
+#include "frontend/top_bar_script.h"
 #include "levelplay/info_dialoge.h"
+#include "platform/services/vibration.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
 
@@ -299,6 +301,7 @@ void CharacterSelection::BuyCharacter() {
   if (Prefs::GetInt(keys::Cash) < gun.Price) {
     ShowInformation("You need Some cash to buy the Gun , Purchase More Money or Watch Video Ads!");
     SetActive(buttons, true);
+    Vibration::Vibrate();
     return;
   }
   Prefs::SetInt(keys::FamilyKey(keys::UnlockGun, currentCharacterIndex), kOwned);
@@ -306,6 +309,7 @@ void CharacterSelection::BuyCharacter() {
   ShowInformation("You Have Successfully Buy this gun");
   SetActive(buttons, false);
   SetSpecsAndGUn(currentCharacterIndex);
+  if (TopBarScript::instance) TopBarScript::instance->Initialization();
 }
 
 void CharacterSelection::SelectCharacter() {
