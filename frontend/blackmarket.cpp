@@ -7,11 +7,21 @@
 
 namespace outbreak {
 
-void Blackmarket::buyCash() { GrantWithAd(keys::Cash, 250); }
-void Blackmarket::buyGold() { GrantWithAd(keys::Gold, 5); }
-void Blackmarket::buyHealth() { GrantWithAd(keys::HealthQuantity, 2); }
-void Blackmarket::buyHealth2() { GrantWithAd(keys::HealthQuantity, 4); }
-void Blackmarket::buyBomb() { GrantWithAd(keys::BombQuantity, 2); }
+void Blackmarket::buyCash() {
+  GrantWithAd(keys::Cash, 250);
+}
+void Blackmarket::buyGold() {
+  GrantWithAd(keys::Gold, 5);
+}
+void Blackmarket::buyHealth() {
+  GrantWithAd(keys::HealthQuantity, 2);
+}
+void Blackmarket::buyHealth2() {
+  GrantWithAd(keys::HealthQuantity, 4);
+}
+void Blackmarket::buyBomb() {
+  GrantWithAd(keys::BombQuantity, 2);
+}
 
 void Blackmarket::GrantWithAd(std::string_view key, int amount) {
   if (!VideoAdNetwork::Instance().IsReady()) return;

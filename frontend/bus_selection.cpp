@@ -17,8 +17,12 @@ constexpr const char* kPurchased = "Purchased";
 constexpr const char* kEquipped = "EQUIPIED";
 
 // The store hands the gun index over as its decimal text.
-int GunsLock(int i) { return PrefsManager::GetGunsLock(std::to_string(i)); }
-void SetGunsLock(int value, int i) { PrefsManager::SetGunsLock(value, std::to_string(i)); }
+int GunsLock(int i) {
+  return PrefsManager::GetGunsLock(std::to_string(i));
+}
+void SetGunsLock(int value, int i) {
+  PrefsManager::SetGunsLock(value, std::to_string(i));
+}
 
 void SetValue(const Ref<Slider>& slider, int value) {
   if (slider) slider->SetValue(static_cast<float>(value));

@@ -20,7 +20,9 @@ void buyGold::Take(size_t button, int gold) {
   CallLater("notpanelOFf", 1.0f);
 }
 
-void buyGold::notpanelOFf() { SetActive(notEnoughCash, false); }
+void buyGold::notpanelOFf() {
+  SetActive(notEnoughCash, false);
+}
 
 void buyGold::Describe(Reflect<buyGold>& r) {
   r.field("Cash", &buyGold::Cash);

@@ -42,26 +42,34 @@ CharacterCustomization::Category CharacterCustomization::CategoryOf(int k) {
   using P = ProperticesChecker;
   switch (k) {
     case 0:
-      return {&Mask, &MaskPrice, keys::BuyMask, keys::CurrentMask, &previousSelectedMask, &P::Mask,
-              true};
+      return {&Mask,    &MaskPrice, keys::BuyMask, keys::CurrentMask, &previousSelectedMask,
+              &P::Mask, true};
     case 1:
-      return {&Cloths, &ClothsPrice, keys::BuyCloths, keys::CurrentCloths, &previousSelectedCloths,
-              &P::Cloths, false};
+      return {
+          &Cloths,    &ClothsPrice, keys::BuyCloths, keys::CurrentCloths, &previousSelectedCloths,
+          &P::Cloths, false};
     case 2:
-      return {&Glasses, &GlassesPrice, keys::BuyGlasses, keys::CurrentGlasses,
-              &previousSelectedGlasses, &P::Glasses, true};
+      return {&Glasses,
+              &GlassesPrice,
+              keys::BuyGlasses,
+              keys::CurrentGlasses,
+              &previousSelectedGlasses,
+              &P::Glasses,
+              true};
     case 3:
-      return {&Shoes, &ShoesPrice, keys::BuyShoes, keys::CurrentShoes, &previousSelectedShoes,
+      return {&Shoes,    &ShoesPrice, keys::BuyShoes, keys::CurrentShoes, &previousSelectedShoes,
               &P::Shoes, false};
     case 4:
       return {&Hat, &HatPrice, keys::BuyHat, keys::CurrentHat, &previousSelectedHat, &P::Hat, true};
     default:
-      return {&Pants, &PantsPrice, keys::BuyPants, keys::CurrentPants, &previousSelectedPants,
+      return {&Pants,    &PantsPrice, keys::BuyPants, keys::CurrentPants, &previousSelectedPants,
               &P::Pants, false};
   }
 }
 
-bool CharacterCustomization::IsCharacter(int i) const { return InList(CustomizationPlayers, i); }
+bool CharacterCustomization::IsCharacter(int i) const {
+  return InList(CustomizationPlayers, i);
+}
 
 ProperticesChecker* CharacterCustomization::ShownAccessoryTable() const {
   if (!IsCharacter(CurrentSelectedPlayer) || !CustomizationPlayers[CurrentSelectedPlayer])
@@ -168,7 +176,8 @@ void CharacterCustomization::SelectItem(int c) {
 }
 
 bool CharacterCustomization::ItemOwned(int c) {
-  return Prefs::GetInt(keys::FamilyKey(CategoryOf(CurrentSelectedProperties).ownedKey, c)) == kOwned;
+  return Prefs::GetInt(keys::FamilyKey(CategoryOf(CurrentSelectedProperties).ownedKey, c)) ==
+         kOwned;
 }
 
 void CharacterCustomization::BuyItem() {
@@ -207,7 +216,8 @@ void CharacterCustomization::EquppiedItem() {
     SetActive(ItemEquippButton, false);
     SetActive(ItemBuyButton, false);
     SetText(PriceText, kPurchased);
-    if (CurrentSelectedProperties == kClothes && leveltoload == kTutorialLevel) HideTutorialMarkers();
+    if (CurrentSelectedProperties == kClothes && leveltoload == kTutorialLevel)
+      HideTutorialMarkers();
   } else {
     SetActive(ItemEquippButton, false);
     SetActive(ItemBuyButton, true);

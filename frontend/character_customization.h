@@ -74,7 +74,7 @@ class CharacterCustomization : public Component {
     std::string_view ownedKey;
     std::string_view equippedKey;
     int* previous;
-    std::vector<Ref<SceneObject>> ProperticesChecker::* accessories;
+    std::vector<Ref<SceneObject>> ProperticesChecker::*accessories;
     bool faceOnTileZero;
     int count() const;
   };

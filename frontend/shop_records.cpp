@@ -2,7 +2,9 @@
 
 namespace outbreak {
 
-void Shop::Describe(Reflect<Shop>& r) { r.field("Item", &Shop::Item); }
+void Shop::Describe(Reflect<Shop>& r) {
+  r.field("Item", &Shop::Item);
+}
 
 void ShopChild::Describe(Reflect<ShopChild>& r) {
   r.field("ItemChild", &ShopChild::ItemChild);

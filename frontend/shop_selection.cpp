@@ -44,7 +44,9 @@ const Grant* GrantNamed(const std::string& name) {
 
 Ref<ShopSelection> ShopSelection::instance;
 
-void ShopSelection::OnCreate() { instance = Ref<ShopSelection>(this); }
+void ShopSelection::OnCreate() {
+  instance = Ref<ShopSelection>(this);
+}
 
 void ShopSelection::OnRemove() {
   if (instance.get() == this) instance.reset();

@@ -15,8 +15,8 @@ class ShopSelection : public Component {
  public:
   static Ref<ShopSelection> instance;
 
-  std::vector<Shop> ShopSelectionNew;        // the item tiles, 3 per category
-  std::vector<ShopChild> ShopChildNew;       // the items, same indices
+  std::vector<Shop> ShopSelectionNew;   // the item tiles, 3 per category
+  std::vector<ShopChild> ShopChildNew;  // the items, same indices
   Ref<Text> CurrentSelectedItemPrice;
   Ref<SceneObject> BuyButton;
   Ref<InfoDialoge> InformationPanel;
