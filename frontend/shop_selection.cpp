@@ -120,7 +120,6 @@ void ShopSelection::Describe(Reflect<ShopSelection>& r) {
   r.call("ShopselectionUI", &ShopSelection::ShopselectionUI);
   r.call("ChildselectionUI", &ShopSelection::ChildselectionUI);
   r.call("BuyMoney", &ShopSelection::BuyMoney);
-  r.call("ShowPriceOf", &ShopSelection::ShowPriceOf);
 }
 
 OUTBREAK_COMPONENT(ShopSelection)
