@@ -138,7 +138,7 @@ void CharacterCustomization::ImplementSetting(int category) {
 }
 
 void CharacterCustomization::SelectItem(int c) {
-  if (leveltoload == kTutorialLevel && Prefs::GetInt(keys::Selectable) == 0 && c == kTutorialItem) {
+  if (InTutorial() && c == kTutorialItem) {
     SetActive(characterSelecttutorial, false);
     SetActive(BuyButtonTutorial, true);
   }
@@ -160,7 +160,7 @@ void CharacterCustomization::SelectItem(int c) {
   }
   *view.previous = c;
 
-  if (Prefs::GetInt(keys::FamilyKey(view.ownedKey, c)) == kOwned) {
+  if (ItemOwned(c)) {
     SetActive(ItemBuyButton, false);
     SetText(PriceText, kPurchased);
     const bool worn = Prefs::GetInt(view.equippedKey) == c;
