@@ -24,10 +24,6 @@ void SetGunsLock(int value, int i) {
   PrefsManager::SetGunsLock(value, std::to_string(i));
 }
 
-void SetValue(const Ref<Slider>& slider, int value) {
-  if (slider) slider->SetValue(static_cast<float>(value));
-}
-
 }  // namespace
 
 int BusSelection::CurrentGun = 0;
@@ -85,13 +81,7 @@ void BusSelection::ShowSpecifications(int i) {
   const Guns& gun = guns[i];
   SetText(GunSpec.GunName, gun.Name);
   SetText(price, lock == kOwned ? std::string(kPurchased) : std::to_string(gun.Price));
-  SetValue(GunSpec.Damage, gun.Damage);
-  SetValue(GunSpec.range, gun.Rang);
-  SetValue(GunSpec.Stability, gun.Stability);
-  SetValue(GunSpec.MaxZoom, gun.MaxZoom);
-  SetValue(GunSpec.MagSize, gun.MagSize);
-  SetValue(GunSpec.FireRate, gun.FireRate);
-  SetValue(GunSpec.Reloading, gun.Reloading);
+  GunSpec.ShowSliders(gun);
 }
 
 void BusSelection::ShowModel(int i) {

@@ -236,19 +236,18 @@ void CharacterCustomization::ShowCharacter(bool shown) {
 }
 
 void CharacterCustomization::NextCharacter() {
-  Click();
-  ShowCharacter(false);
-  if (CurrentSelectedPlayer < static_cast<int>(CustomizationPlayers.size()) - 1)
-    ++CurrentSelectedPlayer;
-  ShowCharacter(true);
-  ImplementSetting(CurrentSelectedProperties);
-  ShowPlayerState();
+  StepCharacter(+1);
+}
+void CharacterCustomization::PreviousCharacter() {
+  StepCharacter(-1);
 }
 
-void CharacterCustomization::PreviousCharacter() {
+// The list has ends: no step past the first or the last character.
+void CharacterCustomization::StepCharacter(int step) {
   Click();
   ShowCharacter(false);
-  if (CurrentSelectedPlayer > 0) --CurrentSelectedPlayer;
+  const int next = CurrentSelectedPlayer + step;
+  if (IsCharacter(next)) CurrentSelectedPlayer = next;
   ShowCharacter(true);
   ImplementSetting(CurrentSelectedProperties);
   ShowPlayerState();
@@ -280,23 +279,22 @@ void CharacterCustomization::BuyPlayer() {
     Tell(kNotEnoughCash);
   } else {
     Prefs::SetInt(keys::FamilyKey(keys::UnlockPlayer, i), kOwned);
-    Prefs::SetInt(keys::CurrentSelectedPlayer, i);
-    SetActive(PlayerSelectedButton, true);
-    SetActive(PlayerSelectButton, false);
-    SetActive(PlayerBuyButton, false);
-    SetText(characterPriceText, kPurchased);
+    ChooseShownCharacter();
     Pay(keys::Cash, price);
   }
   RefreshTopBar();
 }
 
 void CharacterCustomization::SelectPlayer() {
-  const int i = CurrentSelectedPlayer;
-  if (Prefs::GetInt(keys::FamilyKey(keys::UnlockPlayer, i)) != kOwned) {
+  if (Prefs::GetInt(keys::FamilyKey(keys::UnlockPlayer, CurrentSelectedPlayer)) != kOwned) {
     Tell(kNotEnoughCash);
     return;
   }
-  Prefs::SetInt(keys::CurrentSelectedPlayer, i);
+  ChooseShownCharacter();
+}
+
+void CharacterCustomization::ChooseShownCharacter() {
+  Prefs::SetInt(keys::CurrentSelectedPlayer, CurrentSelectedPlayer);
   SetActive(PlayerSelectedButton, true);
   SetActive(PlayerSelectButton, false);
   SetActive(PlayerBuyButton, false);

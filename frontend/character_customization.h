@@ -86,7 +86,9 @@ class CharacterCustomization : public Component {
   ProperticesChecker* ShownAccessoryTable() const;
   void ShowCharacter(bool shown);
   void HighlightTab(int category);
+  void StepCharacter(int step);
   void ShowPlayerState();
+  void ChooseShownCharacter();
   bool ItemOwned(int c);
   bool InTutorial() const;
   void HideTutorialMarkers();

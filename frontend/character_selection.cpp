@@ -23,10 +23,6 @@ bool Owned(int gun) {
   return Prefs::GetInt(keys::FamilyKey(keys::UnlockGun, gun)) == kOwned;
 }
 
-void SetValue(const Ref<Slider>& slider, int value) {
-  if (slider) slider->SetValue(static_cast<float>(value));
-}
-
 // The first visit after the first cleared level is guided; any purchase attempt or equip ends it.
 void EndGuidedVisit() {
   if (Prefs::GetInt(keys::GoToWeaponsStore) != 1) return;
@@ -188,14 +184,7 @@ void CharacterSelection::SetSpecsAndGUn(int SelectedGunIndex) {
 }
 
 void CharacterSelection::FillSpecifications(const Guns& gun) {
-  const DisplayGunsSpecification& view = displayGunsSpecification;
-  SetValue(view.Damage, gun.Damage);
-  SetValue(view.range, gun.Rang);
-  SetValue(view.Stability, gun.Stability);
-  SetValue(view.MaxZoom, gun.MaxZoom);
-  SetValue(view.MagSize, gun.MagSize);
-  SetValue(view.FireRate, gun.FireRate);
-  SetValue(view.Reloading, gun.Reloading);
+  displayGunsSpecification.ShowSliders(gun);
   SetText(DemageText, std::to_string(gun.Damage) + "%");
   SetText(RangeText, std::to_string(gun.Rang) + "%");
   SetText(MegSizeText, std::to_string(gun.MagSize) + "%");
