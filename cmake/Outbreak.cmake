@@ -37,3 +37,10 @@ function(outbreak_test name)
   # Parameters show as their index: a value printed as raw bytes would change the name per run.
   gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
+
+# Every platform and game library: what a program needs to load the real scenes of assets/, since
+# each library registers the components its scene files name.
+set(OUTBREAK_GAME_LIBRARIES
+  outbreak_engine outbreak_store outbreak_profile outbreak_ui outbreak_audio outbreak_physics
+  outbreak_nav outbreak_kit outbreak_levelplay outbreak_services outbreak_ads outbreak_frontend
+  outbreak_scripting outbreak_enemies)

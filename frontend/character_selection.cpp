@@ -3,7 +3,9 @@
 #include "frontend/change_meterial_weapon.h"
 #include "frontend/gun_names.h"
 #include "frontend/panel_helpers.h"
+#include "frontend/top_bar_script.h"
 #include "levelplay/info_dialoge.h"
+#include "platform/services/vibration.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
 
@@ -18,10 +20,6 @@ constexpr int kGuidedVisitOver = 5;
 
 bool Owned(int gun) {
   return Prefs::GetInt(keys::FamilyKey(keys::UnlockGun, gun)) == kOwned;
-}
-
-void SetValue(const Ref<Slider>& slider, int value) {
-  if (slider) slider->SetValue(static_cast<float>(value));
 }
 
 // The first visit after the first cleared level is guided; any purchase attempt or equip ends it.
@@ -185,14 +183,7 @@ void CharacterSelection::SetSpecsAndGUn(int SelectedGunIndex) {
 }
 
 void CharacterSelection::FillSpecifications(const Guns& gun) {
-  const DisplayGunsSpecification& view = displayGunsSpecification;
-  SetValue(view.Damage, gun.Damage);
-  SetValue(view.range, gun.Rang);
-  SetValue(view.Stability, gun.Stability);
-  SetValue(view.MaxZoom, gun.MaxZoom);
-  SetValue(view.MagSize, gun.MagSize);
-  SetValue(view.FireRate, gun.FireRate);
-  SetValue(view.Reloading, gun.Reloading);
+  displayGunsSpecification.ShowSliders(gun);
   SetText(DemageText, std::to_string(gun.Damage) + "%");
   SetText(RangeText, std::to_string(gun.Rang) + "%");
   SetText(MegSizeText, std::to_string(gun.MagSize) + "%");
@@ -298,6 +289,7 @@ void CharacterSelection::BuyCharacter() {
   if (Prefs::GetInt(keys::Cash) < gun.Price) {
     ShowInformation("You need Some cash to buy the Gun , Purchase More Money or Watch Video Ads!");
     SetActive(buttons, true);
+    Vibration::Vibrate();
     return;
   }
   Prefs::SetInt(keys::FamilyKey(keys::UnlockGun, currentCharacterIndex), kOwned);
@@ -305,6 +297,7 @@ void CharacterSelection::BuyCharacter() {
   ShowInformation("You Have Successfully Buy this gun");
   SetActive(buttons, false);
   SetSpecsAndGUn(currentCharacterIndex);
+  if (TopBarScript::instance) TopBarScript::instance->Initialization();
 }
 
 void CharacterSelection::SelectCharacter() {

@@ -16,6 +16,22 @@ void Guns::Describe(Reflect<Guns>& r) {
   r.field("Power", &Guns::Power);
 }
 
+namespace {
+void SetValue(const Ref<Slider>& slider, int value) {
+  if (slider) slider->SetValue(static_cast<float>(value));
+}
+}  // namespace
+
+void DisplayGunsSpecification::ShowSliders(const Guns& gun) const {
+  SetValue(Damage, gun.Damage);
+  SetValue(range, gun.Rang);
+  SetValue(Stability, gun.Stability);
+  SetValue(MaxZoom, gun.MaxZoom);
+  SetValue(MagSize, gun.MagSize);
+  SetValue(FireRate, gun.FireRate);
+  SetValue(Reloading, gun.Reloading);
+}
+
 void DisplayGunsSpecification::Describe(Reflect<DisplayGunsSpecification>& r) {
   r.field("GunName", &DisplayGunsSpecification::GunName);
   r.field("Damage", &DisplayGunsSpecification::Damage);

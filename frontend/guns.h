@@ -37,6 +37,9 @@ struct DisplayGunsSpecification {
   Ref<Slider> FireRate;
   Ref<Slider> Reloading;
 
+  // The seven sliders take the gun's values; the name is the caller's to set.
+  void ShowSliders(const Guns& gun) const;
+
   static void Describe(Reflect<DisplayGunsSpecification>& r);
 };
 

@@ -5,6 +5,7 @@
 #include "ads/scene_loader.h"
 #include "frontend/character_selection.h"
 #include "frontend/panel_helpers.h"
+#include "frontend/shop_selection.h"
 #include "platform/engine/log.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/button.h"
@@ -198,6 +199,19 @@ void LevelSelect::CharacterSelection() {
   if (charSelection) charSelection->object().SetActive(true);
 }
 
+// The stock buttons open the shop on its health or bomb packs, priced at the category's first item.
+void LevelSelect::OpenHealthPanels() {
+  if (!ShopSelection::instance) return;
+  ShopSelection::instance->ShopselectionUI(2);
+  ShopSelection::instance->ShowPriceOf(6);
+}
+
+void LevelSelect::OpenBombPanels() {
+  if (!ShopSelection::instance) return;
+  ShopSelection::instance->ShopselectionUI(3);
+  ShopSelection::instance->ShowPriceOf(9);
+}
+
 void LevelSelect::levelSelectioTutorial() {
   Prefs::SetInt(keys::levelSelectionTutorial, 1);
 }
@@ -260,6 +274,8 @@ void LevelSelect::Describe(Reflect<LevelSelect>& r) {
   r.call("NextEp", &LevelSelect::NextEp);
   r.call("PreEp", &LevelSelect::PreEp);
   r.call("CharacterSelection", &LevelSelect::CharacterSelection);
+  r.call("OpenHealthPanels", &LevelSelect::OpenHealthPanels);
+  r.call("OpenBombPanels", &LevelSelect::OpenBombPanels);
   r.call("levelSelectioTutorial", &LevelSelect::levelSelectioTutorial);
   r.call("YesLevelSelectReward", &LevelSelect::YesLevelSelectReward);
   r.call("GetFreeCoins", &LevelSelect::GetFreeCoins);

@@ -50,6 +50,8 @@ class LevelSelect : public Component {
   void NextEp();
   void PreEp();
   void CharacterSelection();
+  void OpenHealthPanels();
+  void OpenBombPanels();
   void levelSelectioTutorial();
   void YesLevelSelectReward();
   void GetFreeCoins();
