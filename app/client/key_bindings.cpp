@@ -1,13 +1,12 @@
 #include "app/client/key_bindings.h"
 
-#include <fstream>
-#include <sstream>
 
 #include <SDL2/SDL.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/json_values.h"
 #include "platform/kit/third_person_input.h"
+#include "platform/engine/settings_file.h"
 
 namespace outbreak {
 
@@ -103,14 +102,8 @@ bool ParseKeyTrigger(const std::string& name, KeyTrigger* out) {
 }
 
 bool KeyBindings::Load(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    *error = file.string() + ": cannot read the key bindings";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string(), error);
+  std::string text;
+  return ReadSettingsFile(file, "key bindings", &text, error) && Parse(text, file.string(), error);
 }
 
 bool KeyBindings::Parse(std::string_view text, const std::string& file, std::string* error) {

@@ -1,23 +1,16 @@
 #include "app/client/materials.h"
 
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/json_values.h"
+#include "platform/engine/settings_file.h"
 
 namespace outbreak {
 
 bool MaterialTable::Load(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    *error = file.string() + ": cannot read the material table";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string(), error);
+  std::string text;
+  return ReadSettingsFile(file, "material table", &text, error) && Parse(text, file.string(), error);
 }
 
 bool MaterialTable::Parse(std::string_view text, const std::string& file, std::string* error) {

@@ -1,14 +1,13 @@
 #include "platform/services/ad_settings.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/json_pointer.h"
 #include "platform/engine/json_values.h"
+#include "platform/engine/settings_file.h"
 
 namespace outbreak {
 
@@ -177,16 +176,8 @@ bool AdSettings::Parse(std::string_view text, const std::string& file, AdSetting
 }
 
 bool AdSettings::Load(const std::filesystem::path& file, AdSettings* out, std::string* error) {
-  std::error_code ec;
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  if (!in.is_open() || in.bad()) {
-    *error = file.string() + ": cannot read the ad settings";
-    return false;
-  }
-  return Parse(text.str(), file.string(), out, error);
+  std::string text;
+  return ReadSettingsFile(file, "ad settings", &text, error) && Parse(text, file.string(), out, error);
 }
 
 }  // namespace outbreak

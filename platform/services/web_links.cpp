@@ -4,8 +4,6 @@
 #include <sys/wait.h>
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "platform/engine/json_values.h"
 #include "platform/engine/log.h"
 #include "platform/services/device_form.h"
+#include "platform/engine/settings_file.h"
 
 extern char** environ;
 
@@ -110,16 +109,8 @@ bool LinkSettings::Parse(std::string_view text, const std::string& file, LinkSet
 }
 
 bool LinkSettings::Load(const std::filesystem::path& file, LinkSettings* out, std::string* error) {
-  std::error_code ec;
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  if (!in.is_open() || in.bad()) {
-    *error = file.string() + ": cannot read the link settings";
-    return false;
-  }
-  return Parse(text.str(), file.string(), out, error);
+  std::string text;
+  return ReadSettingsFile(file, "link settings", &text, error) && Parse(text, file.string(), out, error);
 }
 
 void LinkSettings::Use(LinkSettings settings) { CurrentLinks() = std::move(settings); }
