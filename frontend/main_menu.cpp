@@ -25,36 +25,36 @@ void MainMenu::OnEnable() {
   if (topBar) topBar->Initialization();
   // The guided first visit to the weapon screen opens it in place of the menu.
   const bool weapons = Prefs::GetInt(keys::GoToWeaponsStore) == 1;
-  front_end::Show(GunSelectionPanal, weapons);
-  front_end::Show(MainMenuPanal, !weapons);
-  front_end::Show(MainMenuPlayer, false);
+  SetActive(GunSelectionPanal, weapons);
+  SetActive(MainMenuPanal, !weapons);
+  SetActive(MainMenuPlayer, false);
   const bool tutorialDone = Prefs::GetInt(keys::MenuTutorial) != 0;
   for (const Ref<SceneObject>* marker : {&MissionTutorial, &MissionTutorialBG, &MissionTutorialBG2})
-    front_end::Show(*marker, !tutorialDone);
+    SetActive(*marker, !tutorialDone);
 }
 
 void MainMenu::OnStart() {
   // A level left towards the level list comes back to it, once.
   if (Prefs::GetInt(keys::openlevelSelection) == 1) {
-    front_end::Show(LevelPanal, true);
+    SetActive(LevelPanal, true);
     Prefs::SetInt(keys::openlevelSelection, 0);
   }
   Prefs::SetInt(keys::IsUpdated, 0);
   ScreenSettings::SetCursorVisible(true);
   const int selected = Prefs::GetInt(keys::CurrentSelectedLevel);
   if (selected == 2 && Prefs::GetInt(keys::Selectable) == 0)
-    front_end::Show(customiszationTutorial, true);
-  if (selected > 1 || Prefs::GetInt(keys::MenuTutorial) >= 1) front_end::Show(RewardPanel, false);
+    SetActive(customiszationTutorial, true);
+  if (selected > 1 || Prefs::GetInt(keys::MenuTutorial) >= 1) SetActive(RewardPanel, false);
 }
 
 void MainMenu::OnFrame() {
-  if (Prefs::GetInt(keys::Selectable) == 1) front_end::Show(customiszationTutorial, false);
+  if (Prefs::GetInt(keys::Selectable) == 1) SetActive(customiszationTutorial, false);
 }
 
 // ---- buttons ------------------------------------------------------------------------------
 
 void MainMenu::InitializeName() {
-  if (Prefs::GetInt(keys::IsPlayerNameSet) == kNameStillToAsk) front_end::Show(nameDialouge, true);
+  if (Prefs::GetInt(keys::IsPlayerNameSet) == kNameStillToAsk) SetActive(nameDialouge, true);
 }
 
 void MainMenu::CharacterSelectionn() {
@@ -63,12 +63,12 @@ void MainMenu::CharacterSelectionn() {
     return;
   }
   if (Prefs::GetInt(keys::GoToWeaponsStore) == 0) Prefs::SetInt(keys::GoToWeaponsStore, 1);
-  front_end::Show(MainMenuPanal, false);
-  front_end::Show(GunSelectionPanal, true);
+  SetActive(MainMenuPanal, false);
+  SetActive(GunSelectionPanal, true);
 }
 
 void MainMenu::loadUnlimitedLevel_mainMenu() {
-  front_end::Show(Loading, true);
+  SetActive(Loading, true);
   if (sceneLoader)
     sceneLoader->LoadScene(kEndlessScene);
   else
@@ -129,11 +129,11 @@ void MainMenu::OnMissionThreeClicked() { Tell(kMissionLaterText); }
 
 void MainMenu::OnMissionClick() {
   front_end::Click(buttonAudioSource);
-  front_end::Show(MainMenuPanal, false);
-  front_end::Show(LevelPanal, true);
-  front_end::Show(GunSelectionPanal, false);
-  front_end::Show(InvetoryPanal, false);
-  front_end::Show(ShopPanal, false);
+  SetActive(MainMenuPanal, false);
+  SetActive(LevelPanal, true);
+  SetActive(GunSelectionPanal, false);
+  SetActive(InvetoryPanal, false);
+  SetActive(ShopPanal, false);
   Prefs::SetInt(keys::MenuTutorial, 1);
 }
 
@@ -163,10 +163,10 @@ bool MainMenu::Locked() {
 }
 
 void MainMenu::ShowPanels(bool main, bool weapon, bool inventory, bool shop) {
-  front_end::Show(MainMenuPanal, main);
-  front_end::Show(GunSelectionPanal, weapon);
-  front_end::Show(InvetoryPanal, inventory);
-  front_end::Show(ShopPanal, shop);
+  SetActive(MainMenuPanal, main);
+  SetActive(GunSelectionPanal, weapon);
+  SetActive(InvetoryPanal, inventory);
+  SetActive(ShopPanal, shop);
 }
 
 void MainMenu::Tell(const std::string& text) {

@@ -25,7 +25,7 @@ void NameManager::Initialization() {
   }
   if (placeholderText) placeholderText->text = Prefs::GetString(keys::PlayerName);
   ShowObjectOf(nameInput.get(), false);
-  front_end::Show(okButton, false);
+  SetActive(okButton, false);
   CallLater("EnterNameMethod", kPromptDelay);
   CallLater("ActiveButtons", kButtonsDelay);
 }
@@ -36,7 +36,7 @@ void NameManager::EnterNameMethod() {
 
 void NameManager::ActiveButtons() {
   ShowObjectOf(nameInput.get(), true);
-  front_end::Show(okButton, true);
+  SetActive(okButton, true);
 }
 
 void NameManager::SetName() {
@@ -50,7 +50,7 @@ void NameManager::SetName() {
   }
   Prefs::SetString(keys::PlayerName, name);
   Prefs::SetInt(keys::IsPlayerNameSet, 0);
-  front_end::Show(namePanel, false);
+  SetActive(namePanel, false);
   if (topBarScript) topBarScript->Initialization();
 }
 

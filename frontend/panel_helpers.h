@@ -8,10 +8,6 @@
 
 namespace outbreak {
 
-inline void SetActive(const Ref<SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 inline void SetText(const Ref<Text>& label, std::string text) {
   if (label) label->text = std::move(text);
 }

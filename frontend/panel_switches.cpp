@@ -7,8 +7,8 @@ namespace outbreak {
 void PanelSwitches::ShowOnly(const Ref<SceneObject>& panel) {
   front_end::Click(buttonAudioSource);
   for (const Ref<SceneObject>* each : {&MainMenuPanal, &GunSelectionPanal, &InvetoryPanal, &ShopPanal})
-    if (each->get() != panel.get()) front_end::Show(*each, false);
-  front_end::Show(panel, true);
+    if (each->get() != panel.get()) SetActive(*each, false);
+  SetActive(panel, true);
 }
 
 void PanelSwitches::OnMissionClick() { ShowOnly(MainMenuPanal); }

@@ -32,8 +32,8 @@ void Splash::OnCreate() {
     GDPRDone();
     return;
   }
-  front_end::Show(gdprPanel, true);
-  front_end::Show(loadingScreen, false);
+  SetActive(gdprPanel, true);
+  SetActive(loadingScreen, false);
 }
 
 void Splash::RecordConsent() {
@@ -46,8 +46,8 @@ void Splash::SeeReleventAds() { RecordConsent(); }
 void Splash::SeeLessReleventAds() { RecordConsent(); }
 
 void Splash::GDPRDone() {
-  front_end::Show(gdprPanel, false);
-  front_end::Show(loadingScreen, true);
+  SetActive(gdprPanel, false);
+  SetActive(loadingScreen, true);
   if (Prefs::GetInt(keys::myCurrentlevel) >= kLevelsForFrontEnd) {
     Load(SceneName);
   } else {

@@ -31,7 +31,7 @@ void TopBarScript::Initialization() {
 
 void TopBarScript::SettingPanal() {
   front_end::Click(buttonAudioSource);
-  front_end::Show(Setting, true);
+  SetActive(Setting, true);
 }
 
 void TopBarScript::GetMoreCoin() {

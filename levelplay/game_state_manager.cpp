@@ -21,9 +21,6 @@ namespace {
 
 constexpr int kHeadShotCash = 50;
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 void SetText(const Ref<Text>& label, std::string text) {
   if (label) label->text = std::move(text);

@@ -29,9 +29,6 @@ T* Find(const Ref<SceneObject>& object) {
   return object ? object->GetComponentInChildren<T>(true) : nullptr;
 }
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 void ShowArrow(CharacterMotor* motor, bool show) {
   if (motor && motor->ArrowContainer) motor->ArrowContainer->SetActive(show);

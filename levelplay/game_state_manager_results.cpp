@@ -25,9 +25,6 @@ constexpr float kRespawnFieldOfView = 120;
 constexpr float kGrenadeHeight = 5;
 constexpr float kRespawnLift = 3;
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 void SetText(const Ref<Text>& label, std::string text) {
   if (label) label->text = std::move(text);

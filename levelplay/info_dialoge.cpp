@@ -5,14 +5,6 @@
 
 namespace outbreak {
 
-namespace {
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-}  // namespace
-
 void InfoDialoge::Show() {
   SetActive(infoDialogeMenu, true);
 }

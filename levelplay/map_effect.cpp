@@ -12,9 +12,6 @@ void Trigger(const Ref<SceneObject>& object, const char* trigger) {
     if (auto* animator = object->GetComponent<Animator>()) animator->SetTrigger(trigger);
 }
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 }  // namespace
 
 void MapEffect::OnStart() {

@@ -4,12 +4,6 @@ namespace outbreak {
 
 TestBehave* TestBehave::instence = nullptr;
 
-namespace {
-void SetActive(const Ref<SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-}  // namespace
-
 void TestBehave::OnCreate() {
   instence = this;
 }

@@ -21,9 +21,6 @@ constexpr float kDelayyesDelay = 15.5f;
 constexpr float kTutorialDelay = 0.7f;
 constexpr float kTextReadingTime = 3;
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 void FirstLevelSlot(size_t slot, bool active) {
   if (levelWiseText* texts = levelWiseText::instence) texts->Switch(0, slot, active);

@@ -22,9 +22,6 @@ constexpr float kFirstAimDelay = 4;
 constexpr float kReShowDelay = 3;
 constexpr int kOpeningKills = 2;
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 // Points the direction arrow a character's motor holds at `target`.
 void AimArrowOf(const Ref<SceneObject>& character, const Ref<SceneObject>& target) {

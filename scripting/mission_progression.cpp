@@ -14,9 +14,6 @@ namespace {
 constexpr int kCompleteAbove = 98;
 constexpr float kFirstStep = 1;
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 }  // namespace
 
 Slider* MissionProgression::Bar() const {

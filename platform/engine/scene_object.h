@@ -122,4 +122,9 @@ class SceneObject {
   bool removing_ = false;
 };
 
+// Switches an object of the scene data on or off; a reference the scene left empty is skipped.
+inline void SetActive(const Ref<SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
 }  // namespace outbreak
