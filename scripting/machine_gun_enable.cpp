@@ -18,7 +18,7 @@ void MAchineGunEnable::OnTriggerStay(Collider& other) {
   if (sliderImage->fillAmount < kCollected) return;
   SetActive(SliderEnable, false);
   sliderImage->fillAmount = 0;
-  LevelSlot(11, 2, true);
+  LevelSlot(10, 2, true);
   AdvanceArrow();
   object().SetActive(false);
   SetActive(EnableOtherObject, true);
@@ -32,7 +32,7 @@ void MAchineGunEnable::OnTriggerExit(Collider& other) {
   if (sliderImage) sliderImage->fillAmount = 0;
 }
 
-void MAchineGunEnable::disabletest() { LevelSlot(11, 2, false); }
+void MAchineGunEnable::disabletest() { LevelSlot(10, 2, false); }
 
 void MAchineGunEnable::Describe(Reflect<MAchineGunEnable>& r) {
   r.field("sliderImage", &MAchineGunEnable::sliderImage);
