@@ -21,11 +21,21 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+  return operator new(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace outbreak {
@@ -41,7 +51,9 @@ void BM_ThousandRunningTweens(benchmark::State& state) {
   SceneObject& holder = engine.CreateObject("Holder");
   for (int i = 0; i < kTweens; ++i) {
     SceneObject& o = engine.CreateObject("Prop", &holder);
-    Tween::Start(o, {.kind = kinds[i % 3], .to = {1, 2, 3}, .time = 1.5f + (i % 7) * 0.1f,
+    Tween::Start(o, {.kind = kinds[i % 3],
+                     .to = {1, 2, 3},
+                     .time = 1.5f + (i % 7) * 0.1f,
                      .easeType = eases[(i / 3) % 3],
                      .loopType = i % 2 ? LoopType::pingPong : LoopType::restart,
                      .space = i % 4 == 0 ? TweenSpace::world : TweenSpace::local});
@@ -53,9 +65,9 @@ void BM_ThousandRunningTweens(benchmark::State& state) {
   const long long allocations = g_allocations.load() - before;
   state.counters["allocations_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
-  state.counters["ns_per_tween"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kTweens,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_tween"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ThousandRunningTweens)->Unit(benchmark::kMicrosecond);
 

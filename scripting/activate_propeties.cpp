@@ -1,7 +1,7 @@
 #include "scripting/activate_propeties.h"
 
-#include "platform/engine/collider.h"
 #include "levelplay/info_dialoge.h"
+#include "platform/engine/collider.h"
 #include "platform/engine/log.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"

@@ -1,5 +1,6 @@
 #pragma once
-// A weapon of the tutorial lying on the ground: touching it at the right step of the tutorial teaches that weapon.
+// A weapon of the tutorial lying on the ground: touching it at the right step of the tutorial
+// teaches that weapon.
 
 #include "platform/engine/engine.h"
 

@@ -1,7 +1,5 @@
 #include "scripting/air_con_fan.h"
 
-
-
 namespace outbreak {
 
 void AirConFan::OnPhysicsStep() {
@@ -9,7 +7,9 @@ void AirConFan::OnPhysicsStep() {
   transform().localRotation = transform().localRotation * EulerDegrees(Vec3(0, 0, degrees));
 }
 
-void AirConFan::Describe(Reflect<AirConFan>& r) { r.field("speed", &AirConFan::speed); }
+void AirConFan::Describe(Reflect<AirConFan>& r) {
+  r.field("speed", &AirConFan::speed);
+}
 
 OUTBREAK_COMPONENT(AirConFan)
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/audio/audio_source.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/engine/engine.h"
+#include "platform/physics/rigidbody.h"
 
 namespace outbreak {
 

@@ -1,7 +1,5 @@
 #include "scripting/constant_highlighting.h"
 
-
-
 namespace outbreak {
 
 void ConstantHighlighting::OnStart() {

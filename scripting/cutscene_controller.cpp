@@ -27,7 +27,9 @@ void cutsceneController::DiableLavel3CutScene() {
   if (GameStateManager* gsm = GameStateManager::instance) gsm->ShowTouchPad();
 }
 
-void cutsceneController::DiableLavel2CutScene() { SetActive(DisEnableObjects, false); }
+void cutsceneController::DiableLavel2CutScene() {
+  SetActive(DisEnableObjects, false);
+}
 
 void cutsceneController::OnTriggerEnter(Collider& other) {
   if (!IsPlayer(other.object())) return;
@@ -36,7 +38,8 @@ void cutsceneController::OnTriggerEnter(Collider& other) {
   SetActive(DisEnableObjects, true);
   object().SetActive(false);
   if (level_ != kTriggerLevel) return;
-  if (MYCHECKPOINT* checkpoint = MYCHECKPOINT::instance) SetActive(checkpoint->ActivateEnemies, false);
+  if (MYCHECKPOINT* checkpoint = MYCHECKPOINT::instance)
+    SetActive(checkpoint->ActivateEnemies, false);
   LevelSlot(1, 4, true);
   LevelSlot(1, 6, true);
   CallLater("DiableLavel2CutScene", kSceneSeconds);

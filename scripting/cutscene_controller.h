@@ -1,6 +1,6 @@
 #pragma once
-// The cut-scenes of levels 1 and 2: level 2 opens with the touch pad away for a few seconds; a trigger
-// in level 1 shows the scene ahead and moves the arrow on.
+// The cut-scenes of levels 1 and 2: level 2 opens with the touch pad away for a few seconds; a
+// trigger in level 1 shows the scene ahead and moves the arrow on.
 
 #include "platform/engine/engine.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Level 2's machine: once the area is nearly clear the player reaches it, the machine runs and the
 // gate opens.
-#include "platform/kit/animator.h"
 #include "platform/engine/engine.h"
+#include "platform/kit/animator.h"
 
 namespace outbreak {
 

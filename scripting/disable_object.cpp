@@ -9,8 +9,12 @@ void DisableObject::When(outbreak::DisableObjects moment) {
   if (DisableObjects == moment) SetActive(Object, false);
 }
 
-void DisableObject::OnEnable() { When(outbreak::DisableObjects::WhenEnabled); }
-void DisableObject::OnDisable() { When(outbreak::DisableObjects::WhenDisabled); }
+void DisableObject::OnEnable() {
+  When(outbreak::DisableObjects::WhenEnabled);
+}
+void DisableObject::OnDisable() {
+  When(outbreak::DisableObjects::WhenDisabled);
+}
 
 void DisableObject::OnTriggerEnter(Collider& other) {
   if (IsPlayer(other.object())) When(outbreak::DisableObjects::Trigger_Disable);

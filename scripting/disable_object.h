@@ -1,5 +1,6 @@
 #pragma once
-// A switch that can deactivate another object when it comes on, when the player walks in, or when it goes off.
+// A switch that can deactivate another object when it comes on, when the player walks in, or when
+// it goes off.
 
 #include "platform/engine/engine.h"
 
@@ -24,4 +25,5 @@ class DisableObject : public Component {
 
 }  // namespace outbreak
 
-OUTBREAK_ENUM(outbreak::DisableObjects, {"WhenEnabled", 0}, {"Trigger_Disable", 1}, {"WhenDisabled", 2})
+OUTBREAK_ENUM(outbreak::DisableObjects, {"WhenEnabled", 0}, {"Trigger_Disable", 1},
+              {"WhenDisabled", 2})

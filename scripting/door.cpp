@@ -13,7 +13,9 @@ void Door::OnStart() {
   CallLater("Offcam", kCameraSeconds);
 }
 
-void Door::Offcam() { SetActive(camera, false); }
+void Door::Offcam() {
+  SetActive(camera, false);
+}
 
 void Door::Describe(Reflect<Door>& r) {
   r.field("door", &Door::door);

@@ -5,14 +5,18 @@
 
 namespace outbreak {
 
-void DoorClose::OnStart() { animator_ = Ref<Animator>(AnimatorOf(Door)); }
+void DoorClose::OnStart() {
+  animator_ = Ref<Animator>(AnimatorOf(Door));
+}
 
 void DoorClose::OnTriggerExit(Collider& other) {
   if (!IsPlayer(other.object())) return;
   if (animator_) animator_->SetTrigger("Closing");
 }
 
-void DoorClose::Describe(Reflect<DoorClose>& r) { r.field("Door", &DoorClose::Door); }
+void DoorClose::Describe(Reflect<DoorClose>& r) {
+  r.field("Door", &DoorClose::Door);
+}
 
 OUTBREAK_COMPONENT(DoorClose)
 

@@ -1,7 +1,7 @@
 #pragma once
 // Closes a door behind the player as it leaves the doorway.
-#include "platform/kit/animator.h"
 #include "platform/engine/engine.h"
+#include "platform/kit/animator.h"
 
 namespace outbreak {
 

@@ -30,7 +30,8 @@ void DoorOpen::OnTriggerEnter(Collider& other) {
   SetActive(Arrows, 0, false);
   SetActive(Arrows, 1, true);
   if (PrefsManager::GetCurrentSelectedLevel() == 1)
-    if (levelWiseText* texts = levelWiseText::instence) texts->StartSequence(texts->Level2EndFunction());
+    if (levelWiseText* texts = levelWiseText::instence)
+      texts->StartSequence(texts->Level2EndFunction());
 }
 
 void DoorOpen::DoorOpenNow() {

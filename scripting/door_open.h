@@ -2,8 +2,8 @@
 // A pair of doors: the first opens as the player walks up, the second on a cut-scene's cue.
 #include <vector>
 
-#include "platform/kit/animator.h"
 #include "platform/engine/engine.h"
+#include "platform/kit/animator.h"
 
 namespace outbreak {
 
@@ -12,7 +12,7 @@ class DoorOpen : public Component {
   static DoorOpen* instance;  // published on creation: the newest opener
 
   Ref<SceneObject> Door, Door2;
-  Ref<Animator> DoorAnim, DoorAnim2;  // taken from Door and Door2 at start
+  Ref<Animator> DoorAnim, DoorAnim2;     // taken from Door and Door2 at start
   std::vector<Ref<SceneObject>> Arrows;  // [0] goes off, [1] comes on as the player goes through
 
   void OnCreate() override { instance = this; }

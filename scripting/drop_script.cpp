@@ -26,7 +26,9 @@ void DropScript::OnTriggerEnter(Collider& other) {
   if (delivered == kBoxes) CallLater("complete", kCompleteSeconds);
 }
 
-void DropScript::complete() { CompleteLevel(); }
+void DropScript::complete() {
+  CompleteLevel();
+}
 
 void DropScript::Describe(Reflect<DropScript>& r) {
   r.field("DropBoxes", &DropScript::DropBoxes);

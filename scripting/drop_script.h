@@ -1,5 +1,6 @@
 #pragma once
-// The drop zone of the box level: each visit after a pick-up delivers one box; the third wins the level.
+// The drop zone of the box level: each visit after a pick-up delivers one box; the third wins the
+// level.
 #include <vector>
 
 #include "platform/engine/engine.h"

@@ -12,7 +12,9 @@ namespace {
 constexpr float kLessonSeconds = 7;
 }  // namespace
 
-void enableBomb::OnFrame() { Player = Ref<SceneObject>(engine().FindWithTag("Player")); }
+void enableBomb::OnFrame() {
+  Player = Ref<SceneObject>(engine().FindWithTag("Player"));
+}
 
 void enableBomb::AutoShoot(bool on) {
   if (Player)

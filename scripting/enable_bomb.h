@@ -1,5 +1,6 @@
 #pragma once
-// The point where the grenade button is revealed: automatic fire pauses for a few seconds so the player can try it.
+// The point where the grenade button is revealed: automatic fire pauses for a few seconds so the
+// player can try it.
 #include <vector>
 
 #include "platform/engine/engine.h"

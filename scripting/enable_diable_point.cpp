@@ -15,7 +15,8 @@ void EnableDiablePoint::OnTriggerEnter(Collider& other) {
 }
 
 void EnableDiablePoint::g() {
-  if (level14CutSceneController* controller = level14CutSceneController::instance) controller->aoog();
+  if (level14CutSceneController* controller = level14CutSceneController::instance)
+    controller->aoog();
 }
 
 void EnableDiablePoint::Describe(Reflect<EnableDiablePoint>& r) {

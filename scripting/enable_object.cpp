@@ -9,8 +9,12 @@ void EnableObject::When(EnableObjects moment) {
   if (enableObjects == moment) SetActive(Object, true);
 }
 
-void EnableObject::OnEnable() { When(EnableObjects::WhenEnabled); }
-void EnableObject::OnDisable() { When(EnableObjects::WhenDisabled); }
+void EnableObject::OnEnable() {
+  When(EnableObjects::WhenEnabled);
+}
+void EnableObject::OnDisable() {
+  When(EnableObjects::WhenDisabled);
+}
 
 void EnableObject::OnTriggerEnter(Collider& other) {
   if (IsPlayer(other.object())) When(EnableObjects::Trigger_Enable);

@@ -5,7 +5,9 @@
 
 namespace outbreak {
 
-void goggleScript::OnStart() { SetActive(nightvision, false); }
+void goggleScript::OnStart() {
+  SetActive(nightvision, false);
+}
 
 void goggleScript::OnTriggerEnter(Collider& other) {
   if (!IsPlayer(other.object())) return;
@@ -13,7 +15,9 @@ void goggleScript::OnTriggerEnter(Collider& other) {
   SetActive(nightvision, true);
 }
 
-void goggleScript::Describe(Reflect<goggleScript>& r) { r.field("nightvision", &goggleScript::nightvision); }
+void goggleScript::Describe(Reflect<goggleScript>& r) {
+  r.field("nightvision", &goggleScript::nightvision);
+}
 
 OUTBREAK_COMPONENT(goggleScript)
 

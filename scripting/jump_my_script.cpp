@@ -11,7 +11,8 @@ constexpr float kLeapSpeed = 5;
 }  // namespace
 
 void jumpMyScript::OnStart() {
-  if (SceneObject* parent = object().parent()) zombieAnimator = Ref<Animator>(parent->GetComponent<Animator>());
+  if (SceneObject* parent = object().parent())
+    zombieAnimator = Ref<Animator>(parent->GetComponent<Animator>());
 }
 
 void jumpMyScript::OnFrame() {

@@ -1,13 +1,13 @@
 #pragma once
 // Makes a zombie jump over the first block it runs into.
-#include "platform/kit/animator.h"
 #include "platform/engine/engine.h"
+#include "platform/kit/animator.h"
 
 namespace outbreak {
 
 class jumpMyScript : public Component {
  public:
-  float Distance = 2;  // how far ahead the zombie looks for a block
+  float Distance = 2;            // how far ahead the zombie looks for a block
   Ref<Animator> zombieAnimator;  // the parent's, taken at start
 
   void OnStart() override;

@@ -22,7 +22,9 @@ void level14CutSceneController::OnFrame() {
   firstCheckPointPending_ = false;
 }
 
-void level14CutSceneController::aoog() { CallLater("OpenDorr", kDoorSeconds); }
+void level14CutSceneController::aoog() {
+  CallLater("OpenDorr", kDoorSeconds);
+}
 
 void level14CutSceneController::OpenDorr() {
   if (!doorPending_) return;

@@ -1,6 +1,6 @@
 #pragma once
-// Level 13's scene: the first checkpoint shows when one enemy is left; the bullets point opens the door
-// and lets the next zombies in.
+// Level 13's scene: the first checkpoint shows when one enemy is left; the bullets point opens the
+// door and lets the next zombies in.
 
 #include "platform/engine/engine.h"
 

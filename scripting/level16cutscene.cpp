@@ -10,7 +10,9 @@ constexpr float kDoorSeconds = 10;
 constexpr float kCameraSeconds = 3;
 }  // namespace
 
-void level16cutscene::OnStart() { CallLater("OpenDoor", kDoorSeconds); }
+void level16cutscene::OnStart() {
+  CallLater("OpenDoor", kDoorSeconds);
+}
 
 void level16cutscene::OpenDoor() {
   if (Animator* animator = AnimatorOf(Door)) animator->SetEnabled(true);

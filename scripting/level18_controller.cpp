@@ -11,7 +11,9 @@ void level18Controller::OnRemove() {
   if (instance == this) instance = nullptr;
 }
 
-void level18Controller::PickboxesFunction() { SetActive(PickBoxes, static_cast<size_t>(counter_), false); }
+void level18Controller::PickboxesFunction() {
+  SetActive(PickBoxes, static_cast<size_t>(counter_), false);
+}
 
 void level18Controller::DropboxesFunction() {
   SetActive(DropBoxes, static_cast<size_t>(counter_), false);

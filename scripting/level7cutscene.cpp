@@ -10,7 +10,9 @@ void level7cutscene::OnRemove() {
   if (instance == this) instance = nullptr;
 }
 
-void level7cutscene::enableDisablecam() { StartSequence(CameraRun()); }
+void level7cutscene::enableDisablecam() {
+  StartSequence(CameraRun());
+}
 
 Sequence level7cutscene::CameraRun() {
   SetActive(camera, true);

@@ -32,7 +32,9 @@ void MAchineGunEnable::OnTriggerExit(Collider& other) {
   if (sliderImage) sliderImage->fillAmount = 0;
 }
 
-void MAchineGunEnable::disabletest() { LevelSlot(10, 2, false); }
+void MAchineGunEnable::disabletest() {
+  LevelSlot(10, 2, false);
+}
 
 void MAchineGunEnable::Describe(Reflect<MAchineGunEnable>& r) {
   r.field("sliderImage", &MAchineGunEnable::sliderImage);

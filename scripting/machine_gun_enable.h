@@ -1,7 +1,8 @@
 #pragma once
-// A zone the player must stand in while a bar fills to collect the machine gun; stepping out loses the progress.
-#include "platform/ui/image.h"
+// A zone the player must stand in while a bar fills to collect the machine gun; stepping out loses
+// the progress.
 #include "platform/engine/engine.h"
+#include "platform/ui/image.h"
 
 namespace outbreak {
 

@@ -8,7 +8,9 @@ namespace {
 constexpr float kHandOverSeconds = 5;
 }  // namespace
 
-void makechild::OnStart() { CallLater("chalMeraPutt", kHandOverSeconds); }
+void makechild::OnStart() {
+  CallLater("chalMeraPutt", kHandOverSeconds);
+}
 
 void makechild::chalMeraPutt() {
   Player = Ref<SceneObject>(engine().FindWithTag("Player"));

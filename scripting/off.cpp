@@ -8,8 +8,12 @@ namespace {
 constexpr float kCameraSeconds = 4.2f;
 }  // namespace
 
-void off::OnStart() { CallLater("offfff", kCameraSeconds); }
-void off::offfff() { SetActive(offcamer, false); }
+void off::OnStart() {
+  CallLater("offfff", kCameraSeconds);
+}
+void off::offfff() {
+  SetActive(offcamer, false);
+}
 
 void off::Describe(Reflect<off>& r) {
   r.field("offcamer", &off::offcamer);

@@ -8,10 +8,16 @@ namespace {
 constexpr float kCompleteSeconds = 3;
 }  // namespace
 
-void ofplayer::OnStart() { CallLater("offplayer", kCompleteSeconds); }
-void ofplayer::offplayer() { CompleteLevel(); }
+void ofplayer::OnStart() {
+  CallLater("offplayer", kCompleteSeconds);
+}
+void ofplayer::offplayer() {
+  CompleteLevel();
+}
 
-void ofplayer::Describe(Reflect<ofplayer>& r) { r.call("offplayer", &ofplayer::offplayer); }
+void ofplayer::Describe(Reflect<ofplayer>& r) {
+  r.call("offplayer", &ofplayer::offplayer);
+}
 
 OUTBREAK_COMPONENT(ofplayer)
 

@@ -1,5 +1,6 @@
 #pragma once
-// A key the player walks over: it is taken, and the door it belongs to opens and lets the player by.
+// A key the player walks over: it is taken, and the door it belongs to opens and lets the player
+// by.
 
 #include "platform/engine/engine.h"
 

@@ -5,13 +5,17 @@
 
 namespace outbreak {
 
-void PickItem::OnEnable() { SetActive(Object, true); }
+void PickItem::OnEnable() {
+  SetActive(Object, true);
+}
 
 void PickItem::OnTriggerEnter(Collider& other) {
   if (IsPlayer(other.object())) SetActive(Object, false);
 }
 
-void PickItem::Describe(Reflect<PickItem>& r) { r.field("Object", &PickItem::Object); }
+void PickItem::Describe(Reflect<PickItem>& r) {
+  r.field("Object", &PickItem::Object);
+}
 
 OUTBREAK_COMPONENT(PickItem)
 

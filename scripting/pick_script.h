@@ -2,8 +2,8 @@
 // A pick-up zone of the box level: standing in it fills a bar until the next box is in hand.
 #include <vector>
 
-#include "platform/ui/image.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/image.h"
 
 namespace outbreak {
 

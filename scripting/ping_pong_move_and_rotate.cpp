@@ -7,11 +7,16 @@ namespace outbreak {
 
 void PingPongMoveAndRotate::OnStart() {
   SceneObject& self = object();
-  Tween::Start(self, {.kind = TweenKind::move, .to = {xNew, yNew, zNew}, .time = movingtime,
+  Tween::Start(self, {.kind = TweenKind::move,
+                      .to = {xNew, yNew, zNew},
+                      .time = movingtime,
                       .loopType = LoopType::pingPong});
-  Tween::Start(self, {.kind = TweenKind::rotate, .to = {xNewRot, yNewRot, zNewRot},
-                      .time = rotatingtime, .loopType = LoopType::restart});
-  Tween::Start(self, {.kind = TweenKind::scale, .to = {xNewScl, yNewScl, zNewScl}, .time = scalingtime});
+  Tween::Start(self, {.kind = TweenKind::rotate,
+                      .to = {xNewRot, yNewRot, zNewRot},
+                      .time = rotatingtime,
+                      .loopType = LoopType::restart});
+  Tween::Start(self,
+               {.kind = TweenKind::scale, .to = {xNewScl, yNewScl, zNewScl}, .time = scalingtime});
 }
 
 void PingPongMoveAndRotate::Describe(Reflect<PingPongMoveAndRotate>& r) {

@@ -9,7 +9,9 @@ void PingPongScale::OnStart() {
   const Vec3 size(xNewScl, yNewScl, zNewScl);
   Tween::Start(object(), {.kind = TweenKind::scale, .to = size, .time = scalingtime});
   if (Istrue)
-    Tween::Start(object(), {.kind = TweenKind::scale, .to = size, .time = scalingtime,
+    Tween::Start(object(), {.kind = TweenKind::scale,
+                            .to = size,
+                            .time = scalingtime,
                             .loopType = LoopType::pingPong});
 }
 

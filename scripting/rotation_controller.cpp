@@ -1,7 +1,5 @@
 #include "scripting/rotation_controller.h"
 
-
-
 namespace outbreak {
 
 void RotationController::OnFrame() {

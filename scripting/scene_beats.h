@@ -53,6 +53,8 @@ inline Animator* AnimatorOf(const Ref<SceneObject>& object) {
   return object ? object->GetComponentInChildren<Animator>(true) : nullptr;
 }
 
-inline bool IsPlayer(const SceneObject& object) { return object.CompareTag("Player"); }
+inline bool IsPlayer(const SceneObject& object) {
+  return object.CompareTag("Player");
+}
 
 }  // namespace outbreak

@@ -4,7 +4,9 @@
 
 namespace outbreak {
 
-void HighlighterController::OnStart() { ConstantOffImmediate(); }
+void HighlighterController::OnStart() {
+  ConstantOffImmediate();
+}
 
 // The level is worked out from the clock when asked, so an outline costs nothing per frame.
 float HighlighterController::intensity() const {
@@ -30,8 +32,12 @@ void HighlighterController::ConstantOnImmediate(Color color) {
   Fade(1, true);
 }
 
-void HighlighterController::ConstantOff() { Fade(0, false); }
-void HighlighterController::ConstantOffImmediate() { Fade(0, true); }
+void HighlighterController::ConstantOff() {
+  Fade(0, false);
+}
+void HighlighterController::ConstantOffImmediate() {
+  Fade(0, true);
+}
 
 void HighlighterController::Describe(Reflect<HighlighterController>& r) {
   r.field("width", &HighlighterController::width);

@@ -10,7 +10,7 @@ namespace outbreak {
 
 class HighlighterController : public Component {
  public:
-  float width = 2;          // pixels on screen
+  float width = 2;            // pixels on screen
   float fadeSeconds = 0.25f;  // how long a constant outline takes to come up or go away
 
   // A controller starts with no outline.

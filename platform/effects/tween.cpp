@@ -32,13 +32,17 @@ void Tween::Apply(Vec3 value) {
   const bool local = args.space == TweenSpace::local;
   switch (args.kind) {
     case TweenKind::move:
-      if (local) t.localPosition = value;
-      else t.SetPosition(value);
+      if (local)
+        t.localPosition = value;
+      else
+        t.SetPosition(value);
       break;
     case TweenKind::rotate:
       // Angles are blended as angles, so a turn to 360 degrees goes once round.
-      if (local) t.localRotation = EulerDegrees(value);
-      else t.SetRotation(EulerDegrees(value));
+      if (local)
+        t.localRotation = EulerDegrees(value);
+      else
+        t.SetRotation(EulerDegrees(value));
       break;
     case TweenKind::scale:
       t.localScale = value;
@@ -102,7 +106,9 @@ void TweenArgs::Describe(Reflect<TweenArgs>& r) {
   r.field("onComplete", &TweenArgs::onComplete);
 }
 
-void Tween::Describe(Reflect<Tween>& r) { r.field("args", &Tween::args); }
+void Tween::Describe(Reflect<Tween>& r) {
+  r.field("args", &Tween::args);
+}
 
 OUTBREAK_RECORD(TweenArgs)
 OUTBREAK_COMPONENT(Tween)

@@ -153,9 +153,10 @@ TEST_F(PropsTest, SwitchesActInTheirOwnMoment) {
     outbreak::DisableObjects disableMode;
     const char* moment;  // "enabled", "trigger", "disabled"
   };
-  const Case cases[] = {{EnableObjects::WhenEnabled, outbreak::DisableObjects::WhenEnabled, "enabled"},
-                        {EnableObjects::Trigger_Enable, outbreak::DisableObjects::Trigger_Disable, "trigger"},
-                        {EnableObjects::WhenDisabled, outbreak::DisableObjects::WhenDisabled, "disabled"}};
+  const Case cases[] = {
+      {EnableObjects::WhenEnabled, outbreak::DisableObjects::WhenEnabled, "enabled"},
+      {EnableObjects::Trigger_Enable, outbreak::DisableObjects::Trigger_Disable, "trigger"},
+      {EnableObjects::WhenDisabled, outbreak::DisableObjects::WhenDisabled, "disabled"}};
   Start(3);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.moment);

@@ -38,30 +38,88 @@ TEST_F(TweenTest, CurvesAndLoopModesPlaceTheObjectOnTime) {
     LoopType loop;
     float time, delay;
     std::vector<Sample> samples;
-    int completions;      // by the last sample
-    bool removedAtEnd;    // the tween component is gone by the last sample
+    int completions;    // by the last sample
+    bool removedAtEnd;  // the tween component is gone by the last sample
   };
   const std::vector<Case> cases = {
-      {"linear once", EaseType::linear, LoopType::once, 2, 0, {{0.5, 2.5f}, {1, 5}, {2.5, 10}, {4, 10}}, 1, true},
-      {"ease in-out once", EaseType::easeInOutCubic, LoopType::once, 2, 0,
-       {{0.5, 0.625f}, {1, 5}, {1.5, 9.375f}, {2.5, 10}}, 1, true},
+      {"linear once",
+       EaseType::linear,
+       LoopType::once,
+       2,
+       0,
+       {{0.5, 2.5f}, {1, 5}, {2.5, 10}, {4, 10}},
+       1,
+       true},
+      {"ease in-out once",
+       EaseType::easeInOutCubic,
+       LoopType::once,
+       2,
+       0,
+       {{0.5, 0.625f}, {1, 5}, {1.5, 9.375f}, {2.5, 10}},
+       1,
+       true},
       // Back-out overshoots the target before it settles on it.
-      {"ease out-back once", EaseType::easeOutBack, LoopType::once, 2, 0, {{1, 10.877f}, {2.5, 10}}, 1, true},
-      {"linear restart", EaseType::linear, LoopType::restart, 2, 0, {{1, 5}, {2.5, 2.5f}, {3, 5}, {5, 5}}, 0, false},
-      {"linear ping-pong", EaseType::linear, LoopType::pingPong, 2, 0,
-       {{1, 5}, {3, 5}, {3.5, 2.5f}, {4.5, 2.5f}, {5, 5}}, 0, false},
-      {"ease in-out ping-pong", EaseType::easeInOutCubic, LoopType::pingPong, 2, 0, {{3.5, 0.625f}}, 0, false},
-      {"delayed once", EaseType::linear, LoopType::once, 2, 1, {{0.9, 0}, {2, 5}, {3.5, 10}}, 1, true},
+      {"ease out-back once",
+       EaseType::easeOutBack,
+       LoopType::once,
+       2,
+       0,
+       {{1, 10.877f}, {2.5, 10}},
+       1,
+       true},
+      {"linear restart",
+       EaseType::linear,
+       LoopType::restart,
+       2,
+       0,
+       {{1, 5}, {2.5, 2.5f}, {3, 5}, {5, 5}},
+       0,
+       false},
+      {"linear ping-pong",
+       EaseType::linear,
+       LoopType::pingPong,
+       2,
+       0,
+       {{1, 5}, {3, 5}, {3.5, 2.5f}, {4.5, 2.5f}, {5, 5}},
+       0,
+       false},
+      {"ease in-out ping-pong",
+       EaseType::easeInOutCubic,
+       LoopType::pingPong,
+       2,
+       0,
+       {{3.5, 0.625f}},
+       0,
+       false},
+      {"delayed once",
+       EaseType::linear,
+       LoopType::once,
+       2,
+       1,
+       {{0.9, 0}, {2, 5}, {3.5, 10}},
+       1,
+       true},
       // No time to take: the target at once, and the completion once, looping or not.
       {"zero time", EaseType::linear, LoopType::once, 0, 0, {{0.05, 10}, {1, 10}}, 1, true},
-      {"negative time", EaseType::linear, LoopType::pingPong, -1, 0, {{0.05, 10}, {1, 10}}, 1, true},
+      {"negative time",
+       EaseType::linear,
+       LoopType::pingPong,
+       -1,
+       0,
+       {{0.05, 10}, {1, 10}},
+       1,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     box.transform.localPosition = Vec3(0);
     listener.done = 0;
-    Tween& tween = Tween::Start(box, {.to = {10, 0, 0}, .time = c.time, .delay = c.delay,
-                                      .easeType = c.ease, .loopType = c.loop, .onComplete = "Done"});
+    Tween& tween = Tween::Start(box, {.to = {10, 0, 0},
+                                      .time = c.time,
+                                      .delay = c.delay,
+                                      .easeType = c.ease,
+                                      .loopType = c.loop,
+                                      .onComplete = "Done"});
     const Ref<Tween> ref(&tween);
     double now = 0;
     for (const Sample& s : c.samples) {
@@ -81,7 +139,8 @@ TEST_F(TweenTest, RotationBlendsAnglesAndWorldSpaceMovesThroughTheParent) {
   holder.transform.localPosition = Vec3(5, 0, 0);
   box.SetParent(&holder, false);
   Tween::Start(box, {.kind = TweenKind::rotate, .to = {0, 90, 0}, .time = 2});
-  Tween::Start(box, {.kind = TweenKind::move, .to = {15, 0, 0}, .time = 2, .space = TweenSpace::world});
+  Tween::Start(box,
+               {.kind = TweenKind::move, .to = {15, 0, 0}, .time = 2, .space = TweenSpace::world});
   Tween::Start(box, {.kind = TweenKind::scale, .to = {3, 3, 3}, .time = 2});
   RunFor(1);
   EXPECT_NEAR(box.transform.eulerAngles().y, 45, 0.5f);
