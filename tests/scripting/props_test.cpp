@@ -9,16 +9,20 @@
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
 #include "scripting/activate_propeties.h"
+#include "scripting/air_con_fan.h"
 #include "scripting/cutscene_machinelevel3.h"
 #include "scripting/disable_object.h"
+#include "scripting/door_open.h"
 #include "scripting/drop_script.h"
 #include "scripting/enable_object.h"
 #include "scripting/jump_my_script.h"
 #include "scripting/level14_cut_scene_controller.h"
 #include "scripting/level18_controller.h"
 #include "scripting/machine_gun_enable.h"
+#include "scripting/open_gate_button.h"
 #include "scripting/pick_script.h"
 #include "scripting/ping_pong_scale.h"
+#include "scripting/rotation_controller.h"
 #include "tests/scripting/chain_scene.h"
 
 namespace outbreak {
@@ -289,6 +293,39 @@ TEST_F(PropsTest, BoxControllerAndZombieJumpStayInsideTheirScene) {
   EXPECT_EQ(animator.state(), "Jump");
   EXPECT_EQ(LogCount("Got It"), 1);
   EXPECT_NE(jump.zombieAnimator.get(), nullptr);
+}
+
+TEST_F(PropsTest, AKeyOpensItsGateAndLetsThePlayerThrough) {
+  SceneObject& key = Zone("Key", Vec3(20, 0, 0));
+  auto& button = key.AddComponent<OpenGateButton>();
+  SceneObject& model = Thing("KeyModel");
+  button.Key = Ref<SceneObject>(&model);
+  SceneObject& gate = Thing("Gate");
+  gate.transform.localPosition = Vec3(20, 0, 20);
+  auto& bar = gate.AddComponent<BoxCollider>();
+  auto& opener = gate.AddComponent<DoorOpen>();
+  SceneObject& leaf = engine.CreateObject("Leaf", &gate);
+  auto& animator = leaf.AddComponent<Animator>();
+  opener.Door = Ref<SceneObject>(&leaf);
+  button.Door = Ref<SceneObject>(&gate);
+  Start(7);
+  MoveTo(key);
+  Frames(3);
+  EXPECT_FALSE(model.activeSelf());
+  EXPECT_EQ(animator.lastTrigger(), "Opening");
+  EXPECT_FALSE(bar.enabled());
+}
+
+TEST_F(PropsTest, SpinnersTurnAtTheirRates) {
+  SceneObject& fan = Thing("Fan");
+  fan.AddComponent<AirConFan>().speed = 45;
+  SceneObject& sign = Thing("Sign");
+  auto& spin = sign.AddComponent<RotationController>();
+  spin.speedX = spin.speedZ = 0;  // 40 degrees a second about its own up axis
+  Start(8);
+  RunFor(1);
+  EXPECT_NEAR(fan.transform.eulerAngles().z, 45, 1.5f);
+  EXPECT_NEAR(sign.transform.eulerAngles().y, 40, 1.5f);
 }
 
 }  // namespace
