@@ -4,6 +4,7 @@
 
 #include "levelplay/game_state_manager.h"
 #include "levelplay/level_manager.h"
+#include "levelplay/rotate_toward_point.h"
 #include "levelplay/show_distence.h"
 #include "platform/kit/character_motor.h"
 
@@ -86,7 +87,10 @@ Sequence PointArrow::FollowRuns() {
 void PointArrow::Follow() {
   if (SceneObject* player = Player.get())
     if (auto* motor = player->GetComponent<CharacterMotor>()) playerArrow = motor->PlayerArrow;
-  if (const Ref<SceneObject>* target = Entry(CheckPointForArrow)) Destination = *target;
+  if (const Ref<SceneObject>* target = Entry(CheckPointForArrow)) {
+    AimTurner(*target);
+    Destination = *target;
+  }
   if (const std::string* text = Entry(arrowtext))
     if (ShowDistence::Instence) ShowDistence::Instence->showDiscription(*text);
 }
@@ -95,6 +99,12 @@ void PointArrow::updateArrowDestination() {
   // The list's last entry stays in place past its end, so the counter stops there too.
   const size_t longest = std::max(CheckPointForArrow.size(), arrowtext.size());
   if (i < static_cast<int>(longest)) i += 1;
+  if (const Ref<SceneObject>* target = Entry(CheckPointForArrow)) AimTurner(*target);
+}
+
+void PointArrow::AimTurner(const Ref<SceneObject>& target) {
+  if (SceneObject* arrow = playerArrow.get())
+    if (auto* turner = arrow->GetComponent<RotateTowardPoint>()) turner->Destination = target;
 }
 
 void PointArrow::updatearrowText() {

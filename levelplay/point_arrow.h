@@ -49,6 +49,8 @@ class PointArrow : public Component {
   Sequence FollowRuns();
   Sequence SpawnBehindFade();
   void Follow();
+  // The turner on the player's arrow faces the given checkpoint.
+  void AimTurner(const Ref<SceneObject>& target);
   // Entry `i` of a list, the last one past its end; none for an empty list.
   template <class T>
   const T* Entry(const std::vector<T>& list) const;

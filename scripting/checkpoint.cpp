@@ -8,6 +8,7 @@
 #include "platform/engine/log.h"
 #include "profile/prefs_manager.h"
 #include "scripting/checkpoint_manager.h"
+#include "scripting/door_open.h"
 #include "scripting/level_wise_text.h"
 
 namespace outbreak {
@@ -124,7 +125,7 @@ void Checkpoint::OnTriggerEnter(Collider& other) {
   switch (cutSceneOption) {
     case CutSceneOption::Non_Trigger_Cut_Scene:
       if (CheckpointManager* manager = CheckpointManager::instance) manager->enable();
-      // The shared door opener's DoorOpenNow() belongs here, once the level's doors exist.
+      if (DoorOpen* door = DoorOpen::instance) door->DoorOpenNow();
       FirstLevelSlot(2, false);
       object().SetActive(false);
       CheckpointManager::ForOtherObject = true;
@@ -191,9 +192,10 @@ void Checkpoint::Delayyes() {
   CallLater("dealyyes", kTutorialDelay);
 }
 
-// Lays out the controls for the player's tutorial step through the coordinator's
-// TutorialVsInput(), which comes with the in-level tutorial; until then there is nothing to lay out.
-void Checkpoint::dealyyes() {}
+// Lays out the controls for the player's tutorial step.
+void Checkpoint::dealyyes() {
+  if (GameStateManager* gsm = GameStateManager::instance) gsm->TutorialVsInput();
+}
 
 void Checkpoint::Describe(Reflect<Checkpoint>& r) {
   r.field("cutSceneOption", &Checkpoint::cutSceneOption);

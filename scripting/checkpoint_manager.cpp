@@ -8,7 +8,7 @@
 #include "platform/physics/box_collider.h"
 #include "profile/prefs_manager.h"
 #include "scripting/level_wise_text.h"
-#include "scripting/rotate_toward_point.h"
+#include "levelplay/rotate_toward_point.h"
 
 namespace outbreak {
 

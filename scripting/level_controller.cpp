@@ -1,6 +1,7 @@
 #include "scripting/level_controller.h"
 
 #include "levelplay/game_state_manager.h"
+#include "scripting/scene_beats.h"
 #include "platform/engine/log.h"
 #include "platform/kit/animator.h"
 #include "scripting/level_wise_text.h"
@@ -40,11 +41,10 @@ void levelController::LevelCompete() {
   }
 }
 
-// The direction arrow's re-aim (PointArrow's updateArrowDestination and updatearrowText) joins
-// the reveal with the heads-up arrow.
 Sequence levelController::Reveal() {
   co_await Wait(TimeToEnable);
   if (EnableObjectAfterAllKills) EnableObjectAfterAllKills->SetActive(true);
+  AdvanceArrow();
   if (Arrows) Arrows->SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "levelplay/game_state_manager.h"
+#include "levelplay/point_arrow.h"
 #include "platform/engine/log.h"
 #include "profile/prefs_manager.h"
 
@@ -12,7 +13,8 @@ levelWiseText* levelWiseText::instence = nullptr;
 
 // One step of a text sequence: switch a slot of the level's own list, wait, or hide the controls.
 struct levelWiseText::Step {
-  enum Kind { On, Off, Wait, HideControls } kind;
+  // AimOff: the player stops aiming all the time; ArrowOff: the direction arrow goes away.
+  enum Kind { On, Off, Wait, HideControls, AimOff, ArrowOff } kind;
   float value = 0;  // the slot, or the seconds to wait
 };
 
@@ -66,6 +68,12 @@ Sequence levelWiseText::Play(int level, std::vector<Step> steps) {
         break;
       case Step::HideControls:
         if (GameStateManager* gsm = GameStateManager::instance) gsm->DisableInputPanal();
+        break;
+      case Step::AimOff:
+        if (GameStateManager* gsm = GameStateManager::instance) gsm->enable();
+        break;
+      case Step::ArrowOff:
+        if (PointArrow* arrow = PointArrow::instance) arrow->OffArrow();
         break;
     }
   }
@@ -140,10 +148,8 @@ Sequence levelWiseText::Level1Start1Function() {
 Sequence levelWiseText::Level1StartFunction() {
   return Play(0, {Pause(5), Off(0), On(1), Pause(3), Off(1)});
 }
-// The coordinator's enable() (permanent aiming off) comes with the in-level tutorial and belongs
-// after the first wait of level 1's start.
 Sequence levelWiseText::Level2StartFunction() {
-  return Play(1, {Pause(2), Off(3), Pause(2), On(0), Pause(3), Off(0), Pause(25)});
+  return Play(1, {Pause(2), {Step::AimOff}, Off(3), Pause(2), On(0), Pause(3), Off(0), Pause(25)});
 }
 Sequence levelWiseText::Level2EndFunctionn() {
   return Play(1, {Pause(1), Off(4), On(5), Pause(1.5f), Off(5)});
@@ -187,9 +193,8 @@ Sequence levelWiseText::Level13StartFunction() {
 Sequence levelWiseText::Level14StartFunction() {
   return Play(13, {On(0), Pause(3), Off(0), On(1), Pause(4), Off(1)});
 }
-// PointArrow's OffArrow() comes with the heads-up arrow and belongs after the 1.5 s wait.
 Sequence levelWiseText::Level15StartFunction() {
-  return Play(14, {On(0), Pause(3), Off(0), Pause(1.5f), On(1), Pause(3), Off(1)});
+  return Play(14, {On(0), Pause(3), Off(0), Pause(1.5f), {Step::ArrowOff}, On(1), Pause(3), Off(1)});
 }
 Sequence levelWiseText::Level16StartFunction() {
   return Play(15, {On(0), Pause(3), Off(0), On(1), Pause(3), Off(1)});

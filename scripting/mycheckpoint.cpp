@@ -4,6 +4,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine/collider.h"
 #include "profile/prefs_manager.h"
+#include "scripting/scene_beats.h"
+#include "scripting/level7cutscene.h"
 #include "scripting/level_wise_text.h"
 
 namespace outbreak {
@@ -23,13 +25,17 @@ void MYCHECKPOINT::OnTriggerEnter(Collider& other) {
   if (ActivateEnemies) ActivateEnemies->SetActive(true);
   object().SetActive(false);
 
-  // The beats of the levels that have one. The direction arrow's re-aim (PointArrow's
-  // updateArrowDestination and updatearrowText) belongs to levels 1, 3, 4, 5, 8 and 12, and the
-  // level-7 cut-scene camera (level7cutscene's enableDisablecam) to level 6; they join here with
-  // their components.
+  // The beats of the levels that have one.
   levelWiseText* texts = levelWiseText::instence;
   switch (PrefsManager::GetCurrentSelectedLevel()) {
+    case 1:
+    case 3:
+    case 5:
+    case 12:
+      AdvanceArrow();
+      break;
     case 4:
+      AdvanceArrow();
       if (texts) texts->Level5StartFunction();
       break;
     case 6:
@@ -37,9 +43,11 @@ void MYCHECKPOINT::OnTriggerEnter(Collider& other) {
         level->InstenceSpawnCompanion = true;
         level->spawnCompanion();
       }
+      if (level7cutscene* cutscene = level7cutscene::instance) cutscene->enableDisablecam();
       break;
     case 8:
       if (texts) texts->level9startFunction();
+      AdvanceArrow();
       break;
     default:
       break;

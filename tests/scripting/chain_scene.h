@@ -10,7 +10,7 @@
 #include "scripting/checkpoint.h"
 #include "scripting/checkpoint_manager.h"
 #include "scripting/level_wise_text.h"
-#include "scripting/rotate_toward_point.h"
+#include "levelplay/rotate_toward_point.h"
 #include "tests/testing/launch_fixture.h"
 
 namespace outbreak {

@@ -1,4 +1,4 @@
-#include "scripting/rotate_toward_point.h"
+#include "levelplay/rotate_toward_point.h"
 
 #include <algorithm>
 

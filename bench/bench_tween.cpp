@@ -1,0 +1,75 @@
+// Value tweens: one frame with 1,000 running tweens, and the allocations such a frame makes.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/effects/tween.h"
+#include "platform/engine/launch.h"
+
+// Every allocation of the program is counted, so a frame that allocates shows it.
+namespace {
+std::atomic<long long> g_allocations{0};
+}  // namespace
+
+// GCC pairs operator new with delete, not with free; here both sides are malloc's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  return operator new(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace outbreak {
+namespace {
+
+// 1,000 tweens that never end: moves in both spaces, turns and pulses, with every curve.
+void BM_ThousandRunningTweens(benchmark::State& state) {
+  Launch launch;
+  Engine& engine = launch.engine();
+  constexpr int kTweens = 1000;
+  const TweenKind kinds[] = {TweenKind::move, TweenKind::rotate, TweenKind::scale};
+  const EaseType eases[] = {EaseType::linear, EaseType::easeInOutCubic, EaseType::easeOutBack};
+  SceneObject& holder = engine.CreateObject("Holder");
+  for (int i = 0; i < kTweens; ++i) {
+    SceneObject& o = engine.CreateObject("Prop", &holder);
+    Tween::Start(o, {.kind = kinds[i % 3],
+                     .to = {1, 2, 3},
+                     .time = 1.5f + (i % 7) * 0.1f,
+                     .easeType = eases[(i / 3) % 3],
+                     .loopType = i % 2 ? LoopType::pingPong : LoopType::restart,
+                     .space = i % 4 == 0 ? TweenSpace::world : TweenSpace::local});
+  }
+  engine.Frame(1.0f / 60);
+  engine.Frame(1.0f / 60);
+  const long long before = g_allocations.load();
+  for (auto _ : state) engine.Frame(1.0f / 60);
+  const long long allocations = g_allocations.load() - before;
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["ns_per_tween"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ThousandRunningTweens)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace outbreak

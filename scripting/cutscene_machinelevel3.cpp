@@ -1,0 +1,49 @@
+#include "scripting/cutscene_machinelevel3.h"
+
+#include "platform/engine/collider.h"
+#include "scripting/scene_beats.h"
+
+namespace outbreak {
+
+namespace {
+constexpr float kGateSeconds = 7;
+constexpr float kMachineSeconds = 10;
+}  // namespace
+
+void cutsceneMachinelevel3::OnFrame() {
+  if (LiveEnemies(engine()) <= kFewEnemies) SetActive(enable_CheckPoint, true);
+}
+
+void cutsceneMachinelevel3::OnTriggerEnter(Collider& other) {
+  if (!IsPlayer(other.object())) return;
+  SetActive(enable_machine, true);
+  SetActive(enable_CheckPoint, false);
+  SetActive(canvas, false);
+  CallLater("disableMachine", kMachineSeconds);
+  CallLater("opengate", kGateSeconds);
+}
+
+void cutsceneMachinelevel3::opengate() {
+  if (openGate) openGate->Play("opengate");
+  LevelSlot(2, 3, true);
+}
+
+void cutsceneMachinelevel3::disableMachine() {
+  SetActive(enable_machine, false);
+  SetActive(canvas, true);
+  LevelSlot(2, 3, false);
+  AdvanceArrow();
+}
+
+void cutsceneMachinelevel3::Describe(Reflect<cutsceneMachinelevel3>& r) {
+  r.field("enable_CheckPoint", &cutsceneMachinelevel3::enable_CheckPoint);
+  r.field("enable_machine", &cutsceneMachinelevel3::enable_machine);
+  r.field("canvas", &cutsceneMachinelevel3::canvas);
+  r.field("openGate", &cutsceneMachinelevel3::openGate);
+  r.call("opengate", &cutsceneMachinelevel3::opengate);
+  r.call("disableMachine", &cutsceneMachinelevel3::disableMachine);
+}
+
+OUTBREAK_COMPONENT(cutsceneMachinelevel3)
+
+}  // namespace outbreak

@@ -1,0 +1,30 @@
+#include "scripting/disable_object.h"
+
+#include "platform/engine/collider.h"
+#include "scripting/scene_beats.h"
+
+namespace outbreak {
+
+void DisableObject::When(outbreak::DisableObjects moment) {
+  if (DisableObjects == moment) SetActive(Object, false);
+}
+
+void DisableObject::OnEnable() {
+  When(outbreak::DisableObjects::WhenEnabled);
+}
+void DisableObject::OnDisable() {
+  When(outbreak::DisableObjects::WhenDisabled);
+}
+
+void DisableObject::OnTriggerEnter(Collider& other) {
+  if (IsPlayer(other.object())) When(outbreak::DisableObjects::Trigger_Disable);
+}
+
+void DisableObject::Describe(Reflect<DisableObject>& r) {
+  r.field("Object", &DisableObject::Object);
+  r.field("DisableObjects", &DisableObject::DisableObjects);
+}
+
+OUTBREAK_COMPONENT(DisableObject)
+
+}  // namespace outbreak

@@ -1,0 +1,23 @@
+#include "scripting/door_close.h"
+
+#include "platform/engine/collider.h"
+#include "scripting/scene_beats.h"
+
+namespace outbreak {
+
+void DoorClose::OnStart() {
+  animator_ = Ref<Animator>(AnimatorOf(Door));
+}
+
+void DoorClose::OnTriggerExit(Collider& other) {
+  if (!IsPlayer(other.object())) return;
+  if (animator_) animator_->SetTrigger("Closing");
+}
+
+void DoorClose::Describe(Reflect<DoorClose>& r) {
+  r.field("Door", &DoorClose::Door);
+}
+
+OUTBREAK_COMPONENT(DoorClose)
+
+}  // namespace outbreak

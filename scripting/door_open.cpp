@@ -1,0 +1,52 @@
+#include "scripting/door_open.h"
+
+#include "platform/engine/collider.h"
+#include "scripting/scene_beats.h"
+
+namespace outbreak {
+
+DoorOpen* DoorOpen::instance = nullptr;
+
+namespace {
+Ref<Animator> AnimatorRef(const Ref<SceneObject>& object) {
+  return Ref<Animator>(AnimatorOf(object));
+}
+}  // namespace
+
+void DoorOpen::OnStart() {
+  DoorAnim = AnimatorRef(Door);
+  DoorAnim2 = AnimatorRef(Door2);
+}
+
+void DoorOpen::OnRemove() {
+  if (instance == this) instance = nullptr;
+}
+
+void DoorOpen::OnTriggerEnter(Collider& other) {
+  if (!IsPlayer(other.object())) return;
+  if (SceneObject* sound = engine().FindWithTag("DoorSound"))
+    if (auto* source = sound->GetComponent<AudioSource>()) source->Play();
+  if (DoorAnim) DoorAnim->Play("Play");
+  SetActive(Arrows, 0, false);
+  SetActive(Arrows, 1, true);
+  if (PrefsManager::GetCurrentSelectedLevel() == 1)
+    if (levelWiseText* texts = levelWiseText::instence)
+      texts->StartSequence(texts->Level2EndFunction());
+}
+
+void DoorOpen::DoorOpenNow() {
+  if (DoorAnim2) DoorAnim2->Play("Play");
+}
+
+void DoorOpen::Describe(Reflect<DoorOpen>& r) {
+  r.field("Door", &DoorOpen::Door);
+  r.field("Door2", &DoorOpen::Door2);
+  r.field("DoorAnim", &DoorOpen::DoorAnim);
+  r.field("DoorAnim2", &DoorOpen::DoorAnim2);
+  r.field("Arrows", &DoorOpen::Arrows);
+  r.call("DoorOpenNow", &DoorOpen::DoorOpenNow);
+}
+
+OUTBREAK_COMPONENT(DoorOpen)
+
+}  // namespace outbreak

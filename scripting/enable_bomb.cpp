@@ -1,0 +1,50 @@
+#include "scripting/enable_bomb.h"
+
+#include "platform/engine/collider.h"
+#include "platform/kit/third_person_input.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+#include "scripting/scene_beats.h"
+
+namespace outbreak {
+
+namespace {
+constexpr float kLessonSeconds = 7;
+}  // namespace
+
+void enableBomb::OnFrame() {
+  Player = Ref<SceneObject>(engine().FindWithTag("Player"));
+}
+
+void enableBomb::AutoShoot(bool on) {
+  if (Player)
+    if (auto* input = Player->GetComponentInChildren<ThirdPersonInput>(true)) input->AutoShoot = on;
+}
+
+void enableBomb::OnTriggerEnter(Collider& other) {
+  if (!IsPlayer(other.object())) return;
+  PlayPointSound(engine());
+  for (size_t k = 0; k < 3; ++k) SetActive(enableBombButton, k, true);
+  // The grenade hint shows until the grenade lesson is done.
+  SetActive(enableBombButton, 3, false);
+  if (Prefs::GetInt(keys::gernadeTutorial) == 0) SetActive(enableBombButton, 3, true);
+  AutoShoot(false);
+  AdvanceArrow();
+  CallLater("On_Shoot", kLessonSeconds);
+  object().SetActive(false);
+}
+
+void enableBomb::On_Shoot() {
+  SetActive(enableBombButton, 4, false);
+  AutoShoot(true);
+}
+
+void enableBomb::Describe(Reflect<enableBomb>& r) {
+  r.field("enableBombButton", &enableBomb::enableBombButton);
+  r.field("Player", &enableBomb::Player);
+  r.call("On_Shoot", &enableBomb::On_Shoot);
+}
+
+OUTBREAK_COMPONENT(enableBomb)
+
+}  // namespace outbreak

@@ -1,0 +1,30 @@
+#include "scripting/enable_object.h"
+
+#include "platform/engine/collider.h"
+#include "scripting/scene_beats.h"
+
+namespace outbreak {
+
+void EnableObject::When(EnableObjects moment) {
+  if (enableObjects == moment) SetActive(Object, true);
+}
+
+void EnableObject::OnEnable() {
+  When(EnableObjects::WhenEnabled);
+}
+void EnableObject::OnDisable() {
+  When(EnableObjects::WhenDisabled);
+}
+
+void EnableObject::OnTriggerEnter(Collider& other) {
+  if (IsPlayer(other.object())) When(EnableObjects::Trigger_Enable);
+}
+
+void EnableObject::Describe(Reflect<EnableObject>& r) {
+  r.field("Object", &EnableObject::Object);
+  r.field("enableObjects", &EnableObject::enableObjects);
+}
+
+OUTBREAK_COMPONENT(EnableObject)
+
+}  // namespace outbreak

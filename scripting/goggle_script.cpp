@@ -1,0 +1,24 @@
+#include "scripting/goggle_script.h"
+
+#include "platform/engine/collider.h"
+#include "scripting/scene_beats.h"
+
+namespace outbreak {
+
+void goggleScript::OnStart() {
+  SetActive(nightvision, false);
+}
+
+void goggleScript::OnTriggerEnter(Collider& other) {
+  if (!IsPlayer(other.object())) return;
+  PlayPointSound(engine());
+  SetActive(nightvision, true);
+}
+
+void goggleScript::Describe(Reflect<goggleScript>& r) {
+  r.field("nightvision", &goggleScript::nightvision);
+}
+
+OUTBREAK_COMPONENT(goggleScript)
+
+}  // namespace outbreak

@@ -1,0 +1,32 @@
+#include "scripting/level18_controller.h"
+
+#include <limits>
+#include "scripting/scene_beats.h"
+
+namespace outbreak {
+
+level18Controller* level18Controller::instance = nullptr;
+
+void level18Controller::OnRemove() {
+  if (instance == this) instance = nullptr;
+}
+
+void level18Controller::PickboxesFunction() {
+  SetActive(PickBoxes, static_cast<size_t>(counter_), false);
+}
+
+void level18Controller::DropboxesFunction() {
+  SetActive(DropBoxes, static_cast<size_t>(counter_), false);
+  if (counter_ < std::numeric_limits<int>::max()) counter_ += 1;
+}
+
+void level18Controller::Describe(Reflect<level18Controller>& r) {
+  r.field("PickBoxes", &level18Controller::PickBoxes);
+  r.field("DropBoxes", &level18Controller::DropBoxes);
+  r.call("PickboxesFunction", &level18Controller::PickboxesFunction);
+  r.call("DropboxesFunction", &level18Controller::DropboxesFunction);
+}
+
+OUTBREAK_COMPONENT(level18Controller)
+
+}  // namespace outbreak

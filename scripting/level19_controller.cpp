@@ -1,0 +1,27 @@
+#include "scripting/level19_controller.h"
+
+#include "platform/engine/collider.h"
+#include "scripting/scene_beats.h"
+
+namespace outbreak {
+
+void level19Controller::OnFrame() {
+  totalEnemes = LiveEnemies(engine());
+  if (totalEnemes == 1) lastEnemyPending_ = false;
+}
+
+void level19Controller::OnTriggerEnter(Collider& other) {
+  if (!IsPlayer(other.object())) return;
+  object().SetActive(false);
+  SetActive(NextPoint, true);
+  AdvanceArrow();
+}
+
+void level19Controller::Describe(Reflect<level19Controller>& r) {
+  r.field("totalEnemes", &level19Controller::totalEnemes);
+  r.field("NextPoint", &level19Controller::NextPoint);
+}
+
+OUTBREAK_COMPONENT(level19Controller)
+
+}  // namespace outbreak

@@ -1,0 +1,27 @@
+#include "scripting/off_gernade_tutorial.h"
+
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+#include "scripting/scene_beats.h"
+
+namespace outbreak {
+
+offGernadetutorial* offGernadetutorial::instance = nullptr;
+
+void offGernadetutorial::OnRemove() {
+  if (instance == this) instance = nullptr;
+}
+
+void offGernadetutorial::bombtutorial2() {
+  SetActive(tutorial, false);
+  Prefs::SetInt(keys::gernadeTutorial, 1);
+}
+
+void offGernadetutorial::Describe(Reflect<offGernadetutorial>& r) {
+  r.field("tutorial", &offGernadetutorial::tutorial);
+  r.call("bombtutorial2", &offGernadetutorial::bombtutorial2);
+}
+
+OUTBREAK_COMPONENT(offGernadetutorial)
+
+}  // namespace outbreak

@@ -1,0 +1,24 @@
+#include "scripting/ofplayer.h"
+
+#include "scripting/scene_beats.h"
+
+namespace outbreak {
+
+namespace {
+constexpr float kCompleteSeconds = 3;
+}  // namespace
+
+void ofplayer::OnStart() {
+  CallLater("offplayer", kCompleteSeconds);
+}
+void ofplayer::offplayer() {
+  CompleteLevel();
+}
+
+void ofplayer::Describe(Reflect<ofplayer>& r) {
+  r.call("offplayer", &ofplayer::offplayer);
+}
+
+OUTBREAK_COMPONENT(ofplayer)
+
+}  // namespace outbreak

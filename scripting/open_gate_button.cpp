@@ -1,0 +1,25 @@
+#include "scripting/open_gate_button.h"
+
+#include "platform/engine/collider.h"
+#include "scripting/door_open.h"
+#include "scripting/scene_beats.h"
+
+namespace outbreak {
+
+void OpenGateButton::OnTriggerEnter(Collider& other) {
+  if (!IsPlayer(other.object())) return;
+  SetActive(Key, false);
+  if (!Door) return;
+  if (auto* opener = Door->GetComponent<DoorOpen>())
+    if (opener->DoorAnim) opener->DoorAnim->SetTrigger("Opening");
+  if (auto* collider = Door->GetComponent<Collider>()) collider->SetEnabled(false);
+}
+
+void OpenGateButton::Describe(Reflect<OpenGateButton>& r) {
+  r.field("Key", &OpenGateButton::Key);
+  r.field("Door", &OpenGateButton::Door);
+}
+
+OUTBREAK_COMPONENT(OpenGateButton)
+
+}  // namespace outbreak
