@@ -5,6 +5,7 @@
 
 #include "ads/interstitial_rule.h"
 #include "levelplay/leve_fail_wait_radial.h"
+#include "levelplay/level_kill_count.h"
 #include "levelplay/level_manager.h"
 #include "levelplay/text_typer.h"
 #include "platform/engine/time.h"
@@ -85,6 +86,7 @@ void GameStateManager::OnFrame() {
   }
   if (useTimeLimit) TimerStep();
   if (Prefs::GetInt(keys::UnlimitedLevel) == 100) SetActive(nextButtonm, false);
+  LevelKillCount::Read(&totalkilledZombies);
   SetText(totalZombiesText, std::to_string(totalkilledZombies));
   // Levels the statistics tables do not cover show nothing new.
   if (level >= 0 && static_cast<size_t>(level) < BulletesEarned.size())

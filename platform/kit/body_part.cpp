@@ -15,10 +15,14 @@ HealthComponent* BodyPart::Character() const {
   return above ? above->GetComponentInParent<HealthComponent>() : nullptr;
 }
 
-void BodyPart::OnHit(const Hit& hit) {
+void BodyPart::LogHit(const Hit& hit) const {
   char damage[32];
   std::snprintf(damage, sizeof damage, "%g", hit.Damage);
   Log::Write("OnHit " + object().Path() + " " + damage);
+}
+
+void BodyPart::OnHit(const Hit& hit) {
+  LogHit(hit);
   if (HealthComponent* character = Character()) character->object().Send("OnHit", hit);
 }
 

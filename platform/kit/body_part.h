@@ -18,6 +18,10 @@ class BodyPart : public Component {
   virtual void OnHit(const Hit& hit);
 
   static void Describe(Reflect<BodyPart>& r);
+
+ protected:
+  // The log line of every hit on a zone: "OnHit <zone path> <damage>".
+  void LogHit(const Hit& hit) const;
 };
 
 }  // namespace outbreak

@@ -1,8 +1,10 @@
 #include "platform/kit/health_component.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/engine.h"
+#include "platform/kit/actor.h"
 #include "platform/kit/character_motor.h"
 
 namespace outbreak {
@@ -13,6 +15,12 @@ template <class... Args>
 void Tell(const std::vector<std::function<void(Args...)>>& listeners, Args... args) {
   auto now = listeners;
   for (auto& listener : now) listener(args...);
+}
+
+// Amounts that are not a number or below zero are ignored: health must never turn into NaN, and
+// damage must not heal nor healing hurt.
+bool IsAmount(float amount) {
+  return amount >= 0 && std::isfinite(amount);
 }
 }  // namespace
 
@@ -46,14 +54,16 @@ void HealthComponent::Announce() {
 }
 
 void HealthComponent::Deal(float amount) {
-  if (Health <= 0 || !IsTakingDamage) return;
-  Health = Clamped(Health - DamageMultiplier * amount);
+  const float damage = DamageMultiplier * amount;
+  if (!IsAmount(amount) || !IsAmount(damage) || Health <= 0 || !IsTakingDamage) return;
+  Health = Clamped(Health - damage);
   Announce();
   if (Health <= 0)
     if (CharacterMotor* m = motor()) m->Die();
 }
 
 void HealthComponent::Heal(float amount) {
+  if (!IsAmount(amount)) return;
   Health = Clamped(Health + amount);
   if (Health > 0)
     if (CharacterMotor* m = motor(); m && !m->isAlive) m->Resurrect();
@@ -79,7 +89,11 @@ void HealthComponent::OnResurrect() {
 
 void HealthComponent::RespawnPlayer() {
   dead_ = false;
-  if (CharacterMotor* m = motor()) m->isAlive = true;
+  if (CharacterMotor* m = motor()) {
+    m->isAlive = true;
+    // Otherwise the others would go on taking the character for dead.
+    if (Actor* a = m->actor()) a->IsAlive = true;
+  }
   Health = MaxHealth;
 }
 

@@ -1,0 +1,77 @@
+#include "enemies/body_part_health.h"
+
+#include "enemies/cash.h"
+#include "enemies/character_health.h"
+#include "enemies/level_difficulty.h"
+#include "levelplay/game_state_manager.h"
+
+namespace outbreak {
+
+namespace {
+constexpr int kCashPerHit = 10;
+}  // namespace
+
+BodyPartHealth* BodyPartHealth::Get(const SceneObject* object) {
+  if (!object) return nullptr;
+  for (auto& c : object->components())
+    if (auto* zone = dynamic_cast<BodyPartHealth*>(c.get()); zone && zone->registered_) return zone;
+  return nullptr;
+}
+
+void BodyPartHealth::OnCreate() {
+  if (!TargetOveride && !_target) _target = Ref<CharacterHealth>(FindTarget());
+}
+
+void BodyPartHealth::OnEnable() {
+  registered_ = true;
+}
+
+void BodyPartHealth::OnDisable() {
+  registered_ = false;
+}
+
+CharacterHealth* BodyPartHealth::FindTarget() const {
+  return object().GetComponentInParent<CharacterHealth>();
+}
+
+CharacterHealth* BodyPartHealth::Target() {
+  if (TargetOveride) return TargetOveride.get();
+  if (!_target) _target = Ref<CharacterHealth>(FindTarget());
+  return _target.get();
+}
+
+bool BodyPartHealth::IsHeadShot() const {
+  if (!object().CompareTag("HeadShot")) return false;
+  const LevelDifficulty d = LevelDifficulty::FromProfile();
+  return HeadShotsCount(d.level, d.upgraded);
+}
+
+void BodyPartHealth::OnHit(const Hit& hit) {
+  if (relaying_) return;
+  CharacterHealth* target = Target();
+  if (!target) return;
+  Hit scaled = hit;
+  scaled.Damage *= DamageScale;
+  LogHit(scaled);
+  if (IsHeadShot()) {
+    if (GameStateManager* gsm = GameStateManager::instance) gsm->ShowHeadShot();
+    if (headshot) headshot->Play();
+  }
+  AddCash(kCashPerHit);
+  relaying_ = true;
+  target->object().Send("OnHit", scaled);
+  relaying_ = false;
+}
+
+void BodyPartHealth::Describe(Reflect<BodyPartHealth>& r) {
+  r.base<BodyPart>();
+  r.field("TargetOveride", &BodyPartHealth::TargetOveride);
+  r.field("headshot", &BodyPartHealth::headshot);
+  r.field("DamageScale", &BodyPartHealth::DamageScale);
+  r.field("_target", &BodyPartHealth::_target);
+  r.call("OnHit", &BodyPartHealth::OnHit);
+}
+
+OUTBREAK_COMPONENT(BodyPartHealth)
+
+}  // namespace outbreak

@@ -1,0 +1,134 @@
+#include "enemies/rewarding_health.h"
+
+#include "enemies/cash.h"
+#include "enemies/object_pool.h"
+#include "levelplay/game_state_manager.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/kit/character_inventory.h"
+#include "platform/kit/character_motor.h"
+#include "platform/kit/gun.h"
+
+namespace outbreak {
+
+namespace {
+constexpr float kBodyStays = 5;  // seconds from the death to removal or the return to the pool
+constexpr int kPlayerDeathFailsAfter = 5;
+// Health and ammunition rewards: an integer from 5 to 9.
+constexpr int kRewardFrom = 5;
+constexpr int kRewardTo = 10;
+
+bool IsFirearm(WeaponType type) {
+  return static_cast<int>(type) <= static_cast<int>(WeaponType::Sniper);
+}
+
+// Every gun the player carries in an active hand gets the bullets; fists and blades none.
+void AddBullets(SceneObject& player, int bullets) {
+  auto* inventory = player.GetComponent<CharacterInventory>();
+  if (!inventory) return;
+  for (const WeaponSlot& slot : inventory->Weapons) {
+    SceneObject* item = slot.RightItem.get();
+    if (!item || !item->activeSelf()) continue;
+    if (Gun* gun = item->GetComponent<Gun>(); gun && IsFirearm(gun->Type))
+      gun->BulletInventory = SaturatingAdd(gun->BulletInventory, bullets);
+  }
+}
+}  // namespace
+
+void RewardingHealth::OnEnable() {
+  HealthComponent::OnEnable();
+  registered_ = true;
+}
+
+void RewardingHealth::OnDisable() {
+  registered_ = false;
+  HealthComponent::OnDisable();
+}
+
+void RewardingHealth::OnDead() {
+  HealthComponent::OnDead();
+  killed = CountDeath();
+  ApplyLevelRules(killed);
+  if (!isEnemy) {
+    if (GameStateManager* gsm = GameStateManager::instance)
+      gsm->LevelFailed(kPlayerDeathFailsAfter);
+    return;
+  }
+  PayReward();
+  if (CanDieCompletely) {
+    if (AfterDeathReward)
+      DropReward();
+    else
+      Log::Write("AfterDeathReward no Assign to " + object().name);
+    // The level's object counter (OnDecrease) hears of the loss here once the level has one.
+    CallLater("RemoveDeadBody", kBodyStays);
+  } else if (AfterDeathReward) {
+    DropReward();
+  }
+}
+
+void RewardingHealth::PayReward() {
+  GameStateManager* gsm = GameStateManager::instance;
+  switch (rewadedType) {
+    case RewadedType::Money: {
+      const Range range = MoneyReward();
+      const int n = Random::Range(range.from, range.to);
+      AddCash(n);
+      if (gsm) gsm->ShowMoneyRewardedText(n);
+      break;
+    }
+    case RewadedType::Health: {
+      const int n = Random::Range(kRewardFrom, kRewardTo);
+      if (SceneObject* player = engine().FindWithTag("Player")) {
+        if (auto* motor = player->GetComponent<CharacterMotor>()) {
+          if (!motor->isAlive) motor->InputResurrect();
+          motor->object().Send("Heal", Value(static_cast<float>(n)));
+        }
+      }
+      if (gsm) gsm->ShowHealthRewarded(n);
+      break;
+    }
+    case RewadedType::Bullet: {
+      const int n = Random::Range(kRewardFrom, kRewardTo);
+      if (SceneObject* player = engine().FindWithTag("Player")) AddBullets(*player, n);
+      if (gsm) gsm->ShowBulletRewardedText(n);
+      break;
+    }
+  }
+}
+
+void RewardingHealth::DropReward() {
+  SceneObject* reward = AfterDeathReward.get();
+  const Transform& place = RewardPosition ? RewardPosition->transform : transform();
+  if (UsePool) {
+    if (ObjectPool* pool = ObjectPool::instance)
+      pool->GetObjectForType(reward->name, true, place.position());
+    StartSequence(BackToPool());
+  } else {
+    engine().Copy(*reward, place.position(), place.rotation());
+  }
+}
+
+Sequence RewardingHealth::BackToPool() {
+  co_await Wait(kBodyStays);
+  RespawnPlayer();
+  // The wave manager that spawned this body takes it back into the pool here (EnemyDeath).
+}
+
+void RewardingHealth::RemoveDeadBody() {
+  engine().Remove(object());
+}
+
+void RewardingHealth::Describe(Reflect<RewardingHealth>& r) {
+  r.base<HealthComponent>();
+  r.field("rewadedType", &RewardingHealth::rewadedType);
+  r.field("CanDieCompletely", &RewardingHealth::CanDieCompletely);
+  r.field("isEnemy", &RewardingHealth::isEnemy);
+  r.field("UsePool", &RewardingHealth::UsePool);
+  r.field("AfterDeathReward", &RewardingHealth::AfterDeathReward);
+  r.field("RewardPosition", &RewardingHealth::RewardPosition);
+  r.field("killed", &RewardingHealth::killed);
+  r.call("RemoveDeadBody", &RewardingHealth::RemoveDeadBody);
+}
+
+}  // namespace outbreak

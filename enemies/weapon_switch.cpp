@@ -1,0 +1,25 @@
+#include "enemies/weapon_switch.h"
+
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+#include "profile/prefs_manager.h"
+
+namespace outbreak {
+
+void weaponSwitch::SwitchGun() {
+  if (Prefs::GetInt(keys::optionalGunPrimary) == 1 && !a) {
+    a = true;
+    PrefsManager::SetCurrentlySelectedGun(1);
+  } else if (Prefs::GetInt(keys::optionalGunSecondary) == 2 && a) {
+    a = false;
+    PrefsManager::SetCurrentlySelectedGun(2);
+  }
+}
+
+void weaponSwitch::Describe(Reflect<weaponSwitch>& r) {
+  r.call("SwitchGun", &weaponSwitch::SwitchGun);
+}
+
+OUTBREAK_COMPONENT(weaponSwitch)
+
+}  // namespace outbreak

@@ -1,0 +1,42 @@
+#include "enemies/zombie_off_mesh_behaviour.h"
+
+namespace outbreak {
+
+void ZombieOffMeshBehaviour::start() {
+  if (!_Agent) return;
+  _Agent->autoTraverseOffMeshLink = false;
+  if (_Agent->isOnOffMeshLink()) StartSequence(Traverse());
+}
+
+Sequence ZombieOffMeshBehaviour::Traverse() {
+  Ref<NavMeshAgent> agent = _Agent;
+  const OffMeshLinkData link = agent->currentOffMeshLinkData();
+  agent->updateRotation = false;
+  const Vec3 start = transform().position();
+  const Vec3 end = link.endPos + Vec3(0, agent->baseOffset, 0);
+  const float length = glm::length(end - start);
+  // A standing agent, or one already at the end, lands at once instead of dividing by zero.
+  if (agent->speed > 0 && length > 0) {
+    const float step = agent->speed / length;
+    for (float t = 0; t < 1; t += step * engine().time().delta) {
+      transform().SetPosition(glm::mix(start, end, t));
+      if (!agent) co_return;
+      agent->SetDestination(transform().position());
+      co_await NextFrame();
+      if (!agent) co_return;
+    }
+  }
+  transform().SetPosition(end);
+  agent->updateRotation = true;
+  agent->CompleteOffMeshLink();
+}
+
+void ZombieOffMeshBehaviour::Describe(Reflect<ZombieOffMeshBehaviour>& r) {
+  r.field("_Agent", &ZombieOffMeshBehaviour::_Agent);
+  r.field("_animator", &ZombieOffMeshBehaviour::_animator);
+  r.call("start", &ZombieOffMeshBehaviour::start);
+}
+
+OUTBREAK_COMPONENT(ZombieOffMeshBehaviour)
+
+}  // namespace outbreak
