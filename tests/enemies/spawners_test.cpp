@@ -1,9 +1,11 @@
-#include "enemies/spawn_manager.h"
-#include "enemies/spawner.h"
-
 #include <algorithm>
 
+#include "enemies/character_health.h"
+#include "enemies/spawn_manager.h"
+#include "enemies/spawned_enemy.h"
+#include "enemies/spawner.h"
 #include "platform/kit/character_body.h"
+#include "platform/kit/character_motor.h"
 #include "tests/testing/launch_fixture.h"
 
 namespace outbreak {
@@ -139,6 +141,32 @@ TEST_F(SpawnersTest, AMissingTemplateSpawnsNothingAndSaysSoOnce) {
   EXPECT_EQ(std::count(Log::Lines().begin(), Log::Lines().end(),
                        "Spawner on /Spawner: no enemy template for its level; nothing spawns"),
             1);
+}
+
+TEST_F(SpawnersTest, ASpawnedEnemyKeepsItsSpawnersIDAndReportsItsDeathToItAlone) {
+  Spawner& s = MakeSpawner(SpawnTypes::Normal);
+  s.totalEnemy = 2;
+  SceneObject& walker = engine.CreateDetached("Walker");
+  walker.tag = "Enemies";
+  walker.AddComponent<CharacterHealth>();
+  walker.AddComponent<CharacterMotor>();
+  walker.AddComponent<SpawnedEnemy>();
+  engine.AddTemplate("Walker", walker);
+  s.EasyEnemy = Ref<SceneObject>(&walker);
+  Spawner& other = MakeSpawner(SpawnTypes::Normal, EnemyLevels::Boss);
+  other.totalEnemy = 1;
+  Frames(3);
+  ASSERT_EQ(engine.FindAllWithTag("Enemies").size(), 3u);
+  std::vector<SceneObject*> walkers;
+  for (SceneObject* e : engine.FindAllWithTag("Enemies"))
+    if (e->name == "Walker") walkers.push_back(e);
+  ASSERT_EQ(walkers.size(), 2u);
+  EXPECT_EQ(walkers[0]->GetComponent<SpawnedEnemy>()->SpawnID, s.spawnID());
+  walkers[0]->GetComponent<CharacterHealth>()->Deal(1e6f);
+  Frames(2);
+  // The dead one is still in the scene, so three plus its replacement; the other spawner stays
+  // at its one.
+  EXPECT_EQ(engine.FindAllWithTag("Enemies").size(), 4u);
 }
 
 class SpawnManagerTest : public SpawnersTest {
