@@ -8,11 +8,6 @@
 
 namespace outbreak {
 
-void Wave::Describe(Reflect<Wave>& r) {
-  r.field("EnemiesPerWave", &Wave::EnemiesPerWave);
-  r.field("Enemy", &Wave::Enemy);
-}
-
 void SpawnManager::OnStart() {
   currentWave_ = -1;
   lastWave_ = static_cast<int>(Waves.size()) - 1;
@@ -61,7 +56,6 @@ void SpawnManager::Describe(Reflect<SpawnManager>& r) {
   r.call("EnemyDefeated", &SpawnManager::EnemyDefeated);
 }
 
-OUTBREAK_RECORD(Wave)
 OUTBREAK_COMPONENT(SpawnManager)
 
 }  // namespace outbreak

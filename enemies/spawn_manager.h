@@ -1,18 +1,11 @@
 #pragma once
 #include <vector>
 
+#include "enemies/wave.h"
 #include "platform/engine/reflect.h"
 #include "platform/engine/sequence.h"
 
 namespace outbreak {
-
-// One wave of a SpawnManager: how many enemies, copied from which template.
-struct Wave {
-  int EnemiesPerWave = 0;
-  Ref<SceneObject> Enemy;
-
-  static void Describe(Reflect<Wave>& r);
-};
 
 // Plays its waves in order: each wave's enemies are copied one by one at random spawn points,
 // TimeBetweenEnemies apart, and the next wave starts once every enemy of this one was reported

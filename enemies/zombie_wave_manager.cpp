@@ -127,8 +127,12 @@ void ZombieWaveManager::Optimise() {
 }
 
 void ZombieWaveManager::EnemyDeath(SceneObject* g) {
-  RemoveFirst(ZombieDebugList, g);
-  RemoveFirst(MutentDebugList, g);
+  // An empty report names no enemy: the entries that read empty are enemies removed from the
+  // scene, and they stay.
+  if (g) {
+    RemoveFirst(ZombieDebugList, g);
+    RemoveFirst(MutentDebugList, g);
+  }
   if (ObjectPool* pool = ObjectPool::instance) pool->PoolObject(g);
   if (ZombieDebugList.empty() && MutentDebugList.empty() && !SpawnUnlimetedZombie) {
     if (WantToLevelCompleteAfterAllEnemyKills) {
