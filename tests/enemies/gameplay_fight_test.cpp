@@ -1,8 +1,6 @@
 // A fight in the real gameplay scene of assets/: a zombie taken out of the level's pool, as a
 // wave hands it out, is shot in the head until it falls, and pays, shows its notices and drops
 // its pickup out of the same pool.
-#include <filesystem>
-
 #include "enemies/character_health.h"
 #include "enemies/object_pool.h"
 #include "levelplay/game_state_manager.h"
@@ -20,8 +18,7 @@ namespace {
 class GameplayFightTest : public EnemiesFixture {
  protected:
   void SetUp() override {
-    SceneFiles::Install(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                        "assets");
+    SceneFiles::Install(OUTBREAK_GAME_ASSETS);
     Level(2);
     engine.LoadScene("GamePlay");
     Frames(3);
