@@ -121,10 +121,11 @@ TEST_F(SpawnersTest, TimedWaveWithTheDefaultsSpawnsTenEveryThirtySecondsFiveTime
   RunFor(29.9);
   EXPECT_EQ(Enemies(), 0u);
   EXPECT_NEAR(s.TimeTillWave(), 29.9, 0.05);
+  // Each wave at 30 s, 60 s, ...: checked half a second after it and a tenth before the next.
   for (int wave = 1; wave <= 5; ++wave) {
-    RunFor(30 * wave + 0.5 - 29.9 - 30 * (wave - 1));
+    RunFor(0.6);
     EXPECT_EQ(Enemies(), 10u * static_cast<size_t>(wave)) << "wave " << wave;
-    RunFor(29.9 - 0.5);
+    RunFor(29.4);
     EXPECT_EQ(Enemies(), 10u * static_cast<size_t>(wave));
   }
   RunFor(1);
