@@ -14,12 +14,10 @@
 namespace outbreak {
 
 namespace {
-bool RemoveFirst(std::vector<Ref<SceneObject>>& list, const SceneObject* g) {
+void RemoveFirst(std::vector<Ref<SceneObject>>& list, const SceneObject* g) {
   auto it = std::find_if(list.begin(), list.end(),
                          [g](const Ref<SceneObject>& entry) { return entry.get() == g; });
-  if (it == list.end()) return false;
-  list.erase(it);
-  return true;
+  if (it != list.end()) list.erase(it);
 }
 }  // namespace
 
@@ -64,7 +62,12 @@ void ZombieWaveManager::Spawn() {
 
 SceneObject* ZombieWaveManager::TakeFromPool(const SceneObject& whatToIns, const SceneObject& pos) {
   ObjectPool* pool = ObjectPool::instance;
-  SceneObject* copy = pool ? pool->GetObjectForType(whatToIns.name, true, pos.transform) : nullptr;
+  if (!pool) {
+    Log::Write(type().name + " on " + object().Path() + ": the level has no pool; \"" +
+               whatToIns.name + "\" is not spawned");
+    return nullptr;
+  }
+  SceneObject* copy = pool->GetObjectForType(whatToIns.name, true, pos.transform);
   if (!copy)
     Log::Write(type().name + " on " + object().Path() + ": the pool has no free \"" +
                whatToIns.name + "\"; that spawn is skipped");
