@@ -69,7 +69,8 @@ void Spawner::SpawnOne() {
   if (!original) {
     // Said once: the pattern asks again every frame.
     if (!toldMissing_)
-      Log::Write("Spawner on " + object().Path() + ": no enemy template for its level; nothing spawns");
+      Log::Write("Spawner on " + object().Path() +
+                 ": no enemy template for its level; nothing spawns");
     toldMissing_ = true;
     return;
   }

@@ -51,5 +51,5 @@ OUTBREAK_ENUM(outbreak::HealthRange, {"TenToTweenty", 0}, {"TweentyToThirty", 1}
               {"SixtytoSeventy", 5}, {"SeventytoEighty", 6}, {"EightytoNinety", 7},
               {"Ninetytohundred", 8}, {"Hundred", 9})
 OUTBREAK_ENUM(outbreak::ZombieDamageToPlayer, {"Five", 0}, {"Ten", 1}, {"Fifteen", 2},
-              {"Tweenty", 3}, {"TweentyFive", 4}, {"Thirty", 5}, {"ThirtyFive", 6},
-              {"Fourty", 7}, {"FourtyFive", 8}, {"Fifty", 9})
+              {"Tweenty", 3}, {"TweentyFive", 4}, {"Thirty", 5}, {"ThirtyFive", 6}, {"Fourty", 7},
+              {"FourtyFive", 8}, {"Fifty", 9})

@@ -25,10 +25,10 @@ TEST(ZombieSettings, EveryHealthRangeDrawsWithinItsBoundsAndOnlyTheFirstSetsTheC
     float from, to;
   };
   const Case cases[] = {
-      {HealthRange::TenToTweenty, 10, 20},    {HealthRange::TweentyToThirty, 20, 30},
-      {HealthRange::ThirtytoFourty, 30, 40},  {HealthRange::FourtytoFifty, 40, 50},
-      {HealthRange::FiftytoSixty, 50, 60},    {HealthRange::SixtytoSeventy, 60, 70},
-      {HealthRange::SeventytoEighty, 70, 80}, {HealthRange::EightytoNinety, 80, 90},
+      {HealthRange::TenToTweenty, 10, 20},     {HealthRange::TweentyToThirty, 20, 30},
+      {HealthRange::ThirtytoFourty, 30, 40},   {HealthRange::FourtytoFifty, 40, 50},
+      {HealthRange::FiftytoSixty, 50, 60},     {HealthRange::SixtytoSeventy, 60, 70},
+      {HealthRange::SeventytoEighty, 70, 80},  {HealthRange::EightytoNinety, 80, 90},
       {HealthRange::Ninetytohundred, 90, 100}, {HealthRange::Hundred, 100, 100},
   };
   Random::Seed(7);
@@ -63,9 +63,9 @@ TEST(ZombieSettings, TheDamageTableByFistOrOtherWeapon) {
     float fist, blade;  // -1: the weapon keeps its damage
   };
   const Case cases[] = {
-      {Z::Five, 5, 10},      {Z::Ten, 10, 10},      {Z::Fifteen, 15, 10},   {Z::Tweenty, 20, 10},
+      {Z::Five, 5, 10},         {Z::Ten, 10, 10},    {Z::Fifteen, 15, 10},    {Z::Tweenty, 20, 10},
       {Z::TweentyFive, 25, 10}, {Z::Thirty, 30, 10}, {Z::ThirtyFive, 35, 10}, {Z::Fourty, 40, 10},
-      {Z::FourtyFive, -1, -1}, {Z::Fifty, 50, 10},
+      {Z::FourtyFive, -1, -1},  {Z::Fifty, 50, 10},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MeleeDamageFor(c.setting, WeaponType::Fist).value_or(-1), c.fist)
@@ -154,7 +154,8 @@ TEST_F(WaveManagersTest, AZombieWithoutAWeaponIsSkippedQuietlyUnderFiveAndWithAL
   Release(ten);
   Frames(1);
   EXPECT_EQ(ten.ZombieDebugList.size(), 1u);
-  EXPECT_TRUE(Logged("EnemyManager on /Waves: \"Bare\" holds no melee weapon; its damage is not set"));
+  EXPECT_TRUE(
+      Logged("EnemyManager on /Waves: \"Bare\" holds no melee weapon; its damage is not set"));
 }
 
 TEST_F(WaveManagersTest, ShortArraysEmptyTemplatesAndAnEmptyPoolSkipThatSpawnWithOneLine) {
@@ -304,7 +305,8 @@ TEST_F(WaveManagersTest, OnLevel9TheEndlessWaveRefillsWithTenLeftButNotWhileMuta
   EXPECT_EQ(m.ZombieDebugList.size(), 5u);
 }
 
-TEST_F(WaveManagersTest, TheSecondManagerRefillsWithOneLeftAndWritesTheSimplerHealthForTwoSettings) {
+TEST_F(WaveManagersTest,
+       TheSecondManagerRefillsWithOneLeftAndWritesTheSimplerHealthForTwoSettings) {
   SceneObject& walker = ZombieTemplate(ZombieSpec{"Walker", true, WeaponType::Fist, 7, true});
   WarmPool(Pool({&walker}, {12}));
   Level(9);
