@@ -178,6 +178,21 @@ TEST_F(WaveManagersTest, ShortArraysEmptyTemplatesAndAnEmptyPoolSkipThatSpawnWit
       Logged("EnemyManager on /Waves: the pool has no free \"Walker\"; that spawn is skipped"));
 }
 
+TEST_F(WaveManagersTest, WithoutAPoolNothingSpawnsAndAReportStillEndsTheWave) {
+  SceneObject& walker = ZombieTemplate("Walker");
+  SceneObject& next = engine.CreateObject("Next");
+  next.SetActive(false);
+  auto& m = Manager<EnemyManager>(walker, 2);
+  m.EnableObjectAfterAllKills = Ref<SceneObject>(&next);
+  Release(m);
+  Frames(1);
+  EXPECT_TRUE(m.ZombieDebugList.empty());
+  EXPECT_TRUE(Logged("EnemyManager on /Waves: the level has no pool; \"Walker\" is not spawned"));
+  m.EnemyDeath(nullptr);
+  RunFor(0.1);
+  EXPECT_TRUE(next.activeSelf());
+}
+
 TEST_F(WaveManagersTest, MutantsTakeTheirHealthAndNoDamageSettingAndStayOutOfTheLimit) {
   SceneObject& walker = ZombieTemplate("Walker");
   SceneObject& mutant = ZombieTemplate(ZombieSpec{"Brute", true, WeaponType::Fist, 33});
