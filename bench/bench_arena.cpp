@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/bench_assets.h"
 #include "platform/engine/launch.h"
 #include "platform/engine/scene_file.h"
 #include "platform/kit/enemy_brain.h"
@@ -21,12 +22,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kZombies = 100;
 constexpr float kTurnPerFrame = 1;  // degrees: a circle of some 4 m at a walk
-
-// $OUTBREAK_ASSETS, else the assets folder of the source tree this file is in.
-std::filesystem::path AssetsFolder() {
-  if (const char* env = std::getenv("OUTBREAK_ASSETS"); env && *env) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
-}
 
 void BM_ArenaFrame(benchmark::State& state) {
   SceneFiles::Install(AssetsFolder());

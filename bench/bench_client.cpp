@@ -15,6 +15,7 @@
 #include <epoxy/gl.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/bench_assets.h"
 #include "app/client/game_client.h"
 #include "platform/engine/launch.h"
 #include "platform/engine/log.h"
@@ -29,11 +30,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kZombies = 100;
-
-std::filesystem::path AssetsFolder() {
-  if (const char* env = std::getenv("OUTBREAK_ASSETS"); env && *env) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
-}
 
 // The arena scene with the level's HUD template added to its roots.
 void AddArenaWithHud() {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/bench_assets.h"
 #include "levelplay/enemy_display_manager.h"
 #include "levelplay/game_state_manager.h"
 #include "platform/engine/launch.h"
@@ -25,11 +26,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kEnemies = 50;
-
-std::filesystem::path AssetsFolder() {
-  if (const char* env = std::getenv("OUTBREAK_ASSETS"); env && *env) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
-}
 
 // Ten abreast and five deep, 8 to 24 m ahead of the player, all inside the picture.
 void PlaceEnemies(Engine& engine, Vec3 player) {

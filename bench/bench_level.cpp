@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/bench_assets.h"
 #include "levelplay/game_state_manager.h"
 #include "platform/engine/launch.h"
 #include "platform/engine/scene_file.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kTwoMinuteLevel = 2;
-
-// $OUTBREAK_ASSETS, else the assets folder of the source tree this file is in.
-std::filesystem::path AssetsFolder() {
-  if (const char* env = std::getenv("OUTBREAK_ASSETS"); env && *env) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
-}
 
 void BM_LevelFrame(benchmark::State& state) {
   SceneFiles::Install(AssetsFolder());

@@ -5,19 +5,19 @@
 // zones as the player's guns would, and returns each body to the pool when its health brings it
 // back, five seconds after its death, taking a fresh one out in its place.
 //
-// Every heap allocation of the program is counted (global operator new is replaced below):
+// Every heap allocation of the program is counted (allocation_counter.cpp replaces operator new):
 // "allocs/frame" is their number per measured frame. With hunting:0 the zombies' brains and
 // agents are switched off, which leaves the fight's own cost.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <vector>
 
+#include "bench/bench_assets.h"
+#include "bench/allocation_counter.h"
 #include "enemies/character_health.h"
 #include "enemies/object_pool.h"
 #include "platform/engine/launch.h"
@@ -31,55 +31,6 @@
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// These are the program's own allocation functions: malloc and free are their matching pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  const std::size_t a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-  return operator new(size, align);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
-
 namespace outbreak {
 namespace {
 
@@ -89,11 +40,6 @@ constexpr int kWarmUpFrames = 20 * 60;
 constexpr int kMeasuredFrames = 60 * 60;
 constexpr int kHitsPerFrame = 20;
 constexpr float kShotDamage = 10;  // a weak gun: some twelve hits a zombie
-
-std::filesystem::path AssetsFolder() {
-  if (const char* env = std::getenv("OUTBREAK_ASSETS"); env && *env) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
-}
 
 struct Fight {
   Engine& engine;
@@ -192,7 +138,7 @@ void BM_ZombiesThroughThePool(benchmark::State& state) {
   Log::Clear();
 
   const long long deathsBefore = fight.deaths, returnsBefore = fight.returns;
-  const long long before = allocations.load();
+  const long long before = HeapAllocations();
   long long frames = 0;
   double worst = 0;
   for (auto _ : state) {
@@ -204,7 +150,7 @@ void BM_ZombiesThroughThePool(benchmark::State& state) {
     ++frames;
   }
   state.counters["worst frame ms"] = worst;
-  const long long allocated = allocations.load() - before;
+  const long long allocated = HeapAllocations() - before;
   state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
   state.counters["deaths"] = static_cast<double>(fight.deaths - deathsBefore);
   state.counters["pool returns"] = static_cast<double>(fight.returns - returnsBefore);

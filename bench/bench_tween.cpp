@@ -1,42 +1,10 @@
-// Value tweens: one frame with 1,000 running tweens, and the allocations such a frame makes.
+// Value tweens: one frame with 1,000 running tweens, and the allocations such a frame makes
+// (allocation_counter.cpp counts every one of the program).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/allocation_counter.h"
 #include "platform/effects/tween.h"
 #include "platform/engine/launch.h"
-
-// Every allocation of the program is counted, so a frame that allocates shows it.
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// GCC pairs operator new with delete, not with free; here both sides are malloc's.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace outbreak {
 namespace {
@@ -60,9 +28,9 @@ void BM_ThousandRunningTweens(benchmark::State& state) {
   }
   engine.Frame(1.0f / 60);
   engine.Frame(1.0f / 60);
-  const long long before = g_allocations.load();
+  const long long before = HeapAllocations();
   for (auto _ : state) engine.Frame(1.0f / 60);
-  const long long allocations = g_allocations.load() - before;
+  const long long allocations = HeapAllocations() - before;
   state.counters["allocations_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["ns_per_tween"] =

@@ -1,6 +1,7 @@
 #include "enemies/rewarding_health.h"
 
 #include "enemies/cash.h"
+#include "enemies/enemy_manager.h"
 #include "enemies/object_pool.h"
 #include "levelplay/game_state_manager.h"
 #include "levelplay/object_counter.h"
@@ -134,7 +135,9 @@ void RewardingHealth::DropReward() {
 Sequence RewardingHealth::BackToPool() {
   co_await Wait(kBodyStays);
   RespawnPlayer();
-  // The wave manager that spawned this body takes it back into the pool here (EnemyDeath).
+  // The wave manager takes the body back into the pool; it deactivates this object, so nothing
+  // may follow in this sequence.
+  if (EnemyManager* manager = EnemyManager::instance) manager->EnemyDeath(&object());
 }
 
 void RewardingHealth::RemoveDeadBody() {

@@ -85,7 +85,10 @@ bool EnemyBrain::Sees(const SceneObject& player) const {
   const Vec3 toChest = player.transform.position() + Vec3(0, kChestHeight, 0) - eye;
   const float distance = glm::length(toChest);
   if (!(distance <= SightDistance)) return false;
-  for (const RaycastHit& hit : Physics::RaycastAll(eye, toChest, distance))
+  // Every brain looks on its turn; the loop below runs no game code, so one buffer serves.
+  static std::vector<RaycastHit> hits;
+  Physics::RaycastAll(eye, toChest, distance, hits);
+  for (const RaycastHit& hit : hits)
     if (IsScenery(*hit.collider)) return false;
   return true;
 }

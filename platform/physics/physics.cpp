@@ -16,7 +16,9 @@ namespace {
 // Solid objects whose bounds the ray crosses, with the fraction of the ray where it enters them.
 class RayCandidates : public btBroadphaseRayCallback {
  public:
-  RayCandidates(const btVector3& from, const btVector3& to) : from_(from), to_(to) {
+  RayCandidates(const btVector3& from, const btVector3& to,
+                std::vector<std::pair<btScalar, btCollisionObject*>>& found)
+      : found(found), from_(from), to_(to) {
     const btVector3 direction = (to - from).normalized();
     for (int i = 0; i < 3; ++i) {
       m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
@@ -34,11 +36,19 @@ class RayCandidates : public btBroadphaseRayCallback {
     return true;
   }
 
-  std::vector<std::pair<btScalar, btCollisionObject*>> found;
+  std::vector<std::pair<btScalar, btCollisionObject*>>& found;
 
  private:
   btVector3 from_, to_;
 };
+
+// The candidates of the ray being cast. A cast runs no game code before it ends, so one buffer
+// serves every cast, and a frame full of sight and ground checks allocates nothing for them.
+std::vector<std::pair<btScalar, btCollisionObject*>>& CandidateBuffer() {
+  static std::vector<std::pair<btScalar, btCollisionObject*>> buffer;
+  buffer.clear();
+  return buffer;
+}
 
 // Solid hits, the nearest or all of them.
 class SolidRay : public btCollisionWorld::RayResultCallback {
@@ -119,7 +129,7 @@ bool Physics::Cast(Vec3 origin, Vec3 direction, float maxDistance, std::vector<R
   if (!simulation || length <= 0 || !(maxDistance > 0)) return false;
   const Vec3 to = origin + direction * (std::min(maxDistance, kRayReach) / length);
   const btVector3 from = ToBullet(origin), end = ToBullet(to);
-  RayCandidates candidates(from, end);
+  RayCandidates candidates(from, end, CandidateBuffer());
   simulation->world().getBroadphase()->rayTest(from, end, candidates);
   // Nearest bounds first: once something is hit, whatever the ray enters beyond it cannot be
   // nearer.
@@ -143,10 +153,16 @@ bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
 
 std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance) {
   std::vector<RaycastHit> hits;
-  Cast(origin, direction, maxDistance, &hits, nullptr);
-  std::sort(hits.begin(), hits.end(),
-            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  RaycastAll(origin, direction, maxDistance, hits);
   return hits;
+}
+
+void Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                         std::vector<RaycastHit>& results) {
+  results.clear();
+  Cast(origin, direction, maxDistance, &results, nullptr);
+  std::sort(results.begin(), results.end(),
+            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius) {

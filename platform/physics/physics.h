@@ -25,9 +25,12 @@ class Physics {
   // the ray starts inside is not hit.
   static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance = kRayReach,
                       RaycastHit* hit = nullptr);
-  // Every solid collider along the ray, nearest first.
+  // Every solid collider along the ray, nearest first. The second form fills a buffer the caller
+  // keeps, to spare an allocation per query.
   static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction,
                                             float maxDistance = kRayReach);
+  static void RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                         std::vector<RaycastHit>& results);
   // Every collider whose volume reaches into the sphere, triggers included. The second form
   // fills a buffer the caller keeps, to spare an allocation per query.
   static std::vector<Collider*> OverlapSphere(Vec3 center, float radius);

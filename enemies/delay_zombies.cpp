@@ -1,0 +1,25 @@
+#include "enemies/delay_zombies.h"
+
+#include "platform/engine/engine.h"
+
+namespace outbreak {
+
+namespace {
+constexpr size_t kReleaseAtMost = 2;  // enemies left in the scene
+}  // namespace
+
+void DelayZombies::OnFrame() {
+  if (i < 0 || static_cast<size_t>(i) >= Zombies.size()) return;
+  if (engine().FindAllWithTag("Enemies").size() > kReleaseAtMost) return;
+  if (SceneObject* group = Zombies[static_cast<size_t>(i)].get()) group->SetActive(true);
+  ++i;
+}
+
+void DelayZombies::Describe(Reflect<DelayZombies>& r) {
+  r.field("Zombies", &DelayZombies::Zombies);
+  r.field("i", &DelayZombies::i);
+}
+
+OUTBREAK_COMPONENT(DelayZombies)
+
+}  // namespace outbreak
