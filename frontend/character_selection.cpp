@@ -7,6 +7,9 @@
 #include "levelplay/info_dialoge.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
+#include "retention/daily_reward.h"
+#include "retention/daily_reward1.h"
+#include "retention/daily_reward2.h"
 
 namespace outbreak {
 namespace {
@@ -72,6 +75,7 @@ void CharacterSelection::OpenScreen() {
 }
 
 void CharacterSelection::OnStart() {
+  if (DailyReward::instance) DailyReward::instance->weaponSelection_ObjectsTrue();
   Prefs::SetInt(keys::FamilyKey(keys::UnlockGun, 0), kOwned);  // the starting gun is always owned
   // Gun 1 is viewed before its purchase state is shown, so that the state is gun 1's own and
   // not that of the gun the screen opened on.
@@ -87,6 +91,8 @@ void CharacterSelection::OnStart() {
 }
 
 void CharacterSelection::OnFrame() {
+  if (DailyReward1::instance) DailyReward1::instance->Timer_Off();
+  if (DailyReward2::instance) DailyReward2::instance->Timer_Off();
   // The starting gun is never left as the gun being looked at; its model stays as it is.
   if (currentCharacterIndex == 0) currentCharacterIndex = 1;
   if (IsGun(currentCharacterIndex))

@@ -2,6 +2,8 @@
 
 #include "ads/video_ads.h"
 #include "levelplay/text_typer.h"
+#include "retention/daily_reward1.h"
+#include "retention/daily_reward2.h"
 
 namespace outbreak {
 
@@ -62,6 +64,12 @@ void InfoDialoge::HideDialoges() {
   // The list itself stays remembered, emptied: what its owner puts in it later goes with the
   // next close.
   extraDialogeToHide.reset();
+}
+
+void InfoDialoge::OnFrame() {
+  if (!infoDialogeMenu || !infoDialogeMenu->activeInHierarchy()) return;
+  if (DailyReward2::instance) DailyReward2::instance->Timer_Off();
+  if (DailyReward1::instance) DailyReward1::instance->Timer_Off();
 }
 
 void InfoDialoge::ShowAds() {

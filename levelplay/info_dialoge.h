@@ -29,6 +29,8 @@ class InfoDialoge : public Component {
   void ShowInformationWithTyping(const std::string& msg);
   void ShowInformationWithTypingForRewardedProperty(const std::string& msg);
   void HideDialoges();
+  // While the dialog is shown the reward timers keep out of its way.
+  void OnFrame() override;
   // The free-cash rewarded video.
   void ShowAds();
 

@@ -1,0 +1,91 @@
+#include "retention/prize_wheel.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "platform/engine/log.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/button.h"
+#include "profile/prefs_keys.h"
+#include "retention/screen_transition.h"
+#include "retention/slide_tween.h"
+
+namespace outbreak {
+
+namespace {
+
+struct Sector {
+  const char* name;
+  float stripX;
+};
+
+constexpr std::array<Sector, 3> kSectors = {{
+    {"Gold1", -6574.0f},
+    {"Fuel1", -9862.0f},
+    {"Gold2", -10634.0f},
+}};
+
+void Hide(const Ref<SceneObject>& panel) {
+  if (panel) panel->SetActive(false);
+}
+
+void AddToKey(std::string_view key, int amount) {
+  const int64_t sum = static_cast<int64_t>(Prefs::GetInt(key)) + amount;
+  Prefs::SetInt(key, static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max())));
+}
+
+}  // namespace
+
+void PrizeWheel::OnEnable() {
+  if (layout) layout->transform.localPosition = Vec3(kStripStartX, kStripStartY, 0.0f);
+}
+
+void PrizeWheel::SetSpinClickable(bool clickable) {
+  if (!spinbtn) return;
+  if (Button* button = spinbtn->GetComponent<Button>()) button->interactable = clickable;
+}
+
+void PrizeWheel::SpinWheel() {
+  SetSpinClickable(false);
+  int c = Prefs::GetInt(keys::spin);
+  // Past the cycle (or damaged) starts the cycle over.
+  if (c > 2 || c < 0) {
+    Prefs::SetInt(keys::spin, 0);
+    c = 0;
+  }
+  const Sector& sector = kSectors[static_cast<size_t>(c)];
+  Log::Write(sector.name);
+  x = sector.stripX;
+  const std::array<const Ref<SceneObject>*, 3> panels = {&gold1Panal, &MoneyPanal, &gold2Panal};
+  for (size_t i = 0; i < panels.size(); ++i)
+    if (i != static_cast<size_t>(c)) Hide(*panels[i]);
+  ScreenTransition::BringIn(*this, *panels[static_cast<size_t>(c)]);
+  Prefs::SetInt(keys::spin, c + 1);
+  StartSequence(Slide());
+}
+
+Sequence PrizeWheel::Slide() {
+  co_await SlideLocalX(layout, x, kSlideSeconds);
+  OpenPanal();
+}
+
+void PrizeWheel::OpenPanal() { CallLater("waitForpanal", kClaimPanelDelay); }
+
+void PrizeWheel::waitForpanal() { ScreenTransition::BringIn(*this, GetPanalInBonus); }
+
+void PrizeWheel::Claim1Gold() {
+  PayGold(kSmallGold);
+  AfterClaim();
+}
+
+void PrizeWheel::Claim2Gold() {
+  PayGold(kBigGold);
+  AfterClaim();
+}
+
+void PrizeWheel::PayGold(int amount) { AddToKey(keys::Gold, amount); }
+void PrizeWheel::PayCash(int amount) { AddToKey(keys::Cash, amount); }
+
+}  // namespace outbreak
