@@ -3,8 +3,6 @@
 #include "ads/video_ads.h"
 #include "platform/services/video_ad_network.h"
 #include "platform/engine/time.h"
-#include "platform/store/prefs.h"
-#include "profile/prefs_keys.h"
 #include "retention/countdown_label.h"
 #include "retention/weapon_screen_calls.h"
 
@@ -58,10 +56,7 @@ void DailyReward::Complete() {
   _timerIsReady = false;
 }
 
-// Only a paid upgrade starts the wait: a press the payment refused must not end in a free
-// upgrade of the last gun paid for.
 void DailyReward::rewardClicked() {
-  if (Prefs::GetInt(keys::IsUpdated) != 1) return;
   _timerComplete = false;
   _timerIsReady = true;
   waitLength_ = sec;

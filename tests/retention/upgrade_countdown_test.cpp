@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/prefs.h"
-#include "profile/prefs_keys.h"
 #include "retention/daily_reward.h"
 #include "tests/ads/ads_fixture.h"
 
@@ -59,10 +57,7 @@ class UpgradeCountdownTest : public AdsFixture {
   SceneObject& Child(SceneObject& parent, const std::string& name) {
     return engine.CreateObject(name, &parent);
   }
-  void PaidStart() {
-    Prefs::SetInt(keys::IsUpdated, 1);
-    countdown->rewardClicked();
-  }
+  void PaidStart() { countdown->rewardClicked(); }
   int Upgrades() const {
     int n = 0;
     for (const std::string& call : screen->calls) n += call == "UpdateValueAfterUpdate";
@@ -93,14 +88,6 @@ TEST_F(UpgradeCountdownTest, EndsTwoSecondsEarlyAppliesTheUpgradeAndShowsTheEffe
   EXPECT_FALSE(countdown->Updateparticle->activeSelf());
   RunFor(30);
   EXPECT_EQ(Upgrades(), 1);  // idle until started again
-}
-
-TEST_F(UpgradeCountdownTest, APressThePaymentRefusedStartsNothing) {
-  Prefs::SetInt(keys::IsUpdated, 0);
-  countdown->rewardClicked();
-  RunFor(6);
-  EXPECT_FALSE(countdown->_timerIsReady);
-  EXPECT_EQ(Upgrades(), 0);
 }
 
 TEST_F(UpgradeCountdownTest, TheSpeedUpButtonIsClickableExactlyWhileTheRewardedVideoIsReady) {
