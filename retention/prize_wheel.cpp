@@ -8,6 +8,7 @@
 #include "platform/engine/log.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "profile/prefs_keys.h"
 #include "retention/screen_transition.h"
 #include "retention/slide_tween.h"
@@ -39,7 +40,10 @@ void AddToKey(std::string_view key, int amount) {
 }  // namespace
 
 void PrizeWheel::OnEnable() {
-  if (layout) layout->transform.localPosition = Vec3(kStripStartX, kStripStartY, 0.0f);
+  if (!layout) return;
+  layout->transform.localPosition = Vec3(kStripStartX, kStripStartY, 0.0f);
+  if (RectTransform* rect = layout->GetComponent<RectTransform>())
+    rect->anchoredPosition = Vec2(kStripStartX, kStripStartY);
 }
 
 void PrizeWheel::SetSpinClickable(bool clickable) {

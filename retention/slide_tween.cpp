@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "platform/engine/time.h"
+#include "platform/ui/rect_transform.h"
 
 namespace outbreak {
 
 namespace {
 constexpr float kOvershoot = 1.70158f;
 }  // namespace
+
+void SetLocalX(SceneObject& target, float x) {
+  target.transform.localPosition.x = x;
+  if (RectTransform* rect = target.GetComponent<RectTransform>()) rect->anchoredPosition.x = x;
+}
 
 float EaseOutBack(float t) {
   const float u = t - 1.0f;
@@ -23,9 +29,9 @@ Sequence SlideLocalX(Ref<SceneObject> target, float toX, float seconds) {
     if (!target) co_return;
     elapsed += Time::deltaTime();
     const float t = std::min(elapsed / seconds, 1.0f);
-    target->transform.localPosition.x = fromX + (toX - fromX) * EaseOutBack(t);
+    SetLocalX(*target, fromX + (toX - fromX) * EaseOutBack(t));
   }
-  if (target) target->transform.localPosition.x = toX;
+  if (target) SetLocalX(*target, toX);
 }
 
 }  // namespace outbreak

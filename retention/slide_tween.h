@@ -6,6 +6,10 @@
 
 namespace outbreak {
 
+// Places `target` at local x; a widget's rectangle moves with it, as the window draws widgets
+// from their rectangles.
+void SetLocalX(SceneObject& target, float x);
+
 // 0 at t = 0, 1 at t = 1, above 1 (by about 10 %) on the way: the classic back curve.
 float EaseOutBack(float t);
 

@@ -2,6 +2,7 @@
 
 #include "platform/store/prefs.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "profile/prefs_keys.h"
 #include "retention/daily_spin.h"
 #include "retention/slide_tween.h"
@@ -77,9 +78,13 @@ TEST_F(PrizeWheelTest, PrizesComeInAFixedCycleSharedByBothWheels) {
   EXPECT_EQ(Prefs::GetInt(keys::spin), 2);
 }
 
+// The strip's rectangle moves with it: the window draws widgets from their rectangles.
 TEST_F(PrizeWheelTest, TheSlideOvershootsItsTargetAndSettlesOnIt) {
   auto& wheel = AddWheel<spinwheel>();
+  RectTransform& rect = wheel.layout->AddComponent<RectTransform>();
+  wheel.OnEnable();
   EXPECT_FLOAT_EQ(wheel.layout->transform.localPosition.x, -336.75f);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 17.0f);
   wheel.SpinWheel();
   float furthest = 0;
   for (int frame = 0; frame < 320; ++frame) {
@@ -88,6 +93,7 @@ TEST_F(PrizeWheelTest, TheSlideOvershootsItsTargetAndSettlesOnIt) {
   }
   EXPECT_LT(furthest, -6574.0f - 100.0f);
   EXPECT_FLOAT_EQ(wheel.layout->transform.localPosition.x, -6574.0f);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.x, -6574.0f);
   EXPECT_FALSE(wheel.GetPanalInBonus->activeSelf());  // 1.5 s after the slide, not before
   EXPECT_NEAR(EaseOutBack(0), 0, 1e-6);
   EXPECT_NEAR(EaseOutBack(1), 1, 1e-6);
