@@ -10,7 +10,9 @@ UpgradeSpeedUp* g_countdown = nullptr;
     (TypeRegistry::AddLaunchReset(&UpgradeSpeedUp::ResetClassState), true);
 }  // namespace
 
-void UpgradeSpeedUp::SignUp(UpgradeSpeedUp* countdown) { g_countdown = countdown; }
+void UpgradeSpeedUp::SignUp(UpgradeSpeedUp* countdown) {
+  g_countdown = countdown;
+}
 
 void UpgradeSpeedUp::SignOff(UpgradeSpeedUp* countdown) {
   if (g_countdown == countdown) g_countdown = nullptr;
@@ -20,6 +22,8 @@ void UpgradeSpeedUp::Grant() {
   if (g_countdown) g_countdown->GrantSpeedUp();
 }
 
-void UpgradeSpeedUp::ResetClassState() { g_countdown = nullptr; }
+void UpgradeSpeedUp::ResetClassState() {
+  g_countdown = nullptr;
+}
 
 }  // namespace outbreak

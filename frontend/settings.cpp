@@ -12,7 +12,9 @@ namespace outbreak {
 
 namespace {
 
-bool StoredOn(std::string_view key) { return Prefs::GetInt(key) == Settings::kOn; }
+bool StoredOn(std::string_view key) {
+  return Prefs::GetInt(key) == Settings::kOn;
+}
 
 void Restore(const Ref<Toggle>& toggle, bool on) {
   if (toggle) toggle->SetIsOnWithoutNotify(on);
@@ -36,9 +38,13 @@ void ShowChoice(int stored, int low, int mid, int high, const Ref<Toggle>& lowTo
 
 }  // namespace
 
-void Settings::OnEnable() { Initialization(); }
+void Settings::OnEnable() {
+  Initialization();
+}
 
-void Settings::OnStart() { AskForInterstitial(); }
+void Settings::OnStart() {
+  AskForInterstitial();
+}
 
 void Settings::OnFrame() {
   if (DailyReward1::instance) DailyReward1::instance->Timer_Off();
@@ -52,8 +58,8 @@ void Settings::Initialization() {
   Restore(AmbientMusic, StoredOn(keys::AmbientMusic));
   ShowChoice(Prefs::GetInt(keys::Resolution), kLowResolution, kMedResolution, kHighResolution,
              lowResToggle, medResToggle, highResToggle);
-  ShowChoice(Prefs::GetInt(keys::Quality), kLowQuality, kMidQuality, kHighQuality,
-             lowQualityToggle, midQualityToggle, highQualityToggle);
+  ShowChoice(Prefs::GetInt(keys::Quality), kLowQuality, kMidQuality, kHighQuality, lowQualityToggle,
+             midQualityToggle, highQualityToggle);
   ApplySound();
   ApplyMusic();
 }
@@ -87,8 +93,12 @@ void Settings::SetResolution(int id) {
   ScreenSettings::SetResolution(id);
 }
 
-void Settings::ApplySound() { SourceOn(buttonAudioSource, AmbientSound); }
-void Settings::ApplyMusic() { SourceOn(bgMusicAudioSource, AmbientMusic); }
+void Settings::ApplySound() {
+  SourceOn(buttonAudioSource, AmbientSound);
+}
+void Settings::ApplyMusic() {
+  SourceOn(bgMusicAudioSource, AmbientMusic);
+}
 
 void Settings::Click() {
   if (buttonAudioSource) buttonAudioSource->Play();

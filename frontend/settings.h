@@ -13,7 +13,7 @@ class Settings : public Component {
   Ref<Toggle> AmbientSound, AmbientMusic, colorEffect;
   Ref<Toggle> lowQualityToggle, midQualityToggle, highQualityToggle;
   Ref<Toggle> lowResToggle, medResToggle, highResToggle;
-  Ref<AudioSource> buttonAudioSource;   // the click, and the sound effects the sound toggle switches
+  Ref<AudioSource> buttonAudioSource;  // the click, and the sound effects the sound toggle switches
   Ref<AudioSource> bgMusicAudioSource;  // the background music
 
   static constexpr int kOn = 3;

@@ -13,7 +13,9 @@ void Show(const Ref<SceneObject>& object, bool shown) {
 
 }  // namespace
 
-void CheckInternetConnection::OnStart() { CheckInternet(); }
+void CheckInternetConnection::OnStart() {
+  CheckInternet();
+}
 
 void CheckInternetConnection::CheckInternet() {
   if (Reachability::IsReachable()) {

@@ -1,8 +1,8 @@
 #include "retention/daily_reward.h"
 
 #include "ads/video_ads.h"
-#include "platform/services/video_ad_network.h"
 #include "platform/engine/time.h"
+#include "platform/services/video_ad_network.h"
 #include "retention/countdown_label.h"
 #include "retention/weapon_screen_calls.h"
 
@@ -71,8 +71,12 @@ void DailyReward::GrantSpeedUp() {
   _timerComplete = false;
 }
 
-void DailyReward::weaponSelection_ObjectsTrue() { Show(weaponSelection, true); }
-void DailyReward::weaponSelection_Objectsfalse() { Show(weaponSelection, false); }
+void DailyReward::weaponSelection_ObjectsTrue() {
+  Show(weaponSelection, true);
+}
+void DailyReward::weaponSelection_Objectsfalse() {
+  Show(weaponSelection, false);
+}
 
 void DailyReward::gotoWeaponStor() {
   CallWeaponScreen("SelectCharacterByIndex", Value(kUpgradeGun));
@@ -80,7 +84,9 @@ void DailyReward::gotoWeaponStor() {
   CallWeaponScreen("selectorImageForUpdatelevelSelection");
 }
 
-void DailyReward::offparicle() { Show(Updateparticle, false); }
+void DailyReward::offparicle() {
+  Show(Updateparticle, false);
+}
 
 void DailyReward::Describe(Reflect<DailyReward>& r) {
   r.field("timeLabel", &DailyReward::timeLabel);

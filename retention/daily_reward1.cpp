@@ -35,7 +35,9 @@ Ref<Text> DailyReward1::Label() {
   return holder ? Ref<Text>(holder->GetComponent<Text>()) : Ref<Text>();
 }
 
-void DailyReward1::Describe(Reflect<DailyReward1>& r) { DescribeCountdown(r); }
+void DailyReward1::Describe(Reflect<DailyReward1>& r) {
+  DescribeCountdown(r);
+}
 
 OUTBREAK_COMPONENT(DailyReward1)
 

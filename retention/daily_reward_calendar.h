@@ -19,8 +19,8 @@ namespace outbreak {
 class DailyRewardCalendar : public Component {
  public:
   std::vector<int> rewards = {100, 150, 200, 250, 300, 400, 500};  // cash, by day of the round
-  Ref<Text> dayText;      // "Day 3"
-  Ref<Text> rewardText;   // the cash of the day to claim
+  Ref<Text> dayText;                                               // "Day 3"
+  Ref<Text> rewardText;                                            // the cash of the day to claim
   Ref<Button> claimButton;
 
   static constexpr const char* kLastDayKey = "CalendarLastClaimDay";  // local day + 1, 0 = never

@@ -75,9 +75,13 @@ Sequence PrizeWheel::Slide() {
   OpenPanal();
 }
 
-void PrizeWheel::OpenPanal() { CallLater("waitForpanal", kClaimPanelDelay); }
+void PrizeWheel::OpenPanal() {
+  CallLater("waitForpanal", kClaimPanelDelay);
+}
 
-void PrizeWheel::waitForpanal() { ScreenTransition::BringIn(*this, GetPanalInBonus); }
+void PrizeWheel::waitForpanal() {
+  ScreenTransition::BringIn(*this, GetPanalInBonus);
+}
 
 void PrizeWheel::Claim1Gold() {
   PayGold(kSmallGold);
@@ -89,7 +93,11 @@ void PrizeWheel::Claim2Gold() {
   AfterClaim();
 }
 
-void PrizeWheel::PayGold(int amount) { AddToKey(keys::Gold, amount); }
-void PrizeWheel::PayCash(int amount) { AddToKey(keys::Cash, amount); }
+void PrizeWheel::PayGold(int amount) {
+  AddToKey(keys::Gold, amount);
+}
+void PrizeWheel::PayCash(int amount) {
+  AddToKey(keys::Cash, amount);
+}
 
 }  // namespace outbreak

@@ -18,7 +18,9 @@ void RateUs::RateUsButton() {
   object().SetActive(false);
 }
 
-void RateUs::SetRatePref() { Prefs::SetInt(keys::RateGame, kRated); }
+void RateUs::SetRatePref() {
+  Prefs::SetInt(keys::RateGame, kRated);
+}
 
 void RateUs::Describe(Reflect<RateUs>& r) {
   r.field("likeScreen", &RateUs::likeScreen);

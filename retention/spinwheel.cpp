@@ -21,11 +21,17 @@ void spinwheel::OnEnable() {
   setPriceAndGold();
 }
 
-void spinwheel::OnStart() { setPriceAndGold(); }
+void spinwheel::OnStart() {
+  setPriceAndGold();
+}
 
-void spinwheel::WheelSpin() { ScreenTransition::BringIn(*this, panalSpin); }
+void spinwheel::WheelSpin() {
+  ScreenTransition::BringIn(*this, panalSpin);
+}
 
-void spinwheel::FreeSpin() { SetSpinClickable(true); }
+void spinwheel::FreeSpin() {
+  SetSpinClickable(true);
+}
 
 void spinwheel::Clam1Fuel() {
   PayCash(kCashPrize);

@@ -52,8 +52,7 @@ class SettingsTest : public LaunchFixture {
   }
   static int Clicks() {
     int n = 0;
-    for (const std::string& line : Log::Lines())
-      n += line.find("audio: play \"ButtonClick\"") == 0;
+    for (const std::string& line : Log::Lines()) n += line.find("audio: play \"ButtonClick\"") == 0;
     return n;
   }
 

@@ -12,9 +12,10 @@ TEST(CountdownLabelTest, MinutesAndRoundedSeconds) {
     float seconds;
     const char* label;
   } cases[] = {
-      {65.4f, "01:05"}, {0.0f, "00:00"},  {30.0f, "00:30"},   {59.4f, "00:59"},
-      {600.0f, "10:00"}, {6000.0f, "100:00"}, {-3.0f, "00:00"},
-      {std::numeric_limits<float>::quiet_NaN(), "00:00"},
+      {65.4f, "01:05"},  {0.0f, "00:00"},
+      {30.0f, "00:30"},  {59.4f, "00:59"},
+      {600.0f, "10:00"}, {6000.0f, "100:00"},
+      {-3.0f, "00:00"},  {std::numeric_limits<float>::quiet_NaN(), "00:00"},
   };
   for (const auto& c : cases) EXPECT_EQ(MinutesSecondsLabel(c.seconds), c.label) << c.seconds;
 }

@@ -29,8 +29,8 @@ class PrizeWheelTest : public LaunchFixture {
     wheel.spinbtn = Ref<SceneObject>(&spin);
     wheel.gold = Ref<Text>(&Child(object, "GoldText").AddComponent<Text>());
     wheel.money = Ref<Text>(&Child(object, "MoneyText").AddComponent<Text>());
-    for (auto* panel : {&wheel.gold1Panal, &wheel.MoneyPanal, &wheel.gold2Panal,
-                        &wheel.GetPanalInBonus})
+    for (auto* panel :
+         {&wheel.gold1Panal, &wheel.MoneyPanal, &wheel.gold2Panal, &wheel.GetPanalInBonus})
       (*panel)->SetActive(false);
     object.SetActive(true);
     Frames(1);

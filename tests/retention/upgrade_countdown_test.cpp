@@ -17,7 +17,9 @@ class CharacterSelection : public Component {
   void OnCreate() override { instance = this; }
   void OnRemove() override { instance = nullptr; }
   void UpdateValueAfterUpdate() { calls.push_back("UpdateValueAfterUpdate"); }
-  void SelectCharacterByIndex(int i) { calls.push_back("SelectCharacterByIndex " + std::to_string(i)); }
+  void SelectCharacterByIndex(int i) {
+    calls.push_back("SelectCharacterByIndex " + std::to_string(i));
+  }
   void SetSpecsAndGUn(int i) { calls.push_back("SetSpecsAndGUn " + std::to_string(i)); }
   void selectorImageForUpdatelevelSelection() { calls.push_back("selector"); }
 
@@ -143,8 +145,8 @@ TEST_F(UpgradeCountdownTest, ASpeedUpEarnedWhileIdleCompletesTheNextStartAtOnce)
 
 TEST_F(UpgradeCountdownTest, GoingToTheWeaponStoreViewsGunOneWithItsUpgradeMarker) {
   countdown->gotoWeaponStor();
-  EXPECT_EQ(screen->calls, (std::vector<std::string>{"SelectCharacterByIndex 1", "SetSpecsAndGUn 1",
-                                                     "selector"}));
+  EXPECT_EQ(screen->calls,
+            (std::vector<std::string>{"SelectCharacterByIndex 1", "SetSpecsAndGUn 1", "selector"}));
 }
 
 TEST_F(UpgradeCountdownTest, WithoutAWeaponScreenTheCountdownStillEnds) {
