@@ -66,7 +66,7 @@ void InfoDialoge::HideDialoges() {
   extraDialogeToHide.reset();
 }
 
-void InfoDialoge::OnFrame() {
+void InfoDialoge::OnAfterFrame() {
   if (!infoDialogeMenu || !infoDialogeMenu->activeInHierarchy()) return;
   if (DailyReward2::instance) DailyReward2::instance->Timer_Off();
   if (DailyReward1::instance) DailyReward1::instance->Timer_Off();
