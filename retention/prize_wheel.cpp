@@ -65,7 +65,7 @@ void PrizeWheel::SpinWheel() {
   const std::array<const Ref<SceneObject>*, 3> panels = {&gold1Panal, &MoneyPanal, &gold2Panal};
   for (size_t i = 0; i < panels.size(); ++i)
     if (i != static_cast<size_t>(c)) Hide(*panels[i]);
-  ScreenTransition::BringIn(*this, *panels[static_cast<size_t>(c)]);
+  ScreenTransition::BringIn(*panels[static_cast<size_t>(c)]);
   Prefs::SetInt(keys::spin, c + 1);
   StartSequence(Slide());
 }
@@ -80,7 +80,7 @@ void PrizeWheel::OpenPanal() {
 }
 
 void PrizeWheel::waitForpanal() {
-  ScreenTransition::BringIn(*this, GetPanalInBonus);
+  ScreenTransition::BringIn(GetPanalInBonus);
 }
 
 void PrizeWheel::Claim1Gold() {

@@ -3,32 +3,49 @@
 #include <algorithm>
 
 #include "platform/engine/time.h"
+#include "platform/ui/rect_transform.h"
 
 namespace outbreak {
 
-namespace {
-
-// Panels are laid out at their own size, scale 1; a bring-in cut short is set right by the next.
-Sequence Grow(Ref<SceneObject> panel) {
-  const Vec3 full(1.0f);
-  for (float elapsed = 0; elapsed < ScreenTransition::kSeconds;) {
-    const float t = std::min(elapsed / ScreenTransition::kSeconds, 1.0f);
-    const float eased = 1.0f - (1.0f - t) * (1.0f - t);
-    panel->transform.localScale =
-        full * (ScreenTransition::kStartScale + (1.0f - ScreenTransition::kStartScale) * eased);
-    co_await NextFrame();
-    if (!panel) co_return;
-    elapsed += Time::deltaTime();
-  }
-  panel->transform.localScale = full;
+void ScreenTransition::OnCreate() {
+  if (const RectTransform* rect = object().GetComponent<RectTransform>())
+    rest_ = rect->anchoredPosition;
 }
 
-}  // namespace
+void ScreenTransition::OnDisable() {
+  Place(rest_);
+}
 
-void ScreenTransition::BringIn(Component& runner, const Ref<SceneObject>& panel) {
+void ScreenTransition::Place(Vec2 position) {
+  if (RectTransform* rect = object().GetComponent<RectTransform>())
+    rect->anchoredPosition = position;
+}
+
+void ScreenTransition::BringIn(const Ref<SceneObject>& panel) {
   if (!panel) return;
   panel->SetActive(true);
-  runner.StartSequence(Grow(panel));
+  ScreenTransition* transition = panel->GetComponent<ScreenTransition>();
+  if (!transition || !transition->isActiveAndEnabled()) return;
+  transition->StopAllSequences();  // a bring-in again starts from the beginning
+  transition->StartSequence(transition->Slide());
 }
+
+Sequence ScreenTransition::Slide() {
+  for (float elapsed = 0; elapsed < seconds;) {
+    const float t = std::clamp(elapsed / seconds, 0.0f, 1.0f);
+    const float eased = 1.0f - (1.0f - t) * (1.0f - t);
+    Place(rest_ - Vec2(0.0f, distance * (1.0f - eased)));
+    co_await NextFrame();
+    elapsed += Time::deltaTime();
+  }
+  Place(rest_);
+}
+
+void ScreenTransition::Describe(Reflect<ScreenTransition>& r) {
+  r.field("seconds", &ScreenTransition::seconds);
+  r.field("distance", &ScreenTransition::distance);
+}
+
+OUTBREAK_COMPONENT(ScreenTransition)
 
 }  // namespace outbreak

@@ -26,7 +26,7 @@ void spinwheel::OnStart() {
 }
 
 void spinwheel::WheelSpin() {
-  ScreenTransition::BringIn(*this, panalSpin);
+  ScreenTransition::BringIn(panalSpin);
 }
 
 void spinwheel::FreeSpin() {

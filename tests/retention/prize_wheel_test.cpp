@@ -5,6 +5,7 @@
 #include "platform/ui/rect_transform.h"
 #include "profile/prefs_keys.h"
 #include "retention/daily_spin.h"
+#include "retention/screen_transition.h"
 #include "retention/slide_tween.h"
 #include "retention/spinwheel.h"
 #include "tests/testing/launch_fixture.h"
@@ -120,6 +121,29 @@ TEST_F(PrizeWheelTest, ClaimsPayWheneverPressedAndOnlyTheWheelWithPricesPaysCash
   Prefs::SetInt(keys::Cash, 2147483000);
   wheel.Clam1Fuel();
   EXPECT_EQ(Prefs::GetInt(keys::Cash), 2147483647);
+}
+
+TEST_F(PrizeWheelTest, ABroughtInPanelSlidesUpIntoItsPlaceAndIsInPlaceAfterAnInterruption) {
+  SceneObject& panel = engine.CreateObject("Panel");
+  panel.SetActive(false);
+  RectTransform& rect = panel.AddComponent<RectTransform>();
+  rect.anchoredPosition = Vec2(0, 100);
+  panel.AddComponent<ScreenTransition>();
+  ScreenTransition::BringIn(Ref<SceneObject>(&panel));
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.y, -100);
+  RunFor(0.1);
+  EXPECT_GT(rect.anchoredPosition.y, -100);
+  EXPECT_LT(rect.anchoredPosition.y, 100);
+  panel.SetActive(false);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 100);
+  ScreenTransition::BringIn(Ref<SceneObject>(&panel));
+  RunFor(0.35);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 100);
+  SceneObject& plain = engine.CreateObject("Plain");
+  plain.SetActive(false);
+  ScreenTransition::BringIn(Ref<SceneObject>(&plain));
+  EXPECT_TRUE(plain.activeSelf());
 }
 
 }  // namespace
