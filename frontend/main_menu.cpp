@@ -20,7 +20,7 @@ constexpr int kEndlessLevelRequest = 100;
 constexpr const char* kEndlessScene = "GamePlay";
 constexpr const char* kMissionScene = "LevelSelection";
 
-void MainMenuRewardTimer(bool shown) {
+void ShowMainMenuRewardTimer(bool shown) {
   if (!DailyReward2::instance) return;
   if (shown)
     DailyReward2::instance->Timer_On();
@@ -49,7 +49,7 @@ void MainMenu::OnEnable() {
   const bool tutorialDone = Prefs::GetInt(keys::MenuTutorial) != 0;
   for (const Ref<SceneObject>* marker : {&MissionTutorial, &MissionTutorialBG, &MissionTutorialBG2})
     front_end::Show(*marker, !tutorialDone);
-  if (!tutorialDone) MainMenuRewardTimer(false);
+  if (!tutorialDone) ShowMainMenuRewardTimer(false);
 }
 
 void MainMenu::OnStart() {
@@ -63,7 +63,7 @@ void MainMenu::OnStart() {
   const int selected = Prefs::GetInt(keys::CurrentSelectedLevel);
   if (selected == 2 && Prefs::GetInt(keys::Selectable) == 0) {
     front_end::Show(customiszationTutorial, true);
-    MainMenuRewardTimer(false);
+    ShowMainMenuRewardTimer(false);
   }
   if (selected > 1 || Prefs::GetInt(keys::MenuTutorial) >= 1) front_end::Show(RewardPanel, false);
 }
@@ -74,12 +74,12 @@ void MainMenu::OnFrame() {
   const int selectable = Prefs::GetInt(keys::Selectable);
   if (selectable == 1) {
     front_end::Show(customiszationTutorial, false);
-    MainMenuRewardTimer(true);
+    ShowMainMenuRewardTimer(true);
   } else if (selectable == 0) {
-    MainMenuRewardTimer(false);
+    ShowMainMenuRewardTimer(false);
   }
   if (DailyReward1::instance) DailyReward1::instance->Timer_Off();
-  if (Prefs::GetInt(keys::MenuTutorial) == 0) MainMenuRewardTimer(false);
+  if (Prefs::GetInt(keys::MenuTutorial) == 0) ShowMainMenuRewardTimer(false);
 }
 
 // ---- buttons ------------------------------------------------------------------------------
