@@ -1,5 +1,9 @@
 #include "ads/video_ads.h"
 
+#include <cstdint>
+#include <limits>
+
+#include "ads/upgrade_speed_up.h"
 #include "platform/engine/log.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
@@ -65,6 +69,8 @@ void VideoAds::ShowadsifNotRewarded() {
   VideoAdNetwork& network = VideoAdNetwork::Instance();
   if (!network.IsReady(placementId)) return;
   network.Show(placementId);
+  // The interstitial earns the speed-up whatever the player does with it.
+  UpgradeSpeedUp::Grant();
 }
 
 void VideoAds::RewardedVideoForFreeCash() {
@@ -81,14 +87,18 @@ void VideoAds::ShowIntertitial() {
 
 void VideoAds::HandleShowResultForCharacterSlection(ShowResult result) {
   LogResult(result);
+  if (result == ShowResult::Finished) UpgradeSpeedUp::Grant();
 }
 
 void VideoAds::HandleShowResultForMainMenu(ShowResult result) {
   LogResult(result);
+  if (result == ShowResult::Finished) UpgradeSpeedUp::Grant();
 }
 
 void VideoAds::HandleShowResultForShopScene(ShowResult result) {
-  if (result == ShowResult::Finished) LogResult(result);
+  if (result != ShowResult::Finished) return;
+  LogResult(result);
+  UpgradeSpeedUp::Grant();
 }
 
 void VideoAds::HandleShowResultForFreeCash(ShowResult result) {

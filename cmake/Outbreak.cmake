@@ -43,4 +43,4 @@ endfunction()
 set(OUTBREAK_GAME_LIBRARIES
   outbreak_engine outbreak_store outbreak_profile outbreak_ui outbreak_audio outbreak_physics
   outbreak_nav outbreak_kit outbreak_effects outbreak_levelplay outbreak_services outbreak_ads outbreak_frontend
-  outbreak_scripting outbreak_enemies)
+  outbreak_scripting outbreak_enemies outbreak_retention)

@@ -1,9 +1,10 @@
 #include "enemies/body_part_health.h"
 
-#include "enemies/cash.h"
 #include "enemies/character_health.h"
 #include "enemies/level_difficulty.h"
 #include "levelplay/game_state_manager.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
 
 namespace outbreak {
 
@@ -56,7 +57,7 @@ void BodyPartHealth::OnHit(const Hit& hit) {
     if (GameStateManager* gsm = GameStateManager::instance) gsm->ShowHeadShot();
     if (headshot) headshot->Play();
   }
-  AddCash(kCashPerHit);
+  Prefs::AddInt(keys::Cash, kCashPerHit);
   relaying_ = true;
   target->object().Send("OnHit", scaled);
   relaying_ = false;

@@ -1,6 +1,5 @@
 #include "enemies/rewarding_health.h"
 
-#include "enemies/cash.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/object_pool.h"
 #include "levelplay/game_state_manager.h"
@@ -12,6 +11,8 @@
 #include "platform/kit/gun.h"
 #include "scripting/checkpoint_enable.h"
 #include "scripting/level_controller.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
 
 namespace outbreak {
 
@@ -34,7 +35,7 @@ void AddBullets(SceneObject& player, int bullets) {
     SceneObject* item = slot.RightItem.get();
     if (!item || !item->activeSelf()) continue;
     if (Gun* gun = item->GetComponent<Gun>(); gun && IsFirearm(gun->Type))
-      gun->BulletInventory = SaturatingAdd(gun->BulletInventory, bullets);
+      gun->BulletInventory = Prefs::Saturated(gun->BulletInventory, bullets);
   }
 }
 }  // namespace
@@ -96,7 +97,7 @@ void RewardingHealth::PayReward() {
     case RewadedType::Money: {
       const Range range = MoneyReward();
       const int n = Random::Range(range.from, range.to);
-      AddCash(n);
+      Prefs::AddInt(keys::Cash, n);
       if (gsm) gsm->ShowMoneyRewardedText(n);
       break;
     }

@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "profile/prefs_keys.h"
+#include "retention/reward_timers.h"
 
 namespace outbreak {
 namespace {
@@ -96,6 +97,7 @@ void CharacterCustomization::OnStart() {
 }
 
 void CharacterCustomization::OnFrame() {
+  HideRewardTimersAndUpgrade();
   if (Prefs::GetInt(keys::tutorialoff) == 1) HideTutorialMarkers();
 }
 

@@ -8,6 +8,8 @@
 #include "platform/services/vibration.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
+#include "retention/daily_reward.h"
+#include "retention/reward_timers.h"
 
 namespace outbreak {
 namespace {
@@ -69,6 +71,7 @@ void CharacterSelection::OpenScreen() {
 }
 
 void CharacterSelection::OnStart() {
+  if (DailyReward::instance) DailyReward::instance->weaponSelection_ObjectsTrue();
   Prefs::SetInt(keys::FamilyKey(keys::UnlockGun, 0), kOwned);  // the starting gun is always owned
   // Gun 1 is viewed before its purchase state is shown, so that the state is gun 1's own and
   // not that of the gun the screen opened on.
@@ -84,6 +87,7 @@ void CharacterSelection::OnStart() {
 }
 
 void CharacterSelection::OnFrame() {
+  HideRewardTimers();
   // The starting gun is never left as the gun being looked at; its model stays as it is.
   if (currentCharacterIndex == 0) currentCharacterIndex = 1;
   if (IsGun(currentCharacterIndex))

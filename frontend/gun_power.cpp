@@ -5,6 +5,7 @@
 #include "frontend/panel_helpers.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
+#include "retention/daily_reward.h"
 
 namespace outbreak {
 namespace {
@@ -43,6 +44,9 @@ void CharacterSelection::updateGun() {
   Prefs::AddInt(keys::Cash, -kUpgradePrice);
   Prefs::SetInt(keys::CurrentGunForUpdate, currentCharacterIndex);
   Prefs::SetInt(keys::IsUpdated, 1);
+  // Only a payment starts the wait: a press the payment refused must not end in a free upgrade
+  // of the last gun paid for.
+  if (DailyReward::instance) DailyReward::instance->rewardClicked();
 }
 
 void CharacterSelection::UpdateValueAfterUpdate() {

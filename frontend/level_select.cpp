@@ -10,6 +10,8 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/button.h"
 #include "profile/prefs_keys.h"
+#include "retention/daily_reward1.h"
+#include "retention/daily_reward2.h"
 
 namespace outbreak {
 namespace {
@@ -82,6 +84,8 @@ void LevelSelect::OnFrame() {
   SetText(healthQuantity, std::to_string(Prefs::GetInt(keys::HealthQuantity)));
   SetText(BombQuantity, std::to_string(Prefs::GetInt(keys::BombQuantity)));
   SetActive(specialMission, Cleared() > 3);
+  if (DailyReward2::instance) DailyReward2::instance->Timer_Off();
+  if (DailyReward1::instance) DailyReward1::instance->Timer_On();
 }
 
 // The cleared levels and the next one are open; the rest show their lock.

@@ -2,11 +2,14 @@
 
 #include "ads/interstitial_rule.h"
 #include "frontend/front_end_ui.h"
+#include "frontend/settings.h"
 #include "platform/services/application.h"
 #include "platform/services/screen_settings.h"
 #include "platform/services/web_links.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
+#include "retention/daily_reward1.h"
+#include "retention/daily_reward2.h"
 
 namespace outbreak {
 
@@ -17,12 +20,27 @@ constexpr int kEndlessLevelRequest = 100;
 constexpr const char* kEndlessScene = "GamePlay";
 constexpr const char* kMissionScene = "LevelSelection";
 
+void ShowMainMenuRewardTimer(bool shown) {
+  if (!DailyReward2::instance) return;
+  if (shown)
+    DailyReward2::instance->Timer_On();
+  else
+    DailyReward2::instance->Timer_Off();
+}
+
+// The settings panel is usually closed when the menu opens; its toggles follow the profile anyway.
+void RefreshSettings(const Engine& engine) {
+  for (Component* panel : engine.FindComponents(TypeOf<Settings>(), true))
+    static_cast<Settings*>(panel)->Initialization();
+}
+
 }  // namespace
 
 // ---- opening the scene --------------------------------------------------------------------
 
 void MainMenu::OnEnable() {
   if (topBar) topBar->Initialization();
+  RefreshSettings(engine());
   // The guided first visit to the weapon screen opens it in place of the menu.
   const bool weapons = Prefs::GetInt(keys::GoToWeaponsStore) == 1;
   SetActive(GunSelectionPanal, weapons);
@@ -31,6 +49,7 @@ void MainMenu::OnEnable() {
   const bool tutorialDone = Prefs::GetInt(keys::MenuTutorial) != 0;
   for (const Ref<SceneObject>* marker : {&MissionTutorial, &MissionTutorialBG, &MissionTutorialBG2})
     SetActive(*marker, !tutorialDone);
+  if (!tutorialDone) ShowMainMenuRewardTimer(false);
 }
 
 void MainMenu::OnStart() {
@@ -42,13 +61,25 @@ void MainMenu::OnStart() {
   Prefs::SetInt(keys::IsUpdated, 0);
   ScreenSettings::SetCursorVisible(true);
   const int selected = Prefs::GetInt(keys::CurrentSelectedLevel);
-  if (selected == 2 && Prefs::GetInt(keys::Selectable) == 0)
+  if (selected == 2 && Prefs::GetInt(keys::Selectable) == 0) {
     SetActive(customiszationTutorial, true);
+    ShowMainMenuRewardTimer(false);
+  }
   if (selected > 1 || Prefs::GetInt(keys::MenuTutorial) >= 1) SetActive(RewardPanel, false);
 }
 
+// The main-menu reward timer shows only once the customization is open and the menu tutorial
+// is done; the special-mission timer belongs to the level list.
 void MainMenu::OnFrame() {
-  if (Prefs::GetInt(keys::Selectable) == 1) SetActive(customiszationTutorial, false);
+  const int selectable = Prefs::GetInt(keys::Selectable);
+  if (selectable == 1) {
+    SetActive(customiszationTutorial, false);
+    ShowMainMenuRewardTimer(true);
+  } else if (selectable == 0) {
+    ShowMainMenuRewardTimer(false);
+  }
+  if (DailyReward1::instance) DailyReward1::instance->Timer_Off();
+  if (Prefs::GetInt(keys::MenuTutorial) == 0) ShowMainMenuRewardTimer(false);
 }
 
 // ---- buttons ------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "frontend/top_bar_script.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
+#include "retention/reward_timers.h"
 
 namespace outbreak {
 namespace {
@@ -56,6 +57,10 @@ void ShopSelection::OnStart() {
   if (opened_) return;
   ShowPriceOf(0);
   ShopselectionUI(0);
+}
+
+void ShopSelection::OnFrame() {
+  HideRewardTimersAndUpgrade();
 }
 
 void ShopSelection::ShopselectionUI(int c) {

@@ -25,6 +25,7 @@ class ShopSelection : public Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnFrame() override;
   void OnRemove() override;
 
   void ShopselectionUI(int c);

@@ -11,6 +11,7 @@
 #include "platform/engine/time.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
+#include "retention/daily_reward2.h"
 
 namespace outbreak {
 
@@ -82,6 +83,7 @@ void GameStateManager::OnFrame() {
     SetActive(healthButton, true);
     SetActive(pistol_button, false);
     SetActive(Gun_button, true);
+    if (DailyReward2::instance) DailyReward2::instance->Timer_Off();
   }
   if (useTimeLimit) TimerStep();
   if (Prefs::GetInt(keys::UnlimitedLevel) == 100) SetActive(nextButtonm, false);

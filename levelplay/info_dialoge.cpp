@@ -2,6 +2,7 @@
 
 #include "ads/video_ads.h"
 #include "levelplay/text_typer.h"
+#include "retention/reward_timers.h"
 
 namespace outbreak {
 
@@ -54,6 +55,11 @@ void InfoDialoge::HideDialoges() {
   // The list itself stays remembered, emptied: what its owner puts in it later goes with the
   // next close.
   extraDialogeToHide.reset();
+}
+
+void InfoDialoge::OnAfterFrame() {
+  if (!infoDialogeMenu || !infoDialogeMenu->activeInHierarchy()) return;
+  HideRewardTimers();
 }
 
 void InfoDialoge::ShowAds() {

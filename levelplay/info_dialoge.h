@@ -29,6 +29,9 @@ class InfoDialoge : public Component {
   void ShowInformationWithTyping(const std::string& msg);
   void ShowInformationWithTypingForRewardedProperty(const std::string& msg);
   void HideDialoges();
+  // While the dialog is shown the reward timers keep out of its way: after every frame, so that
+  // the dialog wins over the screens that show a timer in their frame.
+  void OnAfterFrame() override;
   // The free-cash rewarded video.
   void ShowAds();
 

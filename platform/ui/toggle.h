@@ -16,6 +16,8 @@ class Toggle : public Component {
   bool isOn() const { return isOn_; }
   // Setting the state it already has tells no one.
   void SetIsOn(bool on);
+  // Shows a stored state without telling the listeners, so restoring a screen stores nothing.
+  void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
   // A press by the player: flips the state when interactable, enabled and on an active object.
   // Returns whether it flipped.
   bool Click();

@@ -194,5 +194,34 @@ TEST(DeviceServicesTest, HeadlessFormsTellWhatTheyDoAndStartFreshEveryLaunch) {
   EXPECT_FALSE(Application::quitRequested());
 }
 
+// The window reads the quality level and the resolution; a value outside their range never
+// reaches it.
+TEST(DeviceServicesTest, QualityAndResolutionStayInTheirRangesAndStartFreshEveryLaunch) {
+  {
+    Launch launch;
+    EXPECT_EQ(ScreenSettings::qualityLevel(), ScreenSettings::kHighestQuality);
+    const struct {
+      int asked, level;
+    } levels[] = {{3, 3}, {0, 0}, {-2, 0}, {9, 5}};
+    for (const auto& c : levels) {
+      ScreenSettings::SetQualityLevel(c.asked, false);
+      EXPECT_EQ(ScreenSettings::qualityLevel(), c.level) << c.asked;
+      EXPECT_TRUE(LastLogIs("screen: quality level " + std::to_string(c.level)));
+    }
+    EXPECT_FALSE(ScreenSettings::expensiveChangesApplied());
+    ScreenSettings::SetResolution(720);
+    EXPECT_EQ(ScreenSettings::resolutionHeight(), 720);
+    EXPECT_TRUE(LastLogIs("screen: resolution 720"));
+    ScreenSettings::SetResolution(-5);
+    EXPECT_EQ(ScreenSettings::resolutionHeight(), ScreenSettings::kWindowResolution);
+    EXPECT_TRUE(LastLogIs("screen: resolution of the window"));
+    ScreenSettings::SetResolution(1080);
+  }
+  Launch next;
+  EXPECT_EQ(ScreenSettings::qualityLevel(), ScreenSettings::kHighestQuality);
+  EXPECT_TRUE(ScreenSettings::expensiveChangesApplied());
+  EXPECT_EQ(ScreenSettings::resolutionHeight(), ScreenSettings::kWindowResolution);
+}
+
 }  // namespace
 }  // namespace outbreak

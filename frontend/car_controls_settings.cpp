@@ -1,0 +1,18 @@
+#include "frontend/car_controls_settings.h"
+
+namespace outbreak {
+
+void CarControlsSettings::Click() {
+  if (buttonAudioSource) buttonAudioSource->Play();
+}
+
+void CarControlsSettings::Describe(Reflect<CarControlsSettings>& r) {
+  r.field("buttonAudioSource", &CarControlsSettings::buttonAudioSource);
+  r.call("SteeringControls", &CarControlsSettings::SteeringControls);
+  r.call("TiltControl", &CarControlsSettings::TiltControl);
+  r.call("ButtonsControls", &CarControlsSettings::ButtonsControls);
+}
+
+OUTBREAK_COMPONENT(CarControlsSettings)
+
+}  // namespace outbreak

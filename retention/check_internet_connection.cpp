@@ -1,0 +1,40 @@
+#include "retention/check_internet_connection.h"
+
+#include "platform/engine/log.h"
+#include "platform/services/reachability.h"
+
+namespace outbreak {
+
+namespace {
+
+void Show(const Ref<SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void CheckInternetConnection::OnStart() {
+  CheckInternet();
+}
+
+void CheckInternetConnection::CheckInternet() {
+  if (Reachability::IsReachable()) {
+    Show(Offpanel, true);
+    if (calendar) StartSequence(DailyRewardCalendar::InitializeTimer(calendar));
+    return;
+  }
+  Log::Write(kOfflineLog);
+  Show(Offpanel, false);
+  Show(InternetPanel, true);
+}
+
+void CheckInternetConnection::Describe(Reflect<CheckInternetConnection>& r) {
+  r.field("Offpanel", &CheckInternetConnection::Offpanel);
+  r.field("InternetPanel", &CheckInternetConnection::InternetPanel);
+  r.field("calendar", &CheckInternetConnection::calendar);
+  r.call("CheckInternet", &CheckInternetConnection::CheckInternet);
+}
+
+OUTBREAK_COMPONENT(CheckInternetConnection)
+
+}  // namespace outbreak

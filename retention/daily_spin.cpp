@@ -1,0 +1,7 @@
+#include "retention/daily_spin.h"
+
+namespace outbreak {
+
+OUTBREAK_COMPONENT(DailySpin)
+
+}  // namespace outbreak

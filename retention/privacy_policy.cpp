@@ -1,0 +1,16 @@
+#include "retention/privacy_policy.h"
+
+namespace outbreak {
+
+void PrivacyPolicy::OnEnable() {
+  if (m_Text_privacyPolicy) m_Text_privacyPolicy->text = AgrementText;
+}
+
+void PrivacyPolicy::Describe(Reflect<PrivacyPolicy>& r) {
+  r.field("m_Text_privacyPolicy", &PrivacyPolicy::m_Text_privacyPolicy);
+  r.field("AgrementText", &PrivacyPolicy::AgrementText);
+}
+
+OUTBREAK_COMPONENT(PrivacyPolicy)
+
+}  // namespace outbreak

@@ -1,0 +1,94 @@
+#include "retention/prize_wheel.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "platform/engine/log.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "profile/prefs_keys.h"
+#include "retention/screen_transition.h"
+#include "retention/slide_tween.h"
+
+namespace outbreak {
+
+namespace {
+
+struct Sector {
+  const char* name;
+  float stripX;
+};
+
+constexpr std::array<Sector, 3> kSectors = {{
+    {"Gold1", -6574.0f},
+    {"Fuel1", -9862.0f},
+    {"Gold2", -10634.0f},
+}};
+
+}  // namespace
+
+void PrizeWheel::OnEnable() {
+  if (!layout) return;
+  layout->transform.localPosition = Vec3(kStripStartX, kStripStartY, 0.0f);
+  if (RectTransform* rect = layout->GetComponent<RectTransform>())
+    rect->anchoredPosition = Vec2(kStripStartX, kStripStartY);
+}
+
+void PrizeWheel::SetSpinClickable(bool clickable) {
+  if (!spinbtn) return;
+  if (Button* button = spinbtn->GetComponent<Button>()) button->interactable = clickable;
+}
+
+void PrizeWheel::SpinWheel() {
+  SetSpinClickable(false);
+  int c = Prefs::GetInt(keys::spin);
+  // Past the cycle (or damaged) starts the cycle over.
+  if (c > 2 || c < 0) {
+    Prefs::SetInt(keys::spin, 0);
+    c = 0;
+  }
+  const Sector& sector = kSectors[static_cast<size_t>(c)];
+  Log::Write(sector.name);
+  x = sector.stripX;
+  const std::array<const Ref<SceneObject>*, 3> panels = {&gold1Panal, &MoneyPanal, &gold2Panal};
+  for (size_t i = 0; i < panels.size(); ++i)
+    if (i != static_cast<size_t>(c)) SetActive(*panels[i], false);
+  ScreenTransition::BringIn(*panels[static_cast<size_t>(c)]);
+  Prefs::SetInt(keys::spin, c + 1);
+  StartSequence(Slide());
+}
+
+Sequence PrizeWheel::Slide() {
+  co_await SlideLocalX(layout, x, kSlideSeconds);
+  OpenPanal();
+}
+
+void PrizeWheel::OpenPanal() {
+  CallLater("waitForpanal", kClaimPanelDelay);
+}
+
+void PrizeWheel::waitForpanal() {
+  ScreenTransition::BringIn(GetPanalInBonus);
+}
+
+void PrizeWheel::Claim1Gold() {
+  PayGold(kSmallGold);
+  AfterClaim();
+}
+
+void PrizeWheel::Claim2Gold() {
+  PayGold(kBigGold);
+  AfterClaim();
+}
+
+void PrizeWheel::PayGold(int amount) {
+  Prefs::AddInt(keys::Gold, amount);
+}
+void PrizeWheel::PayCash(int amount) {
+  Prefs::AddInt(keys::Cash, amount);
+}
+
+}  // namespace outbreak

@@ -1,0 +1,70 @@
+#pragma once
+// What both prize wheels share: a strip of prize pictures that slides to the prize of the turn,
+// the prize panels, the claim panel brought in after the slide, and the stored counter that makes
+// the prizes come in a fixed cycle (1 gold, 750 cash, 2 gold) across both wheels and launches.
+#include "platform/engine/engine.h"
+#include "platform/ui/text.h"
+
+namespace outbreak {
+
+class PrizeWheel : public Component {
+ public:
+  Ref<SceneObject> layout;  // the prize strip
+  Ref<SceneObject> gold1Panal, MoneyPanal, gold2Panal;
+  Ref<SceneObject> GetPanalInBonus;
+  Ref<SceneObject> spinbtn;
+  Ref<SceneObject> weaponBtn;
+  Ref<Text> gold, gold1, money, money1;
+
+  static constexpr float kStripStartX = -336.75f;
+  static constexpr float kStripStartY = 17.0f;
+  static constexpr float kSlideSeconds = 5.0f;
+  static constexpr float kClaimPanelDelay = 1.5f;
+  static constexpr int kSmallGold = 1;
+  static constexpr int kBigGold = 2;
+  static constexpr int kCashPrize = 750;
+
+  void OnEnable() override;
+
+  void SpinWheel();
+  void OpenPanal();
+  void waitForpanal();
+  void Claim1Gold();
+  void Claim2Gold();
+  virtual void Clam1Fuel() = 0;
+
+ protected:
+  // After a claim: the wheel with a price display shows the new balances, the other one does not.
+  virtual void AfterClaim() {}
+  static void PayGold(int amount);
+  static void PayCash(int amount);
+  void SetSpinClickable(bool clickable);
+
+  template <class T>
+  static void DescribeWheel(Reflect<T>& r) {
+    r.field("layout", &T::layout);
+    r.field("gold1Panal", &T::gold1Panal);
+    r.field("MoneyPanal", &T::MoneyPanal);
+    r.field("gold2Panal", &T::gold2Panal);
+    r.field("GetPanalInBonus", &T::GetPanalInBonus);
+    r.field("spinbtn", &T::spinbtn);
+    r.field("weaponBtn", &T::weaponBtn);
+    r.field("gold", &T::gold);
+    r.field("gold1", &T::gold1);
+    r.field("money", &T::money);
+    r.field("money1", &T::money1);
+    r.call("SpinWheel", &T::SpinWheel);
+    r.call("OpenPanal", &T::OpenPanal);
+    r.call("waitForpanal", &T::waitForpanal);
+    r.call("Claim1Gold", &T::Claim1Gold);
+    r.call("Clam1Fuel", &T::Clam1Fuel);
+    r.call("Claim2Gold", &T::Claim2Gold);
+  }
+
+ private:
+  Sequence Slide();
+
+  float x = 0;  // the strip's target of the current spin
+};
+
+}  // namespace outbreak

@@ -1,0 +1,60 @@
+#include "retention/spinwheel.h"
+
+#include <string>
+
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+#include "retention/screen_transition.h"
+
+namespace outbreak {
+
+namespace {
+
+void Write(const Ref<Text>& label, int value) {
+  if (label) label->text = std::to_string(value);
+}
+
+}  // namespace
+
+void spinwheel::OnEnable() {
+  PrizeWheel::OnEnable();
+  setPriceAndGold();
+}
+
+void spinwheel::OnStart() {
+  setPriceAndGold();
+}
+
+void spinwheel::WheelSpin() {
+  ScreenTransition::BringIn(panalSpin);
+}
+
+void spinwheel::FreeSpin() {
+  SetSpinClickable(true);
+}
+
+void spinwheel::Clam1Fuel() {
+  PayCash(kCashPrize);
+  AfterClaim();
+}
+
+void spinwheel::setPriceAndGold() {
+  const int goldAmount = Prefs::GetInt(keys::Gold);
+  const int cashAmount = Prefs::GetInt(keys::Cash);
+  Write(gold, goldAmount);
+  Write(gold1, goldAmount);
+  Write(money, cashAmount);
+  Write(money1, cashAmount);
+}
+
+void spinwheel::Describe(Reflect<spinwheel>& r) {
+  DescribeWheel(r);
+  r.field("panalSpin", &spinwheel::panalSpin);
+  r.call("WheelSpin", &spinwheel::WheelSpin);
+  r.call("FreeSpin", &spinwheel::FreeSpin);
+  r.call("setPriceAndGold", &spinwheel::setPriceAndGold);
+}
+
+OUTBREAK_COMPONENT(spinwheel)
+
+}  // namespace outbreak

@@ -1,0 +1,150 @@
+#include <string>
+
+#include "platform/store/prefs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "profile/prefs_keys.h"
+#include "retention/daily_spin.h"
+#include "retention/screen_transition.h"
+#include "retention/slide_tween.h"
+#include "retention/spinwheel.h"
+#include "tests/testing/launch_fixture.h"
+
+namespace outbreak {
+namespace {
+
+class PrizeWheelTest : public LaunchFixture {
+ protected:
+  template <class T>
+  T& AddWheel() {
+    SceneObject& object = engine.CreateObject("Wheel");
+    object.SetActive(false);
+    T& wheel = object.AddComponent<T>();
+    wheel.layout = Ref<SceneObject>(&Child(object, "Strip"));
+    wheel.gold1Panal = Ref<SceneObject>(&Child(object, "Gold1"));
+    wheel.MoneyPanal = Ref<SceneObject>(&Child(object, "Money"));
+    wheel.gold2Panal = Ref<SceneObject>(&Child(object, "Gold2"));
+    wheel.GetPanalInBonus = Ref<SceneObject>(&Child(object, "Claim"));
+    SceneObject& spin = Child(object, "Spin");
+    spinButton = &spin.AddComponent<Button>();
+    wheel.spinbtn = Ref<SceneObject>(&spin);
+    wheel.gold = Ref<Text>(&Child(object, "GoldText").AddComponent<Text>());
+    wheel.money = Ref<Text>(&Child(object, "MoneyText").AddComponent<Text>());
+    for (auto* panel :
+         {&wheel.gold1Panal, &wheel.MoneyPanal, &wheel.gold2Panal, &wheel.GetPanalInBonus})
+      (*panel)->SetActive(false);
+    object.SetActive(true);
+    Frames(1);
+    return wheel;
+  }
+  SceneObject& Child(SceneObject& parent, const char* name) {
+    return engine.CreateObject(name, &parent);
+  }
+  Button* spinButton = nullptr;
+};
+
+TEST_F(PrizeWheelTest, PrizesComeInAFixedCycleSharedByBothWheels) {
+  auto& wheel = AddWheel<spinwheel>();
+  const struct {
+    int stored;
+    const char* sector;
+    float stripX;
+    int next;
+  } cases[] = {
+      {0, "Gold1", -6574, 1}, {1, "Fuel1", -9862, 2}, {2, "Gold2", -10634, 3},
+      {3, "Gold1", -6574, 1}, {7, "Gold1", -6574, 1}, {-4, "Gold1", -6574, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Prefs::SetInt(keys::spin, c.stored);
+    wheel.OnEnable();
+    wheel.FreeSpin();
+    wheel.SpinWheel();
+    EXPECT_FALSE(spinButton->interactable);
+    EXPECT_TRUE(Logged(c.sector));
+    EXPECT_EQ(Prefs::GetInt(keys::spin), c.next);
+    EXPECT_EQ(wheel.gold1Panal->activeSelf(), c.stripX == -6574);
+    EXPECT_EQ(wheel.MoneyPanal->activeSelf(), c.stripX == -9862);
+    EXPECT_EQ(wheel.gold2Panal->activeSelf(), c.stripX == -10634);
+    RunFor(5.1);
+    EXPECT_FLOAT_EQ(wheel.layout->transform.localPosition.x, c.stripX);
+    EXPECT_FLOAT_EQ(wheel.layout->transform.localPosition.y, 17);
+    RunFor(1.6);
+    EXPECT_TRUE(wheel.GetPanalInBonus->activeSelf());
+    wheel.GetPanalInBonus->SetActive(false);
+  }
+  auto& copy = AddWheel<DailySpin>();
+  Prefs::SetInt(keys::spin, 1);
+  copy.SpinWheel();
+  EXPECT_EQ(Prefs::GetInt(keys::spin), 2);
+}
+
+// The strip's rectangle moves with it: the window draws widgets from their rectangles.
+TEST_F(PrizeWheelTest, TheSlideOvershootsItsTargetAndSettlesOnIt) {
+  auto& wheel = AddWheel<spinwheel>();
+  RectTransform& rect = wheel.layout->AddComponent<RectTransform>();
+  wheel.OnEnable();
+  EXPECT_FLOAT_EQ(wheel.layout->transform.localPosition.x, -336.75f);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 17.0f);
+  wheel.SpinWheel();
+  float furthest = 0;
+  for (int frame = 0; frame < 320; ++frame) {
+    Frames(1);
+    furthest = std::min(furthest, wheel.layout->transform.localPosition.x);
+  }
+  EXPECT_LT(furthest, -6574.0f - 100.0f);
+  EXPECT_FLOAT_EQ(wheel.layout->transform.localPosition.x, -6574.0f);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.x, -6574.0f);
+  EXPECT_FALSE(wheel.GetPanalInBonus->activeSelf());  // 1.5 s after the slide, not before
+  EXPECT_NEAR(EaseOutBack(0), 0, 1e-6);
+  EXPECT_NEAR(EaseOutBack(1), 1, 1e-6);
+}
+
+TEST_F(PrizeWheelTest, ClaimsPayWheneverPressedAndOnlyTheWheelWithPricesPaysCash) {
+  Prefs::SetInt(keys::Gold, 5);
+  Prefs::SetInt(keys::Cash, 1000);
+  auto& wheel = AddWheel<spinwheel>();
+  EXPECT_EQ(wheel.gold->text, "5");
+  wheel.Claim1Gold();
+  wheel.Claim2Gold();
+  wheel.Clam1Fuel();
+  EXPECT_EQ(Prefs::GetInt(keys::Gold), 8);
+  EXPECT_EQ(Prefs::GetInt(keys::Cash), 1750);
+  EXPECT_EQ(wheel.gold->text, "8");
+  EXPECT_EQ(wheel.money->text, "1750");
+  auto& copy = AddWheel<DailySpin>();
+  copy.Clam1Fuel();
+  copy.Claim2Gold();
+  EXPECT_EQ(Prefs::GetInt(keys::Cash), 1750);
+  EXPECT_EQ(Prefs::GetInt(keys::Gold), 10);
+  EXPECT_EQ(copy.gold->text, "");  // never refreshed
+  Prefs::SetInt(keys::Cash, 2147483000);
+  wheel.Clam1Fuel();
+  EXPECT_EQ(Prefs::GetInt(keys::Cash), 2147483647);
+}
+
+TEST_F(PrizeWheelTest, ABroughtInPanelSlidesUpIntoItsPlaceAndIsInPlaceAfterAnInterruption) {
+  SceneObject& panel = engine.CreateObject("Panel");
+  panel.SetActive(false);
+  RectTransform& rect = panel.AddComponent<RectTransform>();
+  rect.anchoredPosition = Vec2(0, 100);
+  panel.AddComponent<ScreenTransition>();
+  ScreenTransition::BringIn(Ref<SceneObject>(&panel));
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.y, -100);
+  RunFor(0.1);
+  EXPECT_GT(rect.anchoredPosition.y, -100);
+  EXPECT_LT(rect.anchoredPosition.y, 100);
+  panel.SetActive(false);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 100);
+  ScreenTransition::BringIn(Ref<SceneObject>(&panel));
+  RunFor(0.35);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 100);
+  SceneObject& plain = engine.CreateObject("Plain");
+  plain.SetActive(false);
+  ScreenTransition::BringIn(Ref<SceneObject>(&plain));
+  EXPECT_TRUE(plain.activeSelf());
+}
+
+}  // namespace
+}  // namespace outbreak
