@@ -10,7 +10,7 @@ constexpr size_t kReleaseAtMost = 2;  // enemies left in the scene
 
 void DelayZombies::OnFrame() {
   if (i < 0 || static_cast<size_t>(i) >= Zombies.size()) return;
-  if (engine().FindAllWithTag("Enemies").size() > kReleaseAtMost) return;
+  if (engine().CountWithTag("Enemies") > kReleaseAtMost) return;
   if (SceneObject* group = Zombies[static_cast<size_t>(i)].get()) group->SetActive(true);
   ++i;
 }

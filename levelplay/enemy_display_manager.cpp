@@ -81,8 +81,9 @@ void EnemyDisplayManager::OnAfterFrame() {
   if (!player)
     if (SceneObject* p = engine().FindWithTag("Player")) player = p->GetComponent<Actor>();
 
+  Actor::Living(living_);
   foes_.clear();
-  for (Actor* actor : Actor::Living())
+  for (Actor* actor : living_)
     if (IsFoe(*actor, player)) foes_.push_back(actor);
 
   const float W = static_cast<float>(Camera::ScreenWidth());

@@ -57,6 +57,7 @@ class EnemyDisplayManager : public Component {
   Markers bars_;
   Markers arrows_;
   Ref<Camera> camera_;
+  std::vector<Actor*> living_;  // buffers kept from frame to frame
   std::vector<Actor*> foes_;
 };
 

@@ -7,7 +7,7 @@ void totalEnemies::OnStart() {
 }
 
 void totalEnemies::OnFrame() {
-  if (totalenemis) totalenemis->text = std::to_string(engine().FindAllWithTag("Enemies").size());
+  if (totalenemis) totalenemis->text = std::to_string(engine().CountWithTag("Enemies"));
 }
 
 void totalEnemies::Describe(Reflect<totalEnemies>& r) {

@@ -22,7 +22,7 @@ void levelController::OnRemove() {
 }
 
 void levelController::OnFrame() {
-  const int live = static_cast<int>(engine().FindAllWithTag("Enemies").size());
+  const int live = static_cast<int>(engine().CountWithTag("Enemies"));
   killEmenmiesBylevels = live;
   EnemieGernated = live;
   if (live == 0 && levelCompleted) {

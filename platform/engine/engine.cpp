@@ -444,6 +444,15 @@ std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
   return out;
 }
 
+size_t Engine::CountWithTag(std::string_view tag) const {
+  size_t count = 0;
+  Walk([&](SceneObject& o) {
+    if (o.activeInHierarchy_ && !o.removing_ && o.tag == tag) ++count;
+    return true;
+  });
+  return count;
+}
+
 SceneObject* Engine::FindPath(std::string_view path) const {
   if (path.empty() || path[0] != '/') return nullptr;
   path.remove_prefix(1);

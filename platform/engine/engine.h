@@ -102,6 +102,8 @@ class Engine {
   // Finding in the running scene: active objects only, except by path.
   SceneObject* FindWithTag(std::string_view tag) const;
   std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+  // How many FindAllWithTag would find, without building the list.
+  size_t CountWithTag(std::string_view tag) const;
   SceneObject* FindPath(std::string_view path) const;  // "/Canvas/TopBar/Cash"
   std::vector<Component*> FindComponents(const TypeInfo& type, bool includeInactive = false) const;
   template <class T>

@@ -25,9 +25,14 @@ void Actor::OnDisable() {
 
 std::vector<Actor*> Actor::Living() {
   std::vector<Actor*> living;
-  for (const Ref<Actor>& ref : Registry())
-    if (Actor* a = ref.get(); a && a->IsAlive) living.push_back(a);
+  Living(living);
   return living;
+}
+
+void Actor::Living(std::vector<Actor*>& out) {
+  out.clear();
+  for (const Ref<Actor>& ref : Registry())
+    if (Actor* a = ref.get(); a && a->IsAlive) out.push_back(a);
 }
 
 void Actor::ResetClassState() {

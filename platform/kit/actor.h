@@ -16,6 +16,8 @@ class Actor : public Component {
 
   // Every enabled actor in the scene that is alive, in the order they came into play.
   static std::vector<Actor*> Living();
+  // The same into a buffer the caller keeps, for every-frame users.
+  static void Living(std::vector<Actor*>& out);
   static void ResetClassState();
 
   static void Describe(Reflect<Actor>& r);

@@ -61,7 +61,10 @@ bool Camera::IsInSight(const SceneObject& target, float height, float border) co
   const Vec3 toPoint = point - eye;
   const float distance = glm::length(toPoint);
   if (!(distance > 0)) return true;
-  for (const RaycastHit& hit : Physics::RaycastAll(eye, toPoint, distance))
+  // Every sight test runs to its end before the next; one buffer serves them all.
+  static std::vector<RaycastHit> hits;
+  Physics::RaycastAll(eye, toPoint, distance, hits);
+  for (const RaycastHit& hit : hits)
     if (!Within(hit.collider->object(), target) && IsScenery(*hit.collider)) return false;
   return true;
 }
