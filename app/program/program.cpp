@@ -10,6 +10,7 @@
 #include "app/program/link_settings_file.h"
 #include "app/tools/check_tool.h"
 #include "app/tools/profile_tool.h"
+#include "bot/run_bot.h"
 #include "platform/store/profile_file.h"
 
 namespace outbreak {
@@ -38,9 +39,24 @@ int RunGame(const CommandLine& line) {
   return RunHeadless(demo, std::cout, std::cerr);
 }
 
+// outbreak bot ...: the bot plays levels headless (bot/bot_options.h).
+int RunBotMode(const std::vector<std::string>& args) {
+  BotOptions bot;
+  std::string error;
+  if (!ParseBotArguments(args, &bot, &error)) {
+    std::cerr << "outbreak bot: " << error << '\n' << kBotUsage;
+    return kScriptError;
+  }
+  CommandLine line;
+  line.assets = bot.assets;
+  bot.assets = AssetsFolder(line);
+  return RunBot(bot, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] == "bot") return RunBotMode({args.begin() + 1, args.end()});
   CommandLine line;
   std::string error;
   if (!ParseCommandLine(args, &line, &error)) {

@@ -1,0 +1,305 @@
+#include "bot/level_pilot.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "bot/finger.h"
+#include "bot/foe_sight.h"
+#include "enemies/character_health.h"
+#include "enemies/level_difficulty.h"
+#include "enemies/reward_pickup.h"
+#include "enemies/rewards_bullets.h"
+#include "enemies/rewards_health.h"
+#include "levelplay/game_state_manager.h"
+#include "levelplay/info_dialoge.h"
+#include "platform/engine/engine.h"
+#include "platform/kit/character_inventory.h"
+#include "platform/kit/character_motor.h"
+#include "platform/kit/gun.h"
+#include "platform/kit/health_component.h"
+#include "platform/kit/third_person_input.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+#include "scripting/checkpoint_manager.h"
+
+namespace outbreak {
+
+namespace {
+
+constexpr float kEyeHeight = 1.5f;
+constexpr double kStuckSeconds = 2;
+constexpr float kStuckMetres = 0.5f;
+constexpr double kPickupScanSeconds = 0.5;
+constexpr double kActionSpacing = 0.5;   // a finger does not tap the same thing every frame
+constexpr double kDialogSpacing = 0.3;
+constexpr double kPayStageSeconds = 10;  // how long a shown result may take to pay
+constexpr float kLowMagazine = 0.3f;
+
+bool Active(const Ref<SceneObject>& object) { return object && object->activeInHierarchy(); }
+
+float YawTowards(Vec3 d) { return glm::degrees(std::atan2(d.x, d.z)); }
+
+float PitchTowards(Vec3 d) {
+  return glm::degrees(std::atan2(d.y, glm::length(Vec3(d.x, 0, d.z))));
+}
+
+Gun* GunInHands(SceneObject& player) {
+  auto* motor = player.GetComponent<CharacterMotor>();
+  CharacterInventory* inventory = motor ? motor->inventory() : nullptr;
+  return inventory ? inventory->GunInSlot(motor->EquippedSlot) : nullptr;
+}
+
+HealthComponent* HealthOf(SceneObject* player) {
+  return player ? player->GetComponent<HealthComponent>() : nullptr;
+}
+
+}  // namespace
+
+LevelPilot::LevelPilot(Engine& engine, PilotSettings settings)
+    : engine_(engine), settings_(settings) {
+  startCash_ = Prefs::GetInt(keys::Cash);
+  startGold_ = Prefs::GetInt(keys::Gold);
+  startKills_ = CharacterHealth::totalKilledEnemies;
+}
+
+SceneObject* LevelPilot::Player() const {
+  if (GameStateManager* gsm = GameStateManager::instance; gsm && gsm->currentPlayer)
+    return gsm->currentPlayer.get();
+  return engine_.FindWithTag("Player");
+}
+
+void LevelPilot::Press(ThirdPersonInput& input, const char* button, bool held) {
+  if (input.GetButton(button) != held) input.Set(button, held ? 1.0f : 0.0f);
+}
+
+// The result and failure screens, and dialogs. True while one of them holds the game, so the
+// controls are left alone.
+bool LevelPilot::AnswerScreens() {
+  const double now = engine_.time().time;
+  GameStateManager* gsm = GameStateManager::instance;
+  if (!gsm) return false;
+  if (Active(gsm->First_levelCompletedScreen) || Active(gsm->levelCompletedScreen) ||
+      Active(gsm->levelcomplete_Unlimited_panel)) {
+    if (finishedAt_ < 0) {
+      finishedAt_ = now;
+      shownAtReal_ = engine_.time().unscaledTime;
+    }
+    // The second stage pays the level; the run ends once it shows.
+    if (Active(gsm->levelCompletedScreen) || Active(gsm->levelcomplete_Unlimited_panel) ||
+        engine_.time().unscaledTime - shownAtReal_ > kPayStageSeconds)
+      outcome_ = LevelOutcome::Success;
+    return true;
+  }
+  if (Active(gsm->levelFailScreen)) {
+    if (finishedAt_ < 0) finishedAt_ = now;
+    const bool timeOver = gsm->timesUpText && gsm->timesUpText->object().activeInHierarchy();
+    if (timeOver) {
+      outcome_ = LevelOutcome::TimeOver;
+    } else if (tally_.respawns < settings_.maxRespawns &&
+               Tap(ReachableButtonCalling(*gsm->levelFailScreen, "WatchVideoForRespawn"))) {
+      ++tally_.respawns;
+      finishedAt_ = -1;
+    } else if (tally_.respawns >= settings_.maxRespawns) {
+      outcome_ = LevelOutcome::Failed;
+    }
+    return true;
+  }
+  if (Active(gsm->First_levelFailScreen)) return true;
+  if (gsm->infoDialoge && gsm->infoDialoge->object().activeInHierarchy()) {
+    // A dialog typing its text takes its button only once it is readable: a beat later.
+    if (now >= nextDialogAt_) {
+      if (SceneObject* menu = gsm->infoDialoge->infoDialogeMenu.get(); menu && Active(gsm->infoDialoge->infoDialogeMenu))
+        Tap(ReachableButton(*menu));
+      else
+        Tap(ReachableButton(gsm->infoDialoge->object()));
+      nextDialogAt_ = now + kDialogSpacing;
+    }
+  }
+  return false;
+}
+
+void LevelPilot::Act() {
+  if (outcome_) return;
+  const bool held = AnswerScreens();
+  SceneObject* player = Player();
+  ThirdPersonInput* input = player ? player->GetComponent<ThirdPersonInput>() : nullptr;
+  if (!input || !input->isActiveAndEnabled()) return;
+  auto* motor = player->GetComponent<CharacterMotor>();
+  if (held || !motor || !motor->isAlive) {
+    input->Set("Horizontal", 0);
+    input->Set("Vertical", 0);
+    Press(*input, "Fire", false);
+    Press(*input, "Aim", false);
+    return;
+  }
+  if (reloadHeld_) {
+    Press(*input, "Reload", false);
+    reloadHeld_ = false;
+  }
+  LookAfterHealth(*player);
+  Gun* gun = GunInHands(*player);
+  Vec3 walk(0.0f);
+  bool aiming = false;
+  Fight(*player, *input, gun, &walk, &aiming);
+  if (!aiming) {
+    // Nothing to shoot at: the way on, the camera looking where it goes.
+    if (std::optional<Vec3> goal = Goal(*player))
+      walk = route_.Heading(player->transform.position(), *goal, engine_.time().time);
+    if (glm::length(walk) > 0) input->Set("CameraAngle", YawTowards(walk));
+    input->Set("CameraPitch", 0);
+  }
+  // The stick is read in the camera's frame: forward is where the camera looks.
+  const float yaw = glm::radians(input->CameraAngle);
+  const Vec3 forward(std::sin(yaw), 0, std::cos(yaw));
+  const Vec3 right(std::cos(yaw), 0, -std::sin(yaw));
+  input->Set("Vertical", glm::dot(walk, forward));
+  input->Set("Horizontal", glm::dot(walk, right));
+  walking_ = glm::length(walk) > 0;
+}
+
+void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, Vec3* walk,
+                       bool* aiming) {
+  const Vec3 feet = player.transform.position();
+  const Vec3 muzzle = gun ? gun->transform().position() : feet + Vec3(0, kEyeHeight, 0);
+  const float range = gun ? std::min(gun->Range, settings_.sightRange) : settings_.sightRange;
+  std::optional<FoeInSight> foe = NearestFoeInSight(player, muzzle, range);
+  ManageWeapons(player, gun, foe.has_value());
+  headInAim_ = false;
+  if (!foe) {
+    Press(input, "Fire", false);
+    Press(input, "Aim", false);
+    return;
+  }
+  const Vec3 line = foe->aimPoint - muzzle;
+  input.Set("CameraAngle", YawTowards(line));
+  input.Set("CameraPitch", PitchTowards(line));
+  Press(input, "Aim", true);
+  Press(input, "Fire", true);
+  *aiming = true;
+  headInAim_ = gun && ShotStrikesHead(muzzle, glm::normalize(line), gun->Range);
+  // Claws reach about a metre: keep out of them while the gun works.
+  if (std::optional<FoeInSight> near = NearestFoe(player, settings_.tooClose)) {
+    Vec3 away = feet - near->foe->transform.position();
+    away.y = 0;
+    if (glm::length(away) > 1e-3f) *walk = glm::normalize(away);
+  }
+}
+
+void LevelPilot::LookAfterHealth(SceneObject& player) {
+  HealthComponent* health = HealthOf(&player);
+  GameStateManager* gsm = GameStateManager::instance;
+  const double now = engine_.time().time;
+  if (!health || !gsm || now < nextHealAt_ || health->MaxHealth <= 0) return;
+  if (health->Health >= settings_.healBelow * health->MaxHealth) return;
+  if (Prefs::GetInt(keys::HealthQuantity) <= 0) return;
+  Tap(gsm->healthButton.get());
+  nextHealAt_ = now + kActionSpacing;
+}
+
+void LevelPilot::ManageWeapons(SceneObject& player, Gun* gun, bool foeInSight) {
+  (void)player;
+  const double now = engine_.time().time;
+  if (gun && !gun->IsReloading() && gun->BulletInventory > 0 &&
+      (gun->LoadedBullets == 0 ||
+       (!foeInSight && gun->LoadedBullets < kLowMagazine * static_cast<float>(gun->MagazineSize)))) {
+    if (auto* input = player.GetComponent<ThirdPersonInput>()) {
+      input->Set("Reload", 1);
+      reloadHeld_ = true;
+    }
+  }
+  GameStateManager* gsm = GameStateManager::instance;
+  if (!gsm || now < nextSwitchAt_) return;
+  const bool spent = !gun || (gun->LoadedBullets == 0 && gun->BulletInventory == 0);
+  if (!spent) return;
+  // Out of bullets: the other gun, else the blade.
+  auto* motor = player.GetComponent<CharacterMotor>();
+  const bool inPistol = motor && motor->EquippedSlot == 2;
+  SceneObject* first = inPistol ? gsm->Rifle.get() : gsm->Revolver.get();
+  SceneObject* second = inPistol ? gsm->Revolver.get() : gsm->Rifle.get();
+  if (!Tap(first) && !(gun == nullptr && Tap(second))) Tap(gsm->Melee.get());
+  nextSwitchAt_ = now + kActionSpacing;
+}
+
+std::optional<Vec3> LevelPilot::NeededPickup(SceneObject& player) {
+  const double now = engine_.time().time;
+  if (now < nextPickupScan_) return pickup_;
+  nextPickupScan_ = now + kPickupScanSeconds;
+  pickup_.reset();
+  const Vec3 feet = player.transform.position();
+  HealthComponent* health = HealthOf(&player);
+  const bool hurt = health && health->Health < health->MaxHealth;
+  Gun* gun = GunInHands(player);
+  const bool short_ = gun && gun->BulletInventory < 2 * gun->MagazineSize;
+  float best = settings_.pickupReach;
+  for (RewardPickup* pickup : engine_.FindComponentsOf<RewardPickup>()) {
+    if (dynamic_cast<RewardsHealth*>(pickup) && !hurt) continue;
+    if (dynamic_cast<RewardsBullets*>(pickup) && !short_) continue;
+    const Vec3 at = pickup->object().transform.position();
+    const float distance = glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z));
+    if (distance < best) {
+      best = distance;
+      pickup_ = at;
+    }
+  }
+  return pickup_;
+}
+
+// Where to walk: a pickup it needs close by, else the chain's current checkpoint, shown or not
+// yet (a gate on the way shows it).
+std::optional<Vec3> LevelPilot::Goal(SceneObject& player) {
+  if (std::optional<Vec3> pickup = NeededPickup(player)) return pickup;
+  CheckpointManager* chain = CheckpointManager::instance;
+  if (!chain || chain->currentCheckpoint < 0 ||
+      static_cast<size_t>(chain->currentCheckpoint) >= chain->checkpoints.size())
+    return std::nullopt;
+  const Ref<SceneObject>& checkpoint = chain->checkpoints[static_cast<size_t>(chain->currentCheckpoint)];
+  if (!checkpoint) return std::nullopt;
+  return checkpoint->transform.position();
+}
+
+void LevelPilot::Observe() {
+  if (outcome_) return;
+  Count(Player());
+  AnswerScreens();
+}
+
+void LevelPilot::Count(SceneObject* player) {
+  const double now = engine_.time().time;
+  tally_.gameSeconds = now;
+  tally_.cashEarned = Prefs::GetInt(keys::Cash) - startCash_;
+  tally_.goldEarned = Prefs::GetInt(keys::Gold) - startGold_;
+  tally_.kills = CharacterHealth::totalKilledEnemies - startKills_;
+  if (CheckpointManager* chain = CheckpointManager::instance) {
+    tally_.checkpoints = static_cast<int>(chain->checkpoints.size());
+    tally_.checkpointsReached = std::min(chain->currentCheckpoint, tally_.checkpoints);
+  }
+  if (HealthComponent* health = HealthOf(player)) {
+    if (lastHealth_ >= 0 && health->Health < lastHealth_) tally_.damageTaken += lastHealth_ - health->Health;
+    lastHealth_ = health->Health;
+    if (health->IsDead() && !wasDead_) ++tally_.deaths;
+    wasDead_ = health->IsDead();
+  }
+  const Gun* gun = player ? GunInHands(*player) : nullptr;
+  if (gun && gun == lastGun_ && gun->LoadedBullets < lastLoaded_) {
+    const int fired = lastLoaded_ - gun->LoadedBullets;
+    tally_.shotsFired += fired;
+    const LevelDifficulty level = LevelDifficulty::FromProfile();
+    if (headInAim_ && HeadShotsCount(level.level, level.upgraded)) tally_.headShots += fired;
+  }
+  lastGun_ = gun;
+  lastLoaded_ = gun ? gun->LoadedBullets : 0;
+  // Stuck: walking, yet hardly moved for a while.
+  if (player) {
+    const Vec3 feet = player->transform.position();
+    if (now - checkAt_ >= kStuckSeconds) {
+      if (walking_ && glm::length(Vec3(feet.x - checkFeet_.x, 0, feet.z - checkFeet_.z)) < kStuckMetres)
+        route_.Stuck(now);
+      checkFeet_ = feet;
+      checkAt_ = now;
+    }
+  }
+}
+
+}  // namespace outbreak
