@@ -23,6 +23,7 @@
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
 #include "scripting/checkpoint_manager.h"
+#include "scripting/mission_progression.h"
 
 namespace outbreak {
 
@@ -36,6 +37,8 @@ constexpr double kActionSpacing = 0.5;   // a finger does not tap the same thing
 constexpr double kDialogSpacing = 0.3;
 constexpr double kPayStageSeconds = 10;  // how long a shown result may take to pay
 constexpr float kLowMagazine = 0.3f;
+constexpr float kOnCheckpoint = 1.5f;       // metres: standing in a checkpoint's box
+constexpr double kChainWaitSeconds = 1;   // standing there this long, the chain waits for more
 
 bool Active(const Ref<SceneObject>& object) { return object && object->activeInHierarchy(); }
 
@@ -246,8 +249,26 @@ std::optional<Vec3> LevelPilot::NeededPickup(SceneObject& player) {
   return pickup_;
 }
 
+// A zone still to hold, the nearest first: a zone switches itself off once it has paid out.
+std::optional<Vec3> LevelPilot::ZoneToHold(SceneObject& player) {
+  std::optional<Vec3> best;
+  float nearest = 0;
+  const Vec3 feet = player.transform.position();
+  for (MissionProgression* zone : engine_.FindComponentsOf<MissionProgression>()) {
+    if (!zone->enabled()) continue;
+    const Vec3 at = zone->object().transform.position();
+    const float distance = glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z));
+    if (!best || distance < nearest) {
+      best = at;
+      nearest = distance;
+    }
+  }
+  return best;
+}
+
 // Where to walk: a pickup it needs close by, else the chain's current checkpoint, shown or not
-// yet (a gate on the way shows it).
+// yet (a gate on the way shows it). Standing on a checkpoint that does not move the chain on, it
+// is waiting for a zone to be held: the bot goes and holds it.
 std::optional<Vec3> LevelPilot::Goal(SceneObject& player) {
   if (std::optional<Vec3> pickup = NeededPickup(player)) return pickup;
   CheckpointManager* chain = CheckpointManager::instance;
@@ -256,7 +277,19 @@ std::optional<Vec3> LevelPilot::Goal(SceneObject& player) {
     return std::nullopt;
   const Ref<SceneObject>& checkpoint = chain->checkpoints[static_cast<size_t>(chain->currentCheckpoint)];
   if (!checkpoint) return std::nullopt;
-  return checkpoint->transform.position();
+  const double now = engine_.time().time;
+  if (chain->currentCheckpoint != waitingCheckpoint_) {
+    waitingCheckpoint_ = chain->currentCheckpoint;
+    waitingSince_ = -1;
+  }
+  const Vec3 at = checkpoint->transform.position();
+  const Vec3 feet = player.transform.position();
+  if (glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z)) < kOnCheckpoint) {
+    if (waitingSince_ < 0) waitingSince_ = now;
+  }
+  if (waitingSince_ >= 0 && now - waitingSince_ > kChainWaitSeconds)
+    if (std::optional<Vec3> zone = ZoneToHold(player)) return zone;
+  return at;
 }
 
 void LevelPilot::Observe() {
@@ -274,6 +307,12 @@ void LevelPilot::Count(SceneObject* player) {
   if (CheckpointManager* chain = CheckpointManager::instance) {
     tally_.checkpoints = static_cast<int>(chain->checkpoints.size());
     tally_.checkpointsReached = std::min(chain->currentCheckpoint, tally_.checkpoints);
+  }
+  if (player != lastPlayer_) {
+    // A new body (a respawn with a companion) comes with health of its own: nothing was lost.
+    lastPlayer_ = player;
+    lastHealth_ = -1;
+    wasDead_ = false;
   }
   if (HealthComponent* health = HealthOf(player)) {
     if (lastHealth_ >= 0 && health->Health < lastHealth_) tally_.damageTaken += lastHealth_ - health->Health;

@@ -51,6 +51,7 @@ class LevelPilot {
   void ManageWeapons(SceneObject& player, Gun* gun, bool foeInSight);
   std::optional<Vec3> Goal(SceneObject& player);
   std::optional<Vec3> NeededPickup(SceneObject& player);
+  std::optional<Vec3> ZoneToHold(SceneObject& player);
   void Press(ThirdPersonInput& input, const char* button, bool held);
   void Count(SceneObject* player);
 
@@ -64,6 +65,7 @@ class LevelPilot {
   int startCash_ = 0, startGold_ = 0, startKills_ = 0;
 
   // What the last frame left, to count differences against.
+  const SceneObject* lastPlayer_ = nullptr;
   const Gun* lastGun_ = nullptr;
   int lastLoaded_ = 0;
   float lastHealth_ = -1;
@@ -75,6 +77,9 @@ class LevelPilot {
   Vec3 checkFeet_{0.0f};
   double checkAt_ = 0;
   bool walking_ = false;
+
+  int waitingCheckpoint_ = -1;
+  double waitingSince_ = -1;  // since when it has stood on the current checkpoint
 
   double nextPickupScan_ = 0;
   std::optional<Vec3> pickup_;
