@@ -5,6 +5,8 @@
 #include "bot/level_pilot.h"
 #include "bot/world_hash.h"
 #include "enemies/character_health.h"
+#include "enemies/object_pool.h"
+#include "levelplay/game_state_manager.h"
 #include "platform/engine/launch.h"
 #include "platform/engine/scene_file.h"
 #include "platform/kit/character_motor.h"
@@ -76,6 +78,47 @@ TEST(BotFightTest, TheSameFightTwiceEndsTheSame) {
   EXPECT_EQ(first.hash, second.hash);
   EXPECT_EQ(first.tally.shotsFired, second.tally.shotsFired);
   EXPECT_EQ(first.tally.damageTaken, second.tally.damageTaken);
+}
+
+// In a level of the gameplay scene, hurt and with one health pack: the bot taps the health button
+// and shoots down the zombies a wave hands out of the level's pool around it.
+TEST(BotFightTest, HealsWhenLowAndFightsAWaveInALevel) {
+  SceneFiles::Install(OUTBREAK_GAME_ASSETS);
+  MemoryStore profile;
+  Launch launch({&profile, 5, false});
+  PhysicsWorld physics;
+  launch.engine().SetPhysics(&physics);
+  NavWorld navigation;
+  Prefs::SetInt(keys::CurrentSelectedLevel, 2);
+  Prefs::SetInt(keys::HealthQuantity, 1);
+  launch.engine().LoadScene("GamePlay");
+  launch.Frames(2, kFrame);
+  GameStateManager* gsm = GameStateManager::instance;
+  ASSERT_TRUE(gsm && gsm->currentPlayer && ObjectPool::instance);
+  SceneObject& player = *gsm->currentPlayer;
+  auto* health = player.GetComponent<HealthComponent>();
+  health->Health = 0.3f * health->MaxHealth;
+  const Vec3 feet = player.transform.position();
+  std::vector<SceneObject*> wave;
+  for (Vec3 offset : {Vec3(0, 0, 9), Vec3(4, 0, 11), Vec3(-4, 0, 12)})
+    wave.push_back(ObjectPool::instance->GetObjectForType("Zombie", true, feet + offset));
+  // A zombie's body goes back to the pool a while after it falls, to be handed out again: its
+  // fall is counted as it happens.
+  int fallen = 0;
+  for (SceneObject* zombie : wave) {
+    ASSERT_TRUE(zombie);
+    zombie->GetComponent<HealthComponent>()->Died.push_back([&fallen] { ++fallen; });
+  }
+  LevelPilot pilot(launch.engine());
+  for (double t = 0; t < 40; t += kFrame) {
+    pilot.Act();
+    launch.engine().Frame(kFrame);
+    pilot.Observe();
+  }
+  EXPECT_EQ(Prefs::GetInt(keys::HealthQuantity), 0);
+  EXPECT_GE(fallen, 3);
+  EXPECT_GE(pilot.tally().kills, 3);
+  EXPECT_TRUE(player.GetComponent<CharacterMotor>()->isAlive);
 }
 
 }  // namespace
