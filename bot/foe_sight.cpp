@@ -72,6 +72,15 @@ std::optional<FoeInSight> NearestFoe(const SceneObject& player, float radius) {
   return best;
 }
 
+int FoesWithin(const SceneObject& player, float radius) {
+  int count = 0;
+  const Vec3 feet = player.transform.position();
+  ForEachFoe(player, [&](SceneObject& foe) {
+    if (GroundDistance(feet, foe.transform.position()) <= radius) ++count;
+  });
+  return count;
+}
+
 bool ShotStrikesHead(Vec3 from, Vec3 direction, float range) {
   RaycastHit hit;
   return Physics::Raycast(from, direction, range, &hit) && hit.collider->object().CompareTag("HeadShot");

@@ -37,6 +37,7 @@ constexpr double kActionSpacing = 0.5;   // a finger does not tap the same thing
 constexpr double kDialogSpacing = 0.3;
 constexpr double kPayStageSeconds = 10;  // how long a shown result may take to pay
 constexpr float kLowMagazine = 0.3f;
+constexpr double kGrenadeSpacing = 4;
 constexpr float kOnCheckpoint = 1.5f;       // metres: standing in a checkpoint's box
 constexpr double kChainWaitSeconds = 1;   // standing there this long, the chain waits for more
 
@@ -182,12 +183,23 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   Press(input, "Fire", true);
   *aiming = true;
   headInAim_ = gun && ShotStrikesHead(muzzle, glm::normalize(line), gun->Range);
+  ThrowGrenadeAtACrowd(player, foe->distance);
   // Claws reach about a metre: keep out of them while the gun works.
   if (std::optional<FoeInSight> near = NearestFoe(player, settings_.tooClose)) {
     Vec3 away = feet - near->foe->transform.position();
     away.y = 0;
     if (glm::length(away) > 1e-3f) *walk = glm::normalize(away);
   }
+}
+
+// A crowd closing in, not yet at arm's length, is worth a grenade: along the aim, at the nearest.
+void LevelPilot::ThrowGrenadeAtACrowd(SceneObject& player, float nearest) {
+  GameStateManager* gsm = GameStateManager::instance;
+  const double now = engine_.time().time;
+  if (!gsm || now < nextGrenadeAt_ || nearest < settings_.grenadeSafe) return;
+  if (Prefs::GetInt(keys::BombQuantity) <= 0) return;
+  if (FoesWithin(player, settings_.grenadeReach) < settings_.grenadeCrowd) return;
+  if (Tap(gsm->Grenade.get())) nextGrenadeAt_ = now + kGrenadeSpacing;
 }
 
 void LevelPilot::LookAfterHealth(SceneObject& player) {

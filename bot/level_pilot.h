@@ -5,9 +5,9 @@
 //
 // Its order of concerns: a result or failure screen first (revive while it may, else it is
 // over), then an open dialog (its button), then the fight (the nearest foe in sight: aim at its
-// head, fire, reload, change weapons, a health pack when low, step back from a foe at arm's
-// length), then the way (a pickup it needs close by, else the current checkpoint of the chain,
-// over the navigation mesh).
+// head, fire, reload, change weapons, a grenade at a crowd, a health pack when low, step back
+// from a foe at arm's length), then the way (a pickup it needs close by, else the current
+// checkpoint of the chain, or the zone the chain waits for, over the navigation mesh).
 #include <optional>
 
 #include "bot/level_result.h"
@@ -27,6 +27,9 @@ struct PilotSettings {
   float sightRange = 40;      // metres within which it fights what it sees
   float tooClose = 2.5f;      // a foe nearer than this is stepped away from while shooting
   float pickupReach = 12;     // metres it leaves the way for a pickup it needs
+  int grenadeCrowd = 3;       // foes within grenadeReach worth a grenade
+  float grenadeReach = 12;
+  float grenadeSafe = 5;      // no grenade at a foe nearer than this: the blast would reach back
 };
 
 class LevelPilot {
@@ -48,6 +51,7 @@ class LevelPilot {
   bool AnswerScreens();
   void Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, Vec3* walk, bool* aiming);
   void LookAfterHealth(SceneObject& player);
+  void ThrowGrenadeAtACrowd(SceneObject& player, float nearest);
   void ManageWeapons(SceneObject& player, Gun* gun, bool foeInSight);
   std::optional<Vec3> Goal(SceneObject& player);
   std::optional<Vec3> NeededPickup(SceneObject& player);
@@ -84,6 +88,7 @@ class LevelPilot {
   double nextPickupScan_ = 0;
   std::optional<Vec3> pickup_;
   double nextHealAt_ = 0;
+  double nextGrenadeAt_ = 0;
   double nextSwitchAt_ = 0;
   double nextDialogAt_ = 0;
 };

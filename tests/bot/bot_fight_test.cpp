@@ -80,8 +80,9 @@ TEST(BotFightTest, TheSameFightTwiceEndsTheSame) {
   EXPECT_EQ(first.tally.damageTaken, second.tally.damageTaken);
 }
 
-// In a level of the gameplay scene, hurt and with one health pack: the bot taps the health button
-// and shoots down the zombies a wave hands out of the level's pool around it.
+// In a level of the gameplay scene, hurt, with one health pack and one grenade: the bot taps the
+// health button, throws the grenade at the crowd a wave hands out of the level's pool ahead of it
+// and shoots the zombies down.
 TEST(BotFightTest, HealsWhenLowAndFightsAWaveInALevel) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   MemoryStore profile;
@@ -91,6 +92,7 @@ TEST(BotFightTest, HealsWhenLowAndFightsAWaveInALevel) {
   NavWorld navigation;
   Prefs::SetInt(keys::CurrentSelectedLevel, 2);
   Prefs::SetInt(keys::HealthQuantity, 1);
+  Prefs::SetInt(keys::BombQuantity, 1);
   launch.engine().LoadScene("GamePlay");
   launch.Frames(2, kFrame);
   GameStateManager* gsm = GameStateManager::instance;
@@ -100,7 +102,7 @@ TEST(BotFightTest, HealsWhenLowAndFightsAWaveInALevel) {
   health->Health = 0.3f * health->MaxHealth;
   const Vec3 feet = player.transform.position();
   std::vector<SceneObject*> wave;
-  for (Vec3 offset : {Vec3(0, 0, 9), Vec3(4, 0, 11), Vec3(-4, 0, 12)})
+  for (Vec3 offset : {Vec3(0, 0, 9), Vec3(3, 0, 10), Vec3(-3, 0, 10)})
     wave.push_back(ObjectPool::instance->GetObjectForType("Zombie", true, feet + offset));
   // A zombie's body goes back to the pool a while after it falls, to be handed out again: its
   // fall is counted as it happens.
@@ -116,6 +118,7 @@ TEST(BotFightTest, HealsWhenLowAndFightsAWaveInALevel) {
     pilot.Observe();
   }
   EXPECT_EQ(Prefs::GetInt(keys::HealthQuantity), 0);
+  EXPECT_EQ(Prefs::GetInt(keys::BombQuantity), 0);
   EXPECT_GE(fallen, 3);
   EXPECT_GE(pilot.tally().kills, 3);
   EXPECT_TRUE(player.GetComponent<CharacterMotor>()->isAlive);
