@@ -14,6 +14,7 @@
 #include "enemies/rewards_health.h"
 #include "levelplay/game_state_manager.h"
 #include "levelplay/info_dialoge.h"
+#include "levelplay/text_typer.h"
 #include "platform/engine/engine.h"
 #include "platform/kit/character_inventory.h"
 #include "platform/kit/character_motor.h"
@@ -34,7 +35,7 @@ constexpr double kStuckSeconds = 2;
 constexpr float kStuckMetres = 0.5f;
 constexpr double kPickupScanSeconds = 0.5;
 constexpr double kActionSpacing = 0.5;   // a finger does not tap the same thing every frame
-constexpr double kDialogSpacing = 0.3;
+constexpr double kReadSeconds = 1;  // a player reads a dialog before tapping it away
 constexpr double kPayStageSeconds = 10;  // how long a shown result may take to pay
 constexpr float kLowMagazine = 0.3f;
 constexpr double kGrenadeSpacing = 4;
@@ -112,14 +113,18 @@ bool LevelPilot::AnswerScreens() {
   }
   if (Active(gsm->First_levelFailScreen)) return true;
   if (gsm->infoDialoge && gsm->infoDialoge->object().activeInHierarchy()) {
-    // A dialog typing its text takes its button only once it is readable: a beat later.
-    if (now >= nextDialogAt_) {
-      if (SceneObject* menu = gsm->infoDialoge->infoDialogeMenu.get(); menu && Active(gsm->infoDialoge->infoDialogeMenu))
-        Tap(ReachableButton(*menu));
-      else
-        Tap(ReachableButton(gsm->infoDialoge->object()));
-      nextDialogAt_ = now + kDialogSpacing;
+    SceneObject& dialog = gsm->infoDialoge->object();
+    if (dialogSince_ < 0) dialogSince_ = now;
+    // A dialog typing its text closes itself once it is typed; any other is read, then its
+    // button is tapped.
+    const TextTyper* typer = dialog.GetComponentInChildren<TextTyper>();
+    if (!(typer && typer->isActiveAndEnabled()) && now - dialogSince_ >= kReadSeconds) {
+      SceneObject* menu = gsm->infoDialoge->infoDialogeMenu.get();
+      Tap(ReachableButton(menu && menu->activeInHierarchy() ? *menu : dialog));
+      dialogSince_ = -1;
     }
+  } else {
+    dialogSince_ = -1;
   }
   return false;
 }

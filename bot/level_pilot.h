@@ -90,7 +90,7 @@ class LevelPilot {
   double nextHealAt_ = 0;
   double nextGrenadeAt_ = 0;
   double nextSwitchAt_ = 0;
-  double nextDialogAt_ = 0;
+  double dialogSince_ = -1;  // since when the open dialog has been up
 };
 
 }  // namespace outbreak
