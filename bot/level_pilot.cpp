@@ -219,7 +219,6 @@ void LevelPilot::LookAfterHealth(SceneObject& player) {
 }
 
 void LevelPilot::ManageWeapons(SceneObject& player, Gun* gun, bool foeInSight) {
-  (void)player;
   const double now = engine_.time().time;
   if (gun && !gun->IsReloading() && gun->BulletInventory > 0 &&
       (gun->LoadedBullets == 0 ||
