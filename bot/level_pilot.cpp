@@ -7,6 +7,7 @@
 
 #include "bot/finger.h"
 #include "bot/foe_sight.h"
+#include "enemies/ammo_fill.h"
 #include "enemies/character_health.h"
 #include "enemies/level_difficulty.h"
 #include "enemies/reward_pickup.h"
@@ -39,6 +40,7 @@ constexpr double kReadSeconds = 1;  // a player reads a dialog before tapping it
 constexpr double kPayStageSeconds = 10;  // how long a shown result may take to pay
 constexpr float kLowMagazine = 0.3f;
 constexpr double kGrenadeSpacing = 4;
+constexpr float kBladeReach = 1;
 constexpr float kOnCheckpoint = 1.5f;       // metres: standing in a checkpoint's box
 constexpr double kChainWaitSeconds = 1;   // standing there this long, the chain waits for more
 
@@ -189,6 +191,13 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   *aiming = true;
   headInAim_ = gun && ShotStrikesHead(muzzle, glm::normalize(line), gun->Range);
   ThrowGrenadeAtACrowd(player, foe->distance);
+  if (!gun) {
+    // A blade reaches only as far as an arm: close in.
+    Vec3 toward = foe->foe->transform.position() - feet;
+    toward.y = 0;
+    if (foe->distance > kBladeReach) *walk = glm::normalize(toward);
+    return;
+  }
   // Claws reach about a metre: keep out of them while the gun works.
   if (std::optional<FoeInSight> near = NearestFoe(player, settings_.tooClose)) {
     Vec3 away = feet - near->foe->transform.position();
@@ -260,6 +269,20 @@ std::optional<Vec3> LevelPilot::NeededPickup(SceneObject& player) {
     if (distance < best) {
       best = distance;
       pickup_ = at;
+    }
+  }
+  // Short of bullets with none lying about: the ammunition station fills the gun while it is
+  // stood in.
+  if (short_ && !pickup_) {
+    best = settings_.stationReach;
+    for (ammoFill* station : engine_.FindComponentsOf<ammoFill>()) {
+      if (!station->isActiveAndEnabled()) continue;
+      const Vec3 at = station->object().transform.position();
+      const float distance = glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z));
+      if (distance < best) {
+        best = distance;
+        pickup_ = at;
+      }
     }
   }
   return pickup_;

@@ -27,6 +27,7 @@ struct PilotSettings {
   float sightRange = 40;      // metres within which it fights what it sees
   float tooClose = 2.5f;      // a foe nearer than this is stepped away from while shooting
   float pickupReach = 12;     // metres it leaves the way for a pickup it needs
+  float stationReach = 60;    // metres it goes for an ammunition station when short of bullets
   int grenadeCrowd = 3;       // foes within grenadeReach worth a grenade
   float grenadeReach = 12;
   float grenadeSafe = 5;      // no grenade at a foe nearer than this: the blast would reach back

@@ -9,7 +9,9 @@
 #include "levelplay/game_state_manager.h"
 #include "platform/engine/launch.h"
 #include "platform/engine/scene_file.h"
+#include "platform/kit/character_inventory.h"
 #include "platform/kit/character_motor.h"
+#include "platform/kit/gun.h"
 #include "platform/kit/health_component.h"
 #include "platform/nav/nav_world.h"
 #include "platform/physics/physics_world.h"
@@ -78,6 +80,36 @@ TEST(BotFightTest, TheSameFightTwiceEndsTheSame) {
   EXPECT_EQ(first.hash, second.hash);
   EXPECT_EQ(first.tally.shotsFired, second.tally.shotsFired);
   EXPECT_EQ(first.tally.damageTaken, second.tally.damageTaken);
+}
+
+// Out of bullets with nothing to fight, the bot walks to the arena's ammunition station and stands
+// in it until the gun is full again.
+TEST(BotFightTest, RefillsAtTheAmmunitionStationWhenOutOfBullets) {
+  SceneFiles::Install(OUTBREAK_GAME_ASSETS);
+  MemoryStore profile;
+  Launch launch({&profile, 2, false});
+  PhysicsWorld physics;
+  launch.engine().SetPhysics(&physics);
+  NavWorld navigation;
+  launch.engine().LoadScene("Arena");
+  launch.Frames(2, kFrame);
+  for (const char* name : {"/Arena/Zombie 1", "/Arena/Zombie 2", "/Arena/Zombie 3"})
+    launch.engine().FindPath(name)->SetActive(false);
+  SceneObject* player = launch.engine().FindPath("/Arena/Player");
+  auto* motor = player->GetComponent<CharacterMotor>();
+  Gun* gun = motor->inventory()->GunInSlot(motor->EquippedSlot);
+  ASSERT_TRUE(gun);
+  gun->BulletInventory = 0;
+  gun->LoadedBullets = 2;
+  LevelPilot pilot(launch.engine());
+  for (double t = 0; t < 40 && gun->BulletInventory < 800; t += kFrame) {
+    pilot.Act();
+    launch.engine().Frame(kFrame);
+    pilot.Observe();
+  }
+  EXPECT_EQ(gun->BulletInventory, 800);
+  const Vec3 feet = player->transform.position();
+  EXPECT_LT(glm::length(Vec2(feet.x + 6, feet.z + 6)), 1.5f);
 }
 
 // In a level of the gameplay scene, hurt, with one health pack and one grenade: the bot taps the

@@ -1,10 +1,15 @@
 // The bot's command line and its report: what it refuses, and what the CSV and chart hold.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "bot/bot_options.h"
 #include "bot/bot_report.h"
+#include "bot/run_bot.h"
 
 namespace outbreak {
 namespace {
@@ -89,6 +94,37 @@ TEST(BotReportTest, ChartHasTwoBarsPerLevelAndALostLevelInRed) {
 TEST(BotReportTest, ProgressLineSaysHowTheLevelWent) {
   EXPECT_EQ(ProgressLine(TwoLevels()[0]),
             "level 4: success in 41.2 s, 0/0 checkpoints, 12 kills, +1450 cash");
+}
+
+std::string Read(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A run writes its table beside the progress line, the CSV where asked and the chart beside it;
+// a report that cannot be written fails the run, saying where.
+TEST(BotReportTest, RunWritesTheCsvAndTheChartOrSaysWhyNot) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("outbreak_bot_report_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  BotOptions options;
+  options.levels = {{1, false}};
+  options.assets = OUTBREAK_GAME_ASSETS;
+  options.report = folder / "campaign.csv";
+  std::ostringstream out, err;
+  EXPECT_EQ(RunBot(options, out, err), 0) << err.str();
+  EXPECT_TRUE(out.str().starts_with("level 1: success in ")) << out.str();
+  EXPECT_TRUE(Read(folder / "campaign.csv").starts_with("level,result,"));
+  EXPECT_NE(Read(folder / "campaign.csv").find("\n1,success,"), std::string::npos);
+  EXPECT_TRUE(Read(folder / "campaign.svg").ends_with("</svg>\n"));
+
+  options.report = folder / "missing" / "campaign.csv";
+  std::ostringstream out2, err2;
+  EXPECT_EQ(RunBot(options, out2, err2), 2);
+  EXPECT_EQ(err2.str(), (folder / "missing" / "campaign.csv").string() + ": cannot write the bot's report\n");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
