@@ -5,6 +5,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/kit/actor.h"
 #include "platform/kit/character_motor.h"
+#include "platform/kit/strike.h"
 #include "platform/physics/physics.h"
 
 namespace outbreak {
@@ -34,12 +35,15 @@ void ForEachFoe(const SceneObject& player, Fn&& fn) {
 
 float GroundDistance(Vec3 a, Vec3 b) { return glm::length(Vec3(a.x - b.x, 0, a.z - b.z)); }
 
-bool ClearShot(Vec3 muzzle, Vec3 point, float range, const SceneObject& foe) {
+// What a shot from the player's gun would strike: the kit's own rule, which passes through the
+// shooter and through colliders that take no hits.
+bool ClearShot(const SceneObject& player, Vec3 muzzle, Vec3 point, float range,
+               const SceneObject& foe) {
   const Vec3 line = point - muzzle;
   const float length = glm::length(line);
   if (length < 1e-3f || length > range) return false;
   RaycastHit hit;
-  if (!Physics::Raycast(muzzle, line / length, range, &hit)) return false;
+  if (!CastShot(player, muzzle, line / length, range, &hit)) return false;
   return Within(&hit.collider->object(), foe);
 }
 
@@ -53,9 +57,9 @@ std::optional<FoeInSight> NearestFoeInSight(const SceneObject& player, Vec3 muzz
     if (distance > range || (best && distance >= best->distance)) return;
     const Vec3 body = foe.transform.position() + Vec3(0, kChestHeight, 0);
     const SceneObject* head = foe.Find("Head");
-    if (head && ClearShot(muzzle, head->transform.position(), range, foe))
+    if (head && ClearShot(player, muzzle, head->transform.position(), range, foe))
       best = FoeInSight{&foe, head->transform.position(), distance};
-    else if (ClearShot(muzzle, body, range, foe))
+    else if (ClearShot(player, muzzle, body, range, foe))
       best = FoeInSight{&foe, body, distance};
   });
   return best;
@@ -81,9 +85,5 @@ int FoesWithin(const SceneObject& player, float radius) {
   return count;
 }
 
-bool ShotStrikesHead(Vec3 from, Vec3 direction, float range) {
-  RaycastHit hit;
-  return Physics::Raycast(from, direction, range, &hit) && hit.collider->object().CompareTag("HeadShot");
-}
 
 }  // namespace outbreak

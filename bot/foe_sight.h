@@ -26,7 +26,5 @@ std::optional<FoeInSight> NearestFoe(const SceneObject& player, float radius);
 // How many living foes stand within `radius` of the player.
 int FoesWithin(const SceneObject& player, float radius);
 
-// Whether a shot from `from` along `direction` would first strike something tagged "HeadShot".
-bool ShotStrikesHead(Vec3 from, Vec3 direction, float range);
 
 }  // namespace outbreak

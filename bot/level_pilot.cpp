@@ -20,7 +20,9 @@
 #include "platform/kit/character_inventory.h"
 #include "platform/kit/character_motor.h"
 #include "platform/kit/gun.h"
+#include "platform/kit/actor.h"
 #include "platform/kit/health_component.h"
+#include "platform/kit/strike.h"
 #include "platform/kit/third_person_input.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
@@ -69,7 +71,26 @@ LevelPilot::LevelPilot(Engine& engine, PilotSettings settings)
   startCash_ = Prefs::GetInt(keys::Cash);
   startGold_ = Prefs::GetInt(keys::Gold);
   startKills_ = CharacterHealth::totalKilledEnemies;
+  if (SceneObject* player = Player()) {
+    lastPlayer_ = player;
+    if (const Gun* gun = GunInHands(*player)) {
+      lastGun_ = gun;
+      lastLoaded_ = gun->LoadedBullets;
+    }
+  }
+  // Head-shots are counted as the kit delivers the player's hits, under the level's rule of
+  // whether a head-shot counts at all.
+  WatchHits([this](const Hit& hit) {
+    const SceneObject* player = Player();
+    const Actor* attacker = hit.Attacker.get();
+    if (!player || !attacker || &attacker->object() != player) return;
+    if (!hit.Target || !hit.Target->CompareTag("HeadShot")) return;
+    const LevelDifficulty level = LevelDifficulty::FromProfile();
+    if (HeadShotsCount(level.level, level.upgraded)) ++tally_.headShots;
+  });
 }
+
+LevelPilot::~LevelPilot() { WatchHits({}); }
 
 SceneObject* LevelPilot::Player() const {
   if (GameStateManager* gsm = GameStateManager::instance; gsm && gsm->currentPlayer)
@@ -177,7 +198,6 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   const float range = gun ? std::min(gun->Range, settings_.sightRange) : settings_.sightRange;
   std::optional<FoeInSight> foe = NearestFoeInSight(player, muzzle, range);
   ManageWeapons(player, gun, foe.has_value());
-  headInAim_ = false;
   if (!foe) {
     Press(input, "Fire", false);
     Press(input, "Aim", false);
@@ -189,7 +209,6 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   Press(input, "Aim", true);
   Press(input, "Fire", true);
   *aiming = true;
-  headInAim_ = gun && ShotStrikesHead(muzzle, glm::normalize(line), gun->Range);
   ThrowGrenadeAtACrowd(player, foe->distance);
   if (!gun) {
     // A blade reaches only as far as an arm: close in.
@@ -361,10 +380,7 @@ void LevelPilot::Count(SceneObject* player) {
   }
   const Gun* gun = player ? GunInHands(*player) : nullptr;
   if (gun && gun == lastGun_ && gun->LoadedBullets < lastLoaded_) {
-    const int fired = lastLoaded_ - gun->LoadedBullets;
-    tally_.shotsFired += fired;
-    const LevelDifficulty level = LevelDifficulty::FromProfile();
-    if (headInAim_ && HeadShotsCount(level.level, level.upgraded)) tally_.headShots += fired;
+    tally_.shotsFired += lastLoaded_ - gun->LoadedBullets;
   }
   lastGun_ = gun;
   lastLoaded_ = gun ? gun->LoadedBullets : 0;

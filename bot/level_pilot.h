@@ -35,7 +35,12 @@ struct PilotSettings {
 
 class LevelPilot {
  public:
+  // Watches the kit's hits while it lives (headless: the window's hit flashes use the same
+  // watch).
   LevelPilot(Engine& engine, PilotSettings settings = {});
+  ~LevelPilot();
+  LevelPilot(const LevelPilot&) = delete;
+  LevelPilot& operator=(const LevelPilot&) = delete;
 
   void Act();
   void Observe();
@@ -75,7 +80,6 @@ class LevelPilot {
   int lastLoaded_ = 0;
   float lastHealth_ = -1;
   bool wasDead_ = false;
-  bool headInAim_ = false;
   bool reloadHeld_ = false;
 
   // Being stuck: where the bot stood when it last checked, and when.

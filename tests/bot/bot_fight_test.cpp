@@ -68,6 +68,8 @@ TEST(BotFightTest, ShootsDownTheArenaZombiesAndCountsTheFight) {
   // Every hit pays, so cash can only come from shots that landed.
   EXPECT_GT(fight.tally.cashEarned, 0);
   EXPECT_GE(fight.tally.shotsFired, fight.tally.kills);
+  // It aims at the head, and the first level counts head-shots.
+  EXPECT_GT(fight.tally.headShots, 0);
   EXPECT_LE(fight.tally.headShots, fight.tally.shotsFired);
   EXPECT_EQ(fight.tally.deaths, 0);
 }
