@@ -114,13 +114,21 @@ TEST(BotFightTest, RefillsAtTheAmmunitionStationWhenOutOfBullets) {
   EXPECT_LT(glm::length(Vec2(feet.x + 6, feet.z + 6)), 1.5f);
 }
 
-// In a level of the gameplay scene, hurt, with one health pack and one grenade: the bot taps the
-// health button, throws the grenade at the crowd a wave hands out of the level's pool ahead of it
-// and shoots the zombies down.
-TEST(BotFightTest, HealsWhenLowAndFightsAWaveInALevel) {
+struct WaveFight {
+  int fallen = 0;
+  int kills = 0;
+  int healthPacks = 0;
+  int bombs = 0;
+  bool playerAlive = false;
+  uint64_t hash = 0;
+};
+
+// Level 2 of the gameplay scene, the player hurt, with one health pack and one grenade, and three
+// zombies a wave hands out of the level's pool ahead of it.
+WaveFight FightAWave(uint32_t seed) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   MemoryStore profile;
-  Launch launch({&profile, 5, false});
+  Launch launch({&profile, seed, false});
   PhysicsWorld physics;
   launch.engine().SetPhysics(&physics);
   NavWorld navigation;
@@ -129,33 +137,49 @@ TEST(BotFightTest, HealsWhenLowAndFightsAWaveInALevel) {
   Prefs::SetInt(keys::BombQuantity, 1);
   launch.engine().LoadScene("GamePlay");
   launch.Frames(2, kFrame);
+  WaveFight fight;
   GameStateManager* gsm = GameStateManager::instance;
-  ASSERT_TRUE(gsm && gsm->currentPlayer && ObjectPool::instance);
+  if (!gsm || !gsm->currentPlayer || !ObjectPool::instance) return fight;
   SceneObject& player = *gsm->currentPlayer;
   auto* health = player.GetComponent<HealthComponent>();
   health->Health = 0.3f * health->MaxHealth;
   const Vec3 feet = player.transform.position();
-  std::vector<SceneObject*> wave;
-  for (Vec3 offset : {Vec3(0, 0, 9), Vec3(3, 0, 10), Vec3(-3, 0, 10)})
-    wave.push_back(ObjectPool::instance->GetObjectForType("Zombie", true, feet + offset));
   // A zombie's body goes back to the pool a while after it falls, to be handed out again: its
   // fall is counted as it happens.
-  int fallen = 0;
-  for (SceneObject* zombie : wave) {
-    ASSERT_TRUE(zombie);
-    zombie->GetComponent<HealthComponent>()->Died.push_back([&fallen] { ++fallen; });
-  }
+  for (Vec3 offset : {Vec3(0, 0, 9), Vec3(3, 0, 10), Vec3(-3, 0, 10)})
+    if (SceneObject* zombie = ObjectPool::instance->GetObjectForType("Zombie", true, feet + offset))
+      zombie->GetComponent<HealthComponent>()->Died.push_back([&fight] { ++fight.fallen; });
   LevelPilot pilot(launch.engine());
   for (double t = 0; t < 40; t += kFrame) {
     pilot.Act();
     launch.engine().Frame(kFrame);
     pilot.Observe();
   }
-  EXPECT_EQ(Prefs::GetInt(keys::HealthQuantity), 0);
-  EXPECT_EQ(Prefs::GetInt(keys::BombQuantity), 0);
-  EXPECT_GE(fallen, 3);
-  EXPECT_GE(pilot.tally().kills, 3);
-  EXPECT_TRUE(player.GetComponent<CharacterMotor>()->isAlive);
+  fight.kills = pilot.tally().kills;
+  fight.healthPacks = Prefs::GetInt(keys::HealthQuantity);
+  fight.bombs = Prefs::GetInt(keys::BombQuantity);
+  fight.playerAlive = player.GetComponent<CharacterMotor>()->isAlive;
+  fight.hash = WorldHash(launch.engine(), profile);
+  return fight;
+}
+
+// Hurt, the bot taps the health button; at the crowd it throws its grenade, and it shoots the
+// zombies down.
+TEST(BotFightTest, HealsWhenLowAndFightsAWaveInALevel) {
+  const WaveFight fight = FightAWave(5);
+  EXPECT_EQ(fight.healthPacks, 0);
+  EXPECT_EQ(fight.bombs, 0);
+  EXPECT_GE(fight.fallen, 3);
+  EXPECT_GE(fight.kills, 3);
+  EXPECT_TRUE(fight.playerAlive);
+}
+
+// The same in a level: the pool, random rewards and drops, the HUD's notices and the level's end.
+TEST(BotFightTest, TheSameWaveTwiceEndsTheSame) {
+  const WaveFight first = FightAWave(13);
+  const WaveFight second = FightAWave(13);
+  EXPECT_GE(first.fallen, 3);
+  EXPECT_EQ(first.hash, second.hash);
 }
 
 }  // namespace
