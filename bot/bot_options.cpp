@@ -7,7 +7,7 @@ namespace outbreak {
 
 const char* const kBotUsage =
     "usage: outbreak bot [--level N | --all | --endless] [--seed S] [--dt SECONDS]\n"
-    "                    [--report FILE] [--assets DIR]\n";
+    "                    [--no-upgrade] [--report FILE] [--assets DIR]\n";
 
 namespace {
 
@@ -76,6 +76,8 @@ bool ParseBotArguments(const std::vector<std::string>& args, BotOptions* out, st
         *error = "--dt: expected seconds above 0 and at most 0.1, found '" + text + "'";
         return false;
       }
+    } else if (flag == "--no-upgrade") {
+      options.run.upgraded = false;
     } else if (flag == "--report" && hasValue) {
       options.report = value();
     } else if (flag == "--assets" && hasValue) {

@@ -1,9 +1,10 @@
 #pragma once
 // The bot's part of the command line:
-//   outbreak bot [--level N | --all | --endless] [--seed S] [--dt SECONDS] [--report FILE]
-//                [--assets DIR]
+//   outbreak bot [--level N | --all | --endless] [--seed S] [--dt SECONDS] [--no-upgrade]
+//                [--report FILE] [--assets DIR]
 // --all plays the story levels in order on one profile, then the endless level; --report FILE
-// writes the table as CSV to FILE and the chart beside it, as FILE with the extension .svg.
+// writes the table as CSV to FILE and the chart beside it, as FILE with the extension .svg;
+// --no-upgrade plays every level without the paid gun upgrade.
 #include <filesystem>
 #include <optional>
 #include <string>

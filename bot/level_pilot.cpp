@@ -24,6 +24,7 @@
 #include "platform/kit/health_component.h"
 #include "platform/kit/strike.h"
 #include "platform/kit/third_person_input.h"
+#include "platform/physics/physics.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
 #include "scripting/checkpoint_manager.h"
@@ -43,6 +44,14 @@ constexpr double kPayStageSeconds = 10;  // how long a shown result may take to 
 constexpr float kLowMagazine = 0.3f;
 constexpr double kGrenadeSpacing = 4;
 constexpr float kBladeReach = 1;
+constexpr int kEvadeDirections = 8;
+constexpr float kKneeHeight = 0.5f;
+constexpr float kEvadeClearance = 2;  // metres free ahead for a way to count as clear
+constexpr float kOnwardWeight = 0.5f;
+// The character's weapon slots: 1 the blade, 2 the pistol, 3 and on the families of rifles.
+constexpr int kPistolSlot = 2;
+constexpr int kFirstRifleSlot = 3;
+constexpr int kLastRifleSlot = 8;
 constexpr float kOnCheckpoint = 1.5f;       // metres: standing in a checkpoint's box
 constexpr double kChainWaitSeconds = 1;   // standing there this long, the chain waits for more
 
@@ -172,13 +181,14 @@ void LevelPilot::Act() {
   }
   LookAfterHealth(*player);
   Gun* gun = GunInHands(*player);
+  // The way on; the fight may change it.
   Vec3 walk(0.0f);
+  if (std::optional<Vec3> goal = Goal(*player))
+    walk = route_.Heading(player->transform.position(), *goal, engine_.time().time);
   bool aiming = false;
   Fight(*player, *input, gun, &walk, &aiming);
   if (!aiming) {
-    // Nothing to shoot at: the way on, the camera looking where it goes.
-    if (std::optional<Vec3> goal = Goal(*player))
-      walk = route_.Heading(player->transform.position(), *goal, engine_.time().time);
+    // Nothing to shoot at: the camera looks where it goes.
     if (glm::length(walk) > 0) input->Set("CameraAngle", YawTowards(walk));
     input->Set("CameraPitch", 0);
   }
@@ -217,12 +227,36 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
     if (foe->distance > kBladeReach) *walk = glm::normalize(toward);
     return;
   }
-  // Claws reach about a metre: keep out of them while the gun works.
+  // Claws reach about a metre: keep out of them while the gun works. A foe coming close is
+  // met standing; one far off is shot at on the way, so an endless stream does not hold the
+  // bot where it stands.
   if (std::optional<FoeInSight> near = NearestFoe(player, settings_.tooClose)) {
     Vec3 away = feet - near->foe->transform.position();
     away.y = 0;
-    if (glm::length(away) > 1e-3f) *walk = glm::normalize(away);
+    if (glm::length(away) > 1e-3f) *walk = Evade(feet, glm::normalize(away), *walk);
+  } else if (foe->distance < settings_.standGround) {
+    *walk = Vec3(0.0f);
   }
+}
+
+// Away from a foe at arm's length, but never into a wall or another character: of eight ways
+// round, the clear one that gets farthest from the foe, the way on breaking ties. Cornered, it
+// stands and fights.
+Vec3 LevelPilot::Evade(Vec3 feet, Vec3 away, Vec3 onward) const {
+  Vec3 best(0.0f);
+  float bestScore = -1e9f;
+  for (int step = 0; step < kEvadeDirections; ++step) {
+    const float turn = glm::radians(360.0f * static_cast<float>(step) / kEvadeDirections);
+    const Vec3 way(away.x * std::cos(turn) + away.z * std::sin(turn), 0,
+                   -away.x * std::sin(turn) + away.z * std::cos(turn));
+    if (Physics::Raycast(feet + Vec3(0, kKneeHeight, 0), way, kEvadeClearance)) continue;
+    const float score = glm::dot(way, away) + kOnwardWeight * glm::dot(way, onward);
+    if (score > bestScore) {
+      bestScore = score;
+      best = way;
+    }
+  }
+  return best;
 }
 
 // A crowd closing in, not yet at arm's length, is worth a grenade: along the aim, at the nearest.
@@ -258,14 +292,20 @@ void LevelPilot::ManageWeapons(SceneObject& player, Gun* gun, bool foeInSight) {
   }
   GameStateManager* gsm = GameStateManager::instance;
   if (!gsm || now < nextSwitchAt_) return;
-  const bool spent = !gun || (gun->LoadedBullets == 0 && gun->BulletInventory == 0);
-  if (!spent) return;
-  // Out of bullets: the other gun, else the blade.
+  auto loaded = [](const Gun* g) { return g && g->LoadedBullets + g->BulletInventory > 0; };
+  if (loaded(gun)) return;
+  // Out of bullets, or holding the blade: a gun that has some, the pistol first; the blade when
+  // none has.
   auto* motor = player.GetComponent<CharacterMotor>();
-  const bool inPistol = motor && motor->EquippedSlot == 2;
-  SceneObject* first = inPistol ? gsm->Rifle.get() : gsm->Revolver.get();
-  SceneObject* second = inPistol ? gsm->Revolver.get() : gsm->Rifle.get();
-  if (!Tap(first) && !(gun == nullptr && Tap(second))) Tap(gsm->Melee.get());
+  CharacterInventory* inventory = motor ? motor->inventory() : nullptr;
+  if (!inventory) return;
+  bool rifleLoaded = false;
+  for (int slot = kFirstRifleSlot; slot <= kLastRifleSlot; ++slot)
+    rifleLoaded = rifleLoaded || (slot != motor->EquippedSlot && loaded(inventory->GunInSlot(slot)));
+  const bool tapped = (motor->EquippedSlot != kPistolSlot &&
+                       loaded(inventory->GunInSlot(kPistolSlot)) && Tap(gsm->Revolver.get())) ||
+                      (rifleLoaded && Tap(gsm->Rifle.get())) || (gun && Tap(gsm->Melee.get()));
+  if (!tapped) return;
   nextSwitchAt_ = now + kActionSpacing;
 }
 
@@ -278,7 +318,8 @@ std::optional<Vec3> LevelPilot::NeededPickup(SceneObject& player) {
   HealthComponent* health = HealthOf(&player);
   const bool hurt = health && health->Health < health->MaxHealth;
   Gun* gun = GunInHands(player);
-  const bool short_ = gun && gun->BulletInventory < 2 * gun->MagazineSize;
+  // With the blade in hand (the guns ran dry) every bullet lying about is wanted.
+  const bool short_ = !gun || gun->BulletInventory < 2 * gun->MagazineSize;
   float best = settings_.pickupReach;
   for (RewardPickup* pickup : engine_.FindComponentsOf<RewardPickup>()) {
     if (dynamic_cast<RewardsHealth*>(pickup) && !hurt) continue;
@@ -292,7 +333,7 @@ std::optional<Vec3> LevelPilot::NeededPickup(SceneObject& player) {
   }
   // Short of bullets with none lying about: the ammunition station fills the gun while it is
   // stood in.
-  if (short_ && !pickup_) {
+  if (gun && short_ && !pickup_) {
     best = settings_.stationReach;
     for (ammoFill* station : engine_.FindComponentsOf<ammoFill>()) {
       if (!station->isActiveAndEnabled()) continue;

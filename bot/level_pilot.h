@@ -26,6 +26,7 @@ struct PilotSettings {
   float healBelow = 0.45f;    // share of the maximum health under which it uses a health pack
   float sightRange = 40;      // metres within which it fights what it sees
   float tooClose = 2.5f;      // a foe nearer than this is stepped away from while shooting
+  float standGround = 10;     // a foe nearer than this is shot at standing; a farther one walking
   float pickupReach = 12;     // metres it leaves the way for a pickup it needs
   float stationReach = 60;    // metres it goes for an ammunition station when short of bullets
   int grenadeCrowd = 3;       // foes within grenadeReach worth a grenade
@@ -58,6 +59,7 @@ class LevelPilot {
   void Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, Vec3* walk, bool* aiming);
   void LookAfterHealth(SceneObject& player);
   void ThrowGrenadeAtACrowd(SceneObject& player, float nearest);
+  Vec3 Evade(Vec3 feet, Vec3 away, Vec3 onward) const;
   void ManageWeapons(SceneObject& player, Gun* gun, bool foeInSight);
   std::optional<Vec3> Goal(SceneObject& player);
   std::optional<Vec3> NeededPickup(SceneObject& player);

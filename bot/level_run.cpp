@@ -39,6 +39,7 @@ LevelResult PlayLevel(const LevelPlan& plan, const RunSettings& settings, Profil
 
   Prefs::SetInt(keys::CurrentSelectedLevel, plan.level);
   if (plan.endless) Prefs::SetInt(keys::UnlimitedLevel, kEndlessStart);
+  Prefs::SetInt(keys::IsUpdated, settings.upgraded ? 1 : 0);
   engine.LoadScene(plan.endless ? "GamePlay" : "StoryOne_Levels");
   // The load activates at the end of the first frame; the second runs the level's starts.
   launch.Frames(2, settings.frameSeconds);

@@ -23,6 +23,9 @@ struct RunSettings {
   double endlessSeconds = 300;   // how long the endless level must be held
   double untimedSeconds = 600;   // the bot's limit on a level without a clock of its own
   double timedSlack = 15;        // beyond a timed level's clock, for its failure screens
+  // Played as a player who pays the gun upgrade before every level ("IsUpdated"): the levels
+  // whose zombies are only beatable with it stay beatable.
+  bool upgraded = true;
 };
 
 // Starts the level as the game does (the profile's "CurrentSelectedLevel" and the story scene;
