@@ -114,6 +114,50 @@ TEST(BotFightTest, RefillsAtTheAmmunitionStationWhenOutOfBullets) {
   EXPECT_LT(glm::length(Vec2(feet.x + 6, feet.z + 6)), 1.5f);
 }
 
+// Its guns dry, the bot takes the blade through its button and closes in on the zombie; the
+// pistol loaded again is taken back through its button (the first levels show it).
+TEST(BotFightTest, TakesTheBladeWhenTheGunsRunDryAndAGunBackWhenLoaded) {
+  SceneFiles::Install(OUTBREAK_GAME_ASSETS);
+  MemoryStore profile;
+  Launch launch({&profile, 3, false});
+  PhysicsWorld physics;
+  launch.engine().SetPhysics(&physics);
+  NavWorld navigation;
+  Prefs::SetInt(keys::CurrentSelectedLevel, 1);
+  launch.engine().LoadScene("GamePlay");
+  launch.Frames(2, kFrame);
+  GameStateManager* gsm = GameStateManager::instance;
+  ASSERT_TRUE(gsm && gsm->currentPlayer && ObjectPool::instance);
+  SceneObject& player = *gsm->currentPlayer;
+  auto* motor = player.GetComponent<CharacterMotor>();
+  for (int slot = 2; slot <= 8; ++slot)
+    if (Gun* gun = motor->inventory()->GunInSlot(slot)) gun->LoadedBullets = gun->BulletInventory = 0;
+  SceneObject* zombie = ObjectPool::instance->GetObjectForType(
+      "Zombie", true, player.transform.position() + Vec3(0, 0, 5));
+  ASSERT_TRUE(zombie);
+  int fallen = 0;
+  zombie->GetComponent<HealthComponent>()->Died.push_back([&fallen] { ++fallen; });
+  LevelPilot pilot(launch.engine());
+  bool bladeTaken = false;
+  for (double t = 0; t < 30 && !fallen; t += kFrame) {
+    pilot.Act();
+    launch.engine().Frame(kFrame);
+    pilot.Observe();
+    bladeTaken = bladeTaken || motor->EquippedSlot == 1;
+  }
+  EXPECT_TRUE(bladeTaken);
+  EXPECT_EQ(fallen, 1);
+  EXPECT_EQ(pilot.tally().shotsFired, 0);
+  // Bullets again: the pistol's button.
+  motor->inventory()->GunInSlot(2)->BulletInventory = 24;
+  for (int frame = 0; frame < 40 && motor->EquippedSlot != 2; ++frame) {
+    pilot.Act();
+    launch.engine().Frame(kFrame);
+    pilot.Observe();
+  }
+  EXPECT_EQ(motor->EquippedSlot, 2);
+}
+
 struct WaveFight {
   int fallen = 0;
   int kills = 0;
