@@ -108,6 +108,7 @@ std::vector<std::string> WithSubcommandFirst(std::vector<std::string> args, CLI:
 
 struct Texts {
   std::string logLevel, script, profile, assets, ads, seed, dt, describeClass;
+  std::string botLevel, botReport;
   std::string key, value;
 };
 
@@ -233,8 +234,21 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
   describe->add_option("CLASS", t.describeClass, "Only this class");
   describe->add_flag("--schema")->description("Write the JSON Schema of scene and template files");
 
+  CLI::App* bot = app.add_subcommand(
+      "bot", "Let the bot play levels headless through the touch controls and print a table");
+  singles.Add(*bot, "--level", t.botLevel, "Play one story level, 0 to 19", "N");
+  bot->add_flag("--all")->description(
+      "Play every story level in order on one profile, then the endless level");
+  bot->add_flag("--endless")->description("Play the endless level");
+  singles.Add(*bot, "--seed", t.seed, "Seed of the random draws (default: 1)", "S");
+  singles.Add(*bot, "--dt", t.dt, "Frame time, above 0 and at most 0.1 (default: 0.05)", "SECONDS");
+  bot->add_flag("--no-upgrade")->description("Play without the paid gun upgrade");
+  singles.Add(*bot, "--report", t.botReport,
+              "Also write the table as CSV to FILE and a chart beside it (FILE.svg)", "FILE");
+  singles.Add(*bot, "--assets", t.assets, "The assets folder to play from", "DIR");
+
   // Everything the user may ask for falls through to the program's own options once.
-  for (CLI::App* sub : {play, check, profile, describe}) sub->fallthrough();
+  for (CLI::App* sub : {play, check, profile, describe, bot}) sub->fallthrough();
   for (CLI::App* sub : profile->get_subcommands({})) sub->fallthrough();
 
   std::vector<std::string> args = WithSubcommandFirst(givenArgs, app, singles);
@@ -256,12 +270,25 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
   }
   if (!singles.CheckOnce(error)) return false;
   if (app.count("--log-level") && !ReadLogLevel(t.logLevel, out, error)) return false;
-  if (check->count("--assets") || play->count("--assets")) out->assets = t.assets;
+  if (check->count("--assets") || play->count("--assets") || bot->count("--assets"))
+    out->assets = t.assets;
   if (play->count("--profile") || profile->count("--profile")) out->profile = t.profile;
 
   if (*play) return ReadPlayValues(t, *play, out, error);
   if (*check) {
     out->mode = Mode::Check;
+    return true;
+  }
+  if (*bot) {
+    // The bot's own rules check the words; here they are only put back in order.
+    out->mode = Mode::Bot;
+    std::vector<std::string>& words = out->botArguments;
+    for (const char* flag : {"--all", "--endless", "--no-upgrade"})
+      if (bot->count(flag)) words.push_back(flag);
+    const std::pair<const char*, const std::string*> valued[] = {
+        {"--level", &t.botLevel}, {"--seed", &t.seed}, {"--dt", &t.dt}, {"--report", &t.botReport}};
+    for (const auto& [option, value] : valued)
+      if (bot->count(option)) words.insert(words.end(), {option, *value});
     return true;
   }
   if (*describe) {

@@ -9,6 +9,8 @@
 //   outbreak check [--assets DIR]
 //   outbreak profile [--profile PATH] dump | get KEY | set KEY INT | set-string KEY TEXT | reset
 //   outbreak describe [CLASS] [--schema]
+//   outbreak bot [--level N | --all | --endless] [--seed S] [--dt S] [--no-upgrade]
+//                [--report FILE] [--assets DIR]
 // and anywhere: --log-level LEVEL, --version, --help. Options come in any order.
 #include <cstdint>
 #include <filesystem>
@@ -26,7 +28,7 @@ inline constexpr int kExitBadInput = 2;  // bad input or usage
 enum class LogLevel { Trace, Debug, Info, Warn, Error, Off };
 
 struct CommandLine {
-  enum class Mode { Game, Headless, Check, Profile, Describe, Help };
+  enum class Mode { Game, Headless, Check, Profile, Describe, Bot, Help };
   Mode mode = Mode::Game;
   std::filesystem::path script;
   // None: the mode's own default, a memory profile for scripts and the demo, the default profile
@@ -41,6 +43,7 @@ struct CommandLine {
   std::optional<LogLevel> logLevel;          // none: the mode's own default
   std::string describeClass;                 // empty: every class
   bool describeSchema = false;
+  std::vector<std::string> botArguments;  // the bot's own words, as bot/bot_options.h reads them
   std::string helpText;  // Help: the help or version text asked for
 };
 

@@ -12,6 +12,7 @@
 #include "app/tools/check_tool.h"
 #include "app/tools/describe_tool.h"
 #include "app/tools/profile_tool.h"
+#include "bot/run_bot.h"
 #include "platform/store/profile_file.h"
 
 namespace outbreak {
@@ -55,6 +56,19 @@ std::string StartLine(const CommandLine& line) {
          "): profile " + profile + ", assets " + AssetsFolder(line).string();
 }
 
+// outbreak bot ...: the bot plays levels headless. Its words were read by the command line; the
+// bot's own rules (bot/bot_options.h) say what they mean.
+int RunBotMode(const CommandLine& line) {
+  BotOptions bot;
+  std::string error;
+  if (!ParseBotArguments(line.botArguments, &bot, &error)) {
+    std::cerr << "outbreak bot: " << error << "\nRun outbreak bot --help for the options.\n";
+    return kExitBadInput;
+  }
+  bot.assets = AssetsFolder(line);
+  return RunBot(bot, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& args) {
@@ -88,6 +102,8 @@ int RunProgram(const std::vector<std::string>& args) {
     case CommandLine::Mode::Profile:
       return RunProfileTool(line.profile ? *line.profile : DefaultProfilePath(),
                             line.profileCommand, std::cout, std::cerr);
+    case CommandLine::Mode::Bot:
+      return RunBotMode(line);
     case CommandLine::Mode::Describe:
       return RunDescribe(line.describeClass, line.describeSchema, std::cout, std::cerr);
     case CommandLine::Mode::Headless: {

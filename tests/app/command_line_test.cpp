@@ -41,6 +41,16 @@ TEST(CommandLineTest, ReadsEveryMode) {
   EXPECT_EQ(line.describeClass, "GameStateManager");
   ASSERT_TRUE(ParseCommandLine({"describe", "--schema"}, &line, &error)) << error;
   EXPECT_TRUE(line.describeSchema);
+
+  // The bot's words reach it in one order whatever order they were given in.
+  ASSERT_TRUE(ParseCommandLine({"--seed", "7", "bot", "--report", "r.csv", "--no-upgrade",
+                                "--level", "3", "--assets", "as"},
+                               &line, &error))
+      << error;
+  EXPECT_EQ(line.mode, Mode::Bot);
+  EXPECT_EQ(line.botArguments, (std::vector<std::string>{"--no-upgrade", "--level", "3", "--seed",
+                                                         "7", "--report", "r.csv"}));
+  EXPECT_EQ(line.assets, std::filesystem::path("as"));
 }
 
 // Options come in any order, before or after the words they go with, and the program's own

@@ -1,0 +1,28 @@
+#pragma once
+// The bot's part of the command line:
+//   outbreak bot [--level N | --all | --endless] [--seed S] [--dt SECONDS] [--no-upgrade]
+//                [--report FILE] [--assets DIR]
+// --all plays the story levels in order on one profile, then the endless level; --report FILE
+// writes the table as CSV to FILE and the chart beside it, as FILE with the extension .svg;
+// --no-upgrade plays every level without the paid gun upgrade.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bot/level_run.h"
+
+namespace outbreak {
+
+struct BotOptions {
+  std::vector<LevelPlan> levels;  // in the order to play them
+  bool campaign = false;          // one profile for every level, as one player's game
+  RunSettings run;
+  std::optional<std::filesystem::path> report;
+  std::optional<std::filesystem::path> assets;  // none: the program's own assets folder
+};
+
+// The arguments after "bot". False, with the reason in *error, for ones that mean nothing.
+bool ParseBotArguments(const std::vector<std::string>& args, BotOptions* out, std::string* error);
+
+}  // namespace outbreak

@@ -1,0 +1,89 @@
+#include "bot/foe_sight.h"
+
+#include <glm/geometric.hpp>
+
+#include "platform/engine/scene_object.h"
+#include "platform/kit/actor.h"
+#include "platform/kit/character_motor.h"
+#include "platform/kit/strike.h"
+#include "platform/physics/physics.h"
+
+namespace outbreak {
+
+namespace {
+
+constexpr float kChestHeight = 1.2f;
+
+bool Within(const SceneObject* part, const SceneObject& whole) {
+  for (const SceneObject* o = part; o; o = o->parent())
+    if (o == &whole) return true;
+  return false;
+}
+
+// Living foes of the player, in the order they came into play: the same order every run.
+template <class Fn>
+void ForEachFoe(const SceneObject& player, Fn&& fn) {
+  const Actor* mine = player.GetComponent<Actor>();
+  const int side = mine ? mine->Side : 0;
+  for (Actor* actor : Actor::Living()) {
+    SceneObject& foe = actor->object();
+    if (&foe == &player || actor->Side == side || !foe.activeInHierarchy()) continue;
+    if (const auto* motor = foe.GetComponent<CharacterMotor>(); motor && !motor->isAlive) continue;
+    fn(foe);
+  }
+}
+
+float GroundDistance(Vec3 a, Vec3 b) { return glm::length(Vec3(a.x - b.x, 0, a.z - b.z)); }
+
+// What a shot from the player's gun would strike: the kit's own rule, which passes through the
+// shooter and through colliders that take no hits.
+bool ClearShot(const SceneObject& player, Vec3 muzzle, Vec3 point, float range,
+               const SceneObject& foe) {
+  const Vec3 line = point - muzzle;
+  const float length = glm::length(line);
+  if (length < 1e-3f || length > range) return false;
+  RaycastHit hit;
+  if (!CastShot(player, muzzle, line / length, range, &hit)) return false;
+  return Within(&hit.collider->object(), foe);
+}
+
+}  // namespace
+
+std::optional<FoeInSight> NearestFoeInSight(const SceneObject& player, Vec3 muzzle, float range) {
+  std::optional<FoeInSight> best;
+  const Vec3 feet = player.transform.position();
+  ForEachFoe(player, [&](SceneObject& foe) {
+    const float distance = GroundDistance(feet, foe.transform.position());
+    if (distance > range || (best && distance >= best->distance)) return;
+    const Vec3 body = foe.transform.position() + Vec3(0, kChestHeight, 0);
+    const SceneObject* head = foe.Find("Head");
+    if (head && ClearShot(player, muzzle, head->transform.position(), range, foe))
+      best = FoeInSight{&foe, head->transform.position(), distance};
+    else if (ClearShot(player, muzzle, body, range, foe))
+      best = FoeInSight{&foe, body, distance};
+  });
+  return best;
+}
+
+std::optional<FoeInSight> NearestFoe(const SceneObject& player, float radius) {
+  std::optional<FoeInSight> best;
+  const Vec3 feet = player.transform.position();
+  ForEachFoe(player, [&](SceneObject& foe) {
+    const float distance = GroundDistance(feet, foe.transform.position());
+    if (distance <= radius && (!best || distance < best->distance))
+      best = FoeInSight{&foe, foe.transform.position(), distance};
+  });
+  return best;
+}
+
+int FoesWithin(const SceneObject& player, float radius) {
+  int count = 0;
+  const Vec3 feet = player.transform.position();
+  ForEachFoe(player, [&](SceneObject& foe) {
+    if (GroundDistance(feet, foe.transform.position()) <= radius) ++count;
+  });
+  return count;
+}
+
+
+}  // namespace outbreak

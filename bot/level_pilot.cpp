@@ -1,0 +1,440 @@
+#include "bot/level_pilot.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "bot/finger.h"
+#include "bot/foe_sight.h"
+#include "enemies/ammo_fill.h"
+#include "enemies/character_health.h"
+#include "enemies/level_difficulty.h"
+#include "enemies/reward_pickup.h"
+#include "enemies/rewards_bullets.h"
+#include "enemies/rewards_health.h"
+#include "levelplay/game_state_manager.h"
+#include "levelplay/info_dialoge.h"
+#include "levelplay/text_typer.h"
+#include "platform/engine/engine.h"
+#include "platform/kit/character_inventory.h"
+#include "platform/kit/character_motor.h"
+#include "platform/kit/gun.h"
+#include "platform/kit/actor.h"
+#include "platform/kit/health_component.h"
+#include "platform/kit/strike.h"
+#include "platform/kit/third_person_input.h"
+#include "platform/physics/physics.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+#include "scripting/checkpoint_manager.h"
+#include "scripting/mission_progression.h"
+
+namespace outbreak {
+
+namespace {
+
+constexpr float kEyeHeight = 1.5f;
+constexpr double kStuckSeconds = 2;
+constexpr float kStuckMetres = 0.5f;
+constexpr double kPickupScanSeconds = 0.5;
+constexpr double kActionSpacing = 0.5;   // a finger does not tap the same thing every frame
+constexpr double kReadSeconds = 1;  // a player reads a dialog before tapping it away
+constexpr double kPayStageSeconds = 10;  // how long a shown result may take to pay
+constexpr float kLowMagazine = 0.3f;
+constexpr double kGrenadeSpacing = 4;
+constexpr float kBladeReach = 1;
+constexpr int kEvadeDirections = 8;
+constexpr float kKneeHeight = 0.5f;
+constexpr float kEvadeClearance = 2;  // metres free ahead for a way to count as clear
+constexpr float kOnwardWeight = 0.5f;
+// The character's weapon slots: 1 the blade, 2 the pistol, 3 and on the families of rifles.
+constexpr int kPistolSlot = 2;
+constexpr int kFirstRifleSlot = 3;
+constexpr int kLastRifleSlot = 8;
+constexpr float kOnCheckpoint = 1.5f;       // metres: standing in a checkpoint's box
+constexpr double kChainWaitSeconds = 1;   // standing there this long, the chain waits for more
+
+bool Active(const Ref<SceneObject>& object) { return object && object->activeInHierarchy(); }
+
+float YawTowards(Vec3 d) { return glm::degrees(std::atan2(d.x, d.z)); }
+
+float PitchTowards(Vec3 d) {
+  return glm::degrees(std::atan2(d.y, glm::length(Vec3(d.x, 0, d.z))));
+}
+
+Gun* GunInHands(SceneObject& player) {
+  auto* motor = player.GetComponent<CharacterMotor>();
+  CharacterInventory* inventory = motor ? motor->inventory() : nullptr;
+  return inventory ? inventory->GunInSlot(motor->EquippedSlot) : nullptr;
+}
+
+HealthComponent* HealthOf(SceneObject* player) {
+  return player ? player->GetComponent<HealthComponent>() : nullptr;
+}
+
+}  // namespace
+
+LevelPilot::LevelPilot(Engine& engine, PilotSettings settings)
+    : engine_(engine), settings_(settings) {
+  startCash_ = Prefs::GetInt(keys::Cash);
+  startGold_ = Prefs::GetInt(keys::Gold);
+  startKills_ = CharacterHealth::totalKilledEnemies;
+  if (SceneObject* player = Player()) {
+    lastPlayer_ = player;
+    if (const Gun* gun = GunInHands(*player)) {
+      lastGun_ = gun;
+      lastLoaded_ = gun->LoadedBullets;
+    }
+  }
+  // Head-shots are counted as the kit delivers the player's hits, under the level's rule of
+  // whether a head-shot counts at all.
+  WatchHits([this](const Hit& hit) {
+    const SceneObject* player = Player();
+    const Actor* attacker = hit.Attacker.get();
+    if (!player || !attacker || &attacker->object() != player) return;
+    if (!hit.Target || !hit.Target->CompareTag("HeadShot")) return;
+    const LevelDifficulty level = LevelDifficulty::FromProfile();
+    if (HeadShotsCount(level.level, level.upgraded)) ++tally_.headShots;
+  });
+}
+
+LevelPilot::~LevelPilot() { WatchHits({}); }
+
+SceneObject* LevelPilot::Player() const {
+  if (GameStateManager* gsm = GameStateManager::instance; gsm && gsm->currentPlayer)
+    return gsm->currentPlayer.get();
+  return engine_.FindWithTag("Player");
+}
+
+void LevelPilot::Press(ThirdPersonInput& input, const char* button, bool held) {
+  if (input.GetButton(button) != held) input.Set(button, held ? 1.0f : 0.0f);
+}
+
+// The result and failure screens, and dialogs. True while one of them holds the game, so the
+// controls are left alone.
+bool LevelPilot::AnswerScreens() {
+  const double now = engine_.time().time;
+  GameStateManager* gsm = GameStateManager::instance;
+  if (!gsm) return false;
+  if (Active(gsm->First_levelCompletedScreen) || Active(gsm->levelCompletedScreen) ||
+      Active(gsm->levelcomplete_Unlimited_panel)) {
+    if (finishedAt_ < 0) {
+      finishedAt_ = now;
+      shownAtReal_ = engine_.time().unscaledTime;
+    }
+    // The second stage pays the level; the run ends once it shows.
+    if (Active(gsm->levelCompletedScreen) || Active(gsm->levelcomplete_Unlimited_panel) ||
+        engine_.time().unscaledTime - shownAtReal_ > kPayStageSeconds)
+      outcome_ = LevelOutcome::Success;
+    return true;
+  }
+  if (Active(gsm->levelFailScreen)) {
+    if (finishedAt_ < 0) finishedAt_ = now;
+    const bool timeOver = gsm->timesUpText && gsm->timesUpText->object().activeInHierarchy();
+    if (timeOver) {
+      outcome_ = LevelOutcome::TimeOver;
+    } else if (tally_.respawns < settings_.maxRespawns &&
+               Tap(ReachableButtonCalling(*gsm->levelFailScreen, "WatchVideoForRespawn"))) {
+      ++tally_.respawns;
+      finishedAt_ = -1;
+    } else if (tally_.respawns >= settings_.maxRespawns) {
+      outcome_ = LevelOutcome::Failed;
+    }
+    return true;
+  }
+  if (Active(gsm->First_levelFailScreen)) return true;
+  if (gsm->infoDialoge && gsm->infoDialoge->object().activeInHierarchy()) {
+    SceneObject& dialog = gsm->infoDialoge->object();
+    if (dialogSince_ < 0) dialogSince_ = now;
+    // A dialog typing its text closes itself once it is typed; any other is read, then its
+    // button is tapped.
+    const TextTyper* typer = dialog.GetComponentInChildren<TextTyper>();
+    if (!(typer && typer->isActiveAndEnabled()) && now - dialogSince_ >= kReadSeconds) {
+      SceneObject* menu = gsm->infoDialoge->infoDialogeMenu.get();
+      Tap(ReachableButton(menu && menu->activeInHierarchy() ? *menu : dialog));
+      dialogSince_ = -1;
+    }
+  } else {
+    dialogSince_ = -1;
+  }
+  return false;
+}
+
+void LevelPilot::Act() {
+  if (outcome_) return;
+  const bool held = AnswerScreens();
+  SceneObject* player = Player();
+  ThirdPersonInput* input = player ? player->GetComponent<ThirdPersonInput>() : nullptr;
+  if (!input || !input->isActiveAndEnabled()) return;
+  auto* motor = player->GetComponent<CharacterMotor>();
+  if (held || !motor || !motor->isAlive) {
+    input->Set("Horizontal", 0);
+    input->Set("Vertical", 0);
+    Press(*input, "Fire", false);
+    Press(*input, "Aim", false);
+    return;
+  }
+  if (reloadHeld_) {
+    Press(*input, "Reload", false);
+    reloadHeld_ = false;
+  }
+  LookAfterHealth(*player);
+  Gun* gun = GunInHands(*player);
+  // The way on; the fight may change it.
+  Vec3 walk(0.0f);
+  if (std::optional<Vec3> goal = Goal(*player))
+    walk = route_.Heading(player->transform.position(), *goal, engine_.time().time);
+  bool aiming = false;
+  Fight(*player, *input, gun, &walk, &aiming);
+  if (!aiming) {
+    // Nothing to shoot at: the camera looks where it goes.
+    if (glm::length(walk) > 0) input->Set("CameraAngle", YawTowards(walk));
+    input->Set("CameraPitch", 0);
+  }
+  // The stick is read in the camera's frame: forward is where the camera looks.
+  const float yaw = glm::radians(input->CameraAngle);
+  const Vec3 forward(std::sin(yaw), 0, std::cos(yaw));
+  const Vec3 right(std::cos(yaw), 0, -std::sin(yaw));
+  input->Set("Vertical", glm::dot(walk, forward));
+  input->Set("Horizontal", glm::dot(walk, right));
+  walking_ = glm::length(walk) > 0;
+}
+
+void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, Vec3* walk,
+                       bool* aiming) {
+  const Vec3 feet = player.transform.position();
+  const Vec3 muzzle = gun ? gun->transform().position() : feet + Vec3(0, kEyeHeight, 0);
+  const float range = gun ? std::min(gun->Range, settings_.sightRange) : settings_.sightRange;
+  std::optional<FoeInSight> foe = NearestFoeInSight(player, muzzle, range);
+  ManageWeapons(player, gun, foe.has_value());
+  if (!foe) {
+    Press(input, "Fire", false);
+    Press(input, "Aim", false);
+    return;
+  }
+  const Vec3 line = foe->aimPoint - muzzle;
+  input.Set("CameraAngle", YawTowards(line));
+  input.Set("CameraPitch", PitchTowards(line));
+  Press(input, "Aim", true);
+  Press(input, "Fire", true);
+  *aiming = true;
+  ThrowGrenadeAtACrowd(player, foe->distance);
+  if (!gun) {
+    // A blade reaches only as far as an arm: close in.
+    Vec3 toward = foe->foe->transform.position() - feet;
+    toward.y = 0;
+    if (foe->distance > kBladeReach) *walk = glm::normalize(toward);
+    return;
+  }
+  // Claws reach about a metre: keep out of them while the gun works. A foe coming close is
+  // met standing; one far off is shot at on the way, so an endless stream does not hold the
+  // bot where it stands.
+  if (std::optional<FoeInSight> near = NearestFoe(player, settings_.tooClose)) {
+    Vec3 away = feet - near->foe->transform.position();
+    away.y = 0;
+    if (glm::length(away) > 1e-3f) *walk = Evade(feet, glm::normalize(away), *walk);
+  } else if (foe->distance < settings_.standGround) {
+    *walk = Vec3(0.0f);
+  }
+}
+
+// Away from a foe at arm's length, but never into a wall or another character: of eight ways
+// round, the clear one that gets farthest from the foe, the way on breaking ties. Cornered, it
+// stands and fights.
+Vec3 LevelPilot::Evade(Vec3 feet, Vec3 away, Vec3 onward) const {
+  Vec3 best(0.0f);
+  float bestScore = -1e9f;
+  for (int step = 0; step < kEvadeDirections; ++step) {
+    const float turn = glm::radians(360.0f * static_cast<float>(step) / kEvadeDirections);
+    const Vec3 way(away.x * std::cos(turn) + away.z * std::sin(turn), 0,
+                   -away.x * std::sin(turn) + away.z * std::cos(turn));
+    if (Physics::Raycast(feet + Vec3(0, kKneeHeight, 0), way, kEvadeClearance)) continue;
+    const float score = glm::dot(way, away) + kOnwardWeight * glm::dot(way, onward);
+    if (score > bestScore) {
+      bestScore = score;
+      best = way;
+    }
+  }
+  return best;
+}
+
+// A crowd closing in, not yet at arm's length, is worth a grenade: along the aim, at the nearest.
+void LevelPilot::ThrowGrenadeAtACrowd(SceneObject& player, float nearest) {
+  GameStateManager* gsm = GameStateManager::instance;
+  const double now = engine_.time().time;
+  if (!gsm || now < nextGrenadeAt_ || nearest < settings_.grenadeSafe) return;
+  if (Prefs::GetInt(keys::BombQuantity) <= 0) return;
+  if (FoesWithin(player, settings_.grenadeReach) < settings_.grenadeCrowd) return;
+  if (Tap(gsm->Grenade.get())) nextGrenadeAt_ = now + kGrenadeSpacing;
+}
+
+void LevelPilot::LookAfterHealth(SceneObject& player) {
+  HealthComponent* health = HealthOf(&player);
+  GameStateManager* gsm = GameStateManager::instance;
+  const double now = engine_.time().time;
+  if (!health || !gsm || now < nextHealAt_ || health->MaxHealth <= 0) return;
+  if (health->Health >= settings_.healBelow * health->MaxHealth) return;
+  if (Prefs::GetInt(keys::HealthQuantity) <= 0) return;
+  Tap(gsm->healthButton.get());
+  nextHealAt_ = now + kActionSpacing;
+}
+
+void LevelPilot::ManageWeapons(SceneObject& player, Gun* gun, bool foeInSight) {
+  const double now = engine_.time().time;
+  if (gun && !gun->IsReloading() && gun->BulletInventory > 0 &&
+      (gun->LoadedBullets == 0 ||
+       (!foeInSight && gun->LoadedBullets < kLowMagazine * static_cast<float>(gun->MagazineSize)))) {
+    if (auto* input = player.GetComponent<ThirdPersonInput>()) {
+      input->Set("Reload", 1);
+      reloadHeld_ = true;
+    }
+  }
+  GameStateManager* gsm = GameStateManager::instance;
+  if (!gsm || now < nextSwitchAt_) return;
+  auto loaded = [](const Gun* g) { return g && g->LoadedBullets + g->BulletInventory > 0; };
+  if (loaded(gun)) return;
+  // Out of bullets, or holding the blade: a gun that has some, the pistol first; the blade when
+  // none has.
+  auto* motor = player.GetComponent<CharacterMotor>();
+  CharacterInventory* inventory = motor ? motor->inventory() : nullptr;
+  if (!inventory) return;
+  bool rifleLoaded = false;
+  for (int slot = kFirstRifleSlot; slot <= kLastRifleSlot; ++slot)
+    rifleLoaded = rifleLoaded || (slot != motor->EquippedSlot && loaded(inventory->GunInSlot(slot)));
+  const bool tapped = (motor->EquippedSlot != kPistolSlot &&
+                       loaded(inventory->GunInSlot(kPistolSlot)) && Tap(gsm->Revolver.get())) ||
+                      (rifleLoaded && Tap(gsm->Rifle.get())) || (gun && Tap(gsm->Melee.get()));
+  if (!tapped) return;
+  nextSwitchAt_ = now + kActionSpacing;
+}
+
+std::optional<Vec3> LevelPilot::NeededPickup(SceneObject& player) {
+  const double now = engine_.time().time;
+  if (now < nextPickupScan_) return pickup_;
+  nextPickupScan_ = now + kPickupScanSeconds;
+  pickup_.reset();
+  const Vec3 feet = player.transform.position();
+  HealthComponent* health = HealthOf(&player);
+  const bool hurt = health && health->Health < health->MaxHealth;
+  Gun* gun = GunInHands(player);
+  // With the blade in hand (the guns ran dry) every bullet lying about is wanted.
+  const bool short_ = !gun || gun->BulletInventory < 2 * gun->MagazineSize;
+  float best = settings_.pickupReach;
+  for (RewardPickup* pickup : engine_.FindComponentsOf<RewardPickup>()) {
+    if (dynamic_cast<RewardsHealth*>(pickup) && !hurt) continue;
+    if (dynamic_cast<RewardsBullets*>(pickup) && !short_) continue;
+    const Vec3 at = pickup->object().transform.position();
+    const float distance = glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z));
+    if (distance < best) {
+      best = distance;
+      pickup_ = at;
+    }
+  }
+  // Short of bullets with none lying about: the ammunition station fills the gun while it is
+  // stood in.
+  if (gun && short_ && !pickup_) {
+    best = settings_.stationReach;
+    for (ammoFill* station : engine_.FindComponentsOf<ammoFill>()) {
+      if (!station->isActiveAndEnabled()) continue;
+      const Vec3 at = station->object().transform.position();
+      const float distance = glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z));
+      if (distance < best) {
+        best = distance;
+        pickup_ = at;
+      }
+    }
+  }
+  return pickup_;
+}
+
+// A zone still to hold, the nearest first: a zone switches itself off once it has paid out.
+std::optional<Vec3> LevelPilot::ZoneToHold(SceneObject& player) {
+  std::optional<Vec3> best;
+  float nearest = 0;
+  const Vec3 feet = player.transform.position();
+  for (MissionProgression* zone : engine_.FindComponentsOf<MissionProgression>()) {
+    if (!zone->enabled()) continue;
+    const Vec3 at = zone->object().transform.position();
+    const float distance = glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z));
+    if (!best || distance < nearest) {
+      best = at;
+      nearest = distance;
+    }
+  }
+  return best;
+}
+
+// Where to walk: a pickup it needs close by, else the chain's current checkpoint, shown or not
+// yet (a gate on the way shows it). Standing on a checkpoint that does not move the chain on, it
+// is waiting for a zone to be held: the bot goes and holds it.
+std::optional<Vec3> LevelPilot::Goal(SceneObject& player) {
+  if (std::optional<Vec3> pickup = NeededPickup(player)) return pickup;
+  CheckpointManager* chain = CheckpointManager::instance;
+  if (!chain || chain->currentCheckpoint < 0 ||
+      static_cast<size_t>(chain->currentCheckpoint) >= chain->checkpoints.size())
+    return std::nullopt;
+  const Ref<SceneObject>& checkpoint = chain->checkpoints[static_cast<size_t>(chain->currentCheckpoint)];
+  if (!checkpoint) return std::nullopt;
+  const double now = engine_.time().time;
+  if (chain->currentCheckpoint != waitingCheckpoint_) {
+    waitingCheckpoint_ = chain->currentCheckpoint;
+    waitingSince_ = -1;
+  }
+  const Vec3 at = checkpoint->transform.position();
+  const Vec3 feet = player.transform.position();
+  if (glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z)) < kOnCheckpoint) {
+    if (waitingSince_ < 0) waitingSince_ = now;
+  }
+  if (waitingSince_ >= 0 && now - waitingSince_ > kChainWaitSeconds)
+    if (std::optional<Vec3> zone = ZoneToHold(player)) return zone;
+  return at;
+}
+
+void LevelPilot::Observe() {
+  if (outcome_) return;
+  Count(Player());
+  AnswerScreens();
+}
+
+void LevelPilot::Count(SceneObject* player) {
+  const double now = engine_.time().time;
+  tally_.gameSeconds = now;
+  tally_.cashEarned = Prefs::GetInt(keys::Cash) - startCash_;
+  tally_.goldEarned = Prefs::GetInt(keys::Gold) - startGold_;
+  tally_.kills = CharacterHealth::totalKilledEnemies - startKills_;
+  if (CheckpointManager* chain = CheckpointManager::instance) {
+    tally_.checkpoints = static_cast<int>(chain->checkpoints.size());
+    tally_.checkpointsReached = std::min(chain->currentCheckpoint, tally_.checkpoints);
+  }
+  if (player != lastPlayer_) {
+    // A new body (a respawn with a companion) comes with health of its own: nothing was lost.
+    lastPlayer_ = player;
+    lastHealth_ = -1;
+    wasDead_ = false;
+  }
+  if (HealthComponent* health = HealthOf(player)) {
+    if (lastHealth_ >= 0 && health->Health < lastHealth_) tally_.damageTaken += lastHealth_ - health->Health;
+    lastHealth_ = health->Health;
+    if (health->IsDead() && !wasDead_) ++tally_.deaths;
+    wasDead_ = health->IsDead();
+  }
+  const Gun* gun = player ? GunInHands(*player) : nullptr;
+  if (gun && gun == lastGun_ && gun->LoadedBullets < lastLoaded_) {
+    tally_.shotsFired += lastLoaded_ - gun->LoadedBullets;
+  }
+  lastGun_ = gun;
+  lastLoaded_ = gun ? gun->LoadedBullets : 0;
+  // Stuck: walking, yet hardly moved for a while.
+  if (player) {
+    const Vec3 feet = player->transform.position();
+    if (now - checkAt_ >= kStuckSeconds) {
+      if (walking_ && glm::length(Vec3(feet.x - checkFeet_.x, 0, feet.z - checkFeet_.z)) < kStuckMetres)
+        route_.Stuck(now);
+      checkFeet_ = feet;
+      checkAt_ = now;
+    }
+  }
+}
+
+}  // namespace outbreak

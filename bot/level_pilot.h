@@ -1,0 +1,103 @@
+#pragma once
+// The bot's hands and eyes in one running level. Before each frame it reads the scene and sets
+// the touch controls and taps the buttons a player would; after each frame it counts what the
+// frame did and tells whether the level is over.
+//
+// Its order of concerns: a result or failure screen first (revive while it may, else it is
+// over), then an open dialog (its button), then the fight (the nearest foe in sight: aim at its
+// head, fire, reload, change weapons, a grenade at a crowd, a health pack when low, step back
+// from a foe at arm's length), then the way (a pickup it needs close by, else the current
+// checkpoint of the chain, or the zone the chain waits for, over the navigation mesh).
+#include <optional>
+
+#include "bot/level_result.h"
+#include "bot/route.h"
+#include "platform/engine/math.h"
+
+namespace outbreak {
+
+class Engine;
+class Gun;
+class SceneObject;
+class ThirdPersonInput;
+
+struct PilotSettings {
+  int maxRespawns = 3;        // free revives the bot takes before it lets a level fail
+  float healBelow = 0.45f;    // share of the maximum health under which it uses a health pack
+  float sightRange = 40;      // metres within which it fights what it sees
+  float tooClose = 2.5f;      // a foe nearer than this is stepped away from while shooting
+  float standGround = 10;     // a foe nearer than this is shot at standing; a farther one walking
+  float pickupReach = 12;     // metres it leaves the way for a pickup it needs
+  float stationReach = 60;    // metres it goes for an ammunition station when short of bullets
+  int grenadeCrowd = 3;       // foes within grenadeReach worth a grenade
+  float grenadeReach = 12;
+  float grenadeSafe = 5;      // no grenade at a foe nearer than this: the blast would reach back
+};
+
+class LevelPilot {
+ public:
+  // Watches the kit's hits while it lives (headless: the window's hit flashes use the same
+  // watch).
+  LevelPilot(Engine& engine, PilotSettings settings = {});
+  ~LevelPilot();
+  LevelPilot(const LevelPilot&) = delete;
+  LevelPilot& operator=(const LevelPilot&) = delete;
+
+  void Act();
+  void Observe();
+
+  // Set once the level has ended one way or the other (success waits for the payment stage).
+  std::optional<LevelOutcome> outcome() const { return outcome_; }
+  // The game time at which the result first showed.
+  double finishedAt() const { return finishedAt_; }
+  // The counts so far; cash, gold and kills from the level's start.
+  const LevelResult& tally() const { return tally_; }
+
+ private:
+  SceneObject* Player() const;
+  bool AnswerScreens();
+  void Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, Vec3* walk, bool* aiming);
+  void LookAfterHealth(SceneObject& player);
+  void ThrowGrenadeAtACrowd(SceneObject& player, float nearest);
+  Vec3 Evade(Vec3 feet, Vec3 away, Vec3 onward) const;
+  void ManageWeapons(SceneObject& player, Gun* gun, bool foeInSight);
+  std::optional<Vec3> Goal(SceneObject& player);
+  std::optional<Vec3> NeededPickup(SceneObject& player);
+  std::optional<Vec3> ZoneToHold(SceneObject& player);
+  void Press(ThirdPersonInput& input, const char* button, bool held);
+  void Count(SceneObject* player);
+
+  Engine& engine_;
+  PilotSettings settings_;
+  Route route_;
+  std::optional<LevelOutcome> outcome_;
+  double finishedAt_ = -1;
+  double shownAtReal_ = 0;
+  LevelResult tally_;
+  int startCash_ = 0, startGold_ = 0, startKills_ = 0;
+
+  // What the last frame left, to count differences against.
+  const SceneObject* lastPlayer_ = nullptr;
+  const Gun* lastGun_ = nullptr;
+  int lastLoaded_ = 0;
+  float lastHealth_ = -1;
+  bool wasDead_ = false;
+  bool reloadHeld_ = false;
+
+  // Being stuck: where the bot stood when it last checked, and when.
+  Vec3 checkFeet_{0.0f};
+  double checkAt_ = 0;
+  bool walking_ = false;
+
+  int waitingCheckpoint_ = -1;
+  double waitingSince_ = -1;  // since when it has stood on the current checkpoint
+
+  double nextPickupScan_ = 0;
+  std::optional<Vec3> pickup_;
+  double nextHealAt_ = 0;
+  double nextGrenadeAt_ = 0;
+  double nextSwitchAt_ = 0;
+  double dialogSince_ = -1;  // since when the open dialog has been up
+};
+
+}  // namespace outbreak

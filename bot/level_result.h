@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace outbreak {
+
+// How a level the bot played came out.
+enum class LevelOutcome { Success, Failed, TimeOver, OutOfTime, HeldOut };
+
+// "success", "failed", "time over" (the level's own timer), "bot limit" (the bot's game-time
+// limit ran out first), "held out" (the endless level survived its span).
+const char* OutcomeName(LevelOutcome outcome);
+inline bool Passed(LevelOutcome outcome) {
+  return outcome == LevelOutcome::Success || outcome == LevelOutcome::HeldOut;
+}
+
+// One row of the bot's table.
+struct LevelResult {
+  std::string level;  // "3", or "endless"
+  LevelOutcome outcome = LevelOutcome::OutOfTime;
+  double gameSeconds = 0;
+  double limitSeconds = 0;
+  int kills = 0;
+  int headShots = 0;
+  int shotsFired = 0;
+  int cashEarned = 0;
+  int goldEarned = 0;
+  float damageTaken = 0;
+  int deaths = 0;
+  int respawns = 0;
+  int checkpointsReached = 0;
+  int checkpoints = 0;
+  uint64_t stateHash = 0;  // of the final positions, health values and profile
+};
+
+}  // namespace outbreak

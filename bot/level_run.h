@@ -1,0 +1,36 @@
+#pragma once
+// One level played start to end by the bot, headless, in a launch of its own.
+#include <cstdint>
+#include <filesystem>
+
+#include "bot/level_result.h"
+
+namespace outbreak {
+
+class ProfileStore;
+
+// A story level by its index, or the endless level.
+struct LevelPlan {
+  int level = 0;
+  bool endless = false;
+};
+
+struct RunSettings {
+  uint32_t seed = 1;
+  // The largest frame time the levels still play right at: the checkpoint boxes, the claws'
+  // reach and the physics steps are all sized for it.
+  float frameSeconds = 0.05f;
+  double endlessSeconds = 300;   // how long the endless level must be held
+  double untimedSeconds = 600;   // the bot's limit on a level without a clock of its own
+  double timedSlack = 15;        // beyond a timed level's clock, for its failure screens
+  // Played as a player who pays the gun upgrade before every level ("IsUpdated"): the levels
+  // whose zombies are only beatable with it stay beatable.
+  bool upgraded = true;
+};
+
+// Starts the level as the game does (the profile's "CurrentSelectedLevel" and the story scene;
+// "UnlimitedLevel" and "GamePlay" for the endless level) on `profile` (carried from level to
+// level by a campaign) and plays it until it ends or the limit runs out.
+LevelResult PlayLevel(const LevelPlan& plan, const RunSettings& settings, ProfileStore& profile);
+
+}  // namespace outbreak

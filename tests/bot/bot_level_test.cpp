@@ -1,0 +1,91 @@
+// Whole levels played by the bot: the hold-the-zone level it can only win by standing in the
+// zone, and the same level twice ending the same, bit for bit.
+#include <gtest/gtest.h>
+
+#include "bot/level_pilot.h"
+#include "bot/level_run.h"
+#include "levelplay/game_state_manager.h"
+#include "levelplay/info_dialoge.h"
+#include "platform/engine/launch.h"
+#include "platform/engine/scene_file.h"
+#include "platform/kit/health_component.h"
+#include "platform/nav/nav_world.h"
+#include "platform/physics/physics_world.h"
+#include "platform/store/memory_store.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
+
+namespace outbreak {
+namespace {
+
+constexpr int kHoldZoneLevel = 7;
+
+LevelResult Play(int level, uint32_t seed, MemoryStore& profile) {
+  SceneFiles::Install(OUTBREAK_GAME_ASSETS);
+  RunSettings settings;
+  settings.seed = seed;
+  return PlayLevel({level, false}, settings, profile);
+}
+
+TEST(BotLevelTest, HoldsTheZoneTheChainWaitsForAndWins) {
+  MemoryStore profile;
+  const LevelResult result = Play(kHoldZoneLevel, 3, profile);
+  EXPECT_EQ(result.outcome, LevelOutcome::Success) << OutcomeName(result.outcome);
+  EXPECT_EQ(result.checkpointsReached, result.checkpoints);
+  EXPECT_LT(result.gameSeconds, result.limitSeconds);
+  // The level's pay and its 2 gold, and the next level unlocked.
+  EXPECT_EQ(result.goldEarned, 2);
+  EXPECT_EQ(profile.GetInt("CurrentLevelOfStoryOne"), 1);
+}
+
+TEST(BotLevelTest, TheSameSeedAndFrameTimePlayTheSameLevel) {
+  MemoryStore first, second;
+  const LevelResult a = Play(kHoldZoneLevel, 9, first);
+  const LevelResult b = Play(kHoldZoneLevel, 9, second);
+  EXPECT_EQ(a.stateHash, b.stateHash);
+  EXPECT_EQ(a.gameSeconds, b.gameSeconds);
+  EXPECT_EQ(first.Entries().size(), second.Entries().size());
+}
+
+// Struck down on the way, the bot takes the failure screen's revive, taps away the dialog the
+// revive opens, and still finishes the level; past its revives it lets the level fail.
+TEST(BotLevelTest, RevivesAfterADeathAndLetsTheLevelFailPastItsRevives) {
+  for (int revives : {1, 0}) {
+    SceneFiles::Install(OUTBREAK_GAME_ASSETS);
+    MemoryStore profile;
+    Launch launch({&profile, 4, false});
+    PhysicsWorld physics;
+    launch.engine().SetPhysics(&physics);
+    NavWorld navigation;
+    Prefs::SetInt(keys::CurrentSelectedLevel, 3);
+    launch.engine().LoadScene("StoryOne_Levels");
+    launch.Frames(2, 0.05f);
+    PilotSettings settings;
+    settings.maxRespawns = revives;
+    LevelPilot pilot(launch.engine(), settings);
+    // The revive's dialog, up and then tapped away while the level still runs.
+    bool reviveDialogUp = false, reviveDialogClosed = false;
+    for (int frame = 0; frame < 4000 && !pilot.outcome(); ++frame) {
+      if (frame == 60)
+        if (auto* health = GameStateManager::instance->currentPlayer->GetComponent<HealthComponent>())
+          health->Deal(health->Health);
+      pilot.Act();
+      launch.engine().Frame(0.05f);
+      pilot.Observe();
+      const InfoDialoge& dialog = *GameStateManager::instance->infoDialoge;
+      const bool up = dialog.object().activeSelf() && dialog.infoText &&
+                      dialog.infoText->text == "Rewarded video can not loaded";
+      if (reviveDialogUp && !up && !pilot.outcome() && pilot.finishedAt() < 0) reviveDialogClosed = true;
+      reviveDialogUp = up;
+    }
+    ASSERT_TRUE(pilot.outcome()) << revives;
+    EXPECT_EQ(pilot.tally().deaths, 1);
+    EXPECT_EQ(pilot.tally().respawns, revives);
+    EXPECT_EQ(*pilot.outcome(), revives ? LevelOutcome::Success : LevelOutcome::Failed)
+        << OutcomeName(*pilot.outcome());
+    EXPECT_EQ(reviveDialogClosed, revives == 1);
+  }
+}
+
+}  // namespace
+}  // namespace outbreak
