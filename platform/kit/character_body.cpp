@@ -98,9 +98,12 @@ Vec3 SlideAcross(const BodyShape& shape, Vec3 feet, Vec3 move, std::vector<Colli
 
 std::optional<float> FloorUnder(Vec3 feet, float stepHeight, float reach) {
   const Vec3 from = feet + Vec3(0, stepHeight, 0);
-  for (const RaycastHit& hit : Physics::RaycastAll(from, Vec3(0, -1, 0), stepHeight + reach))
-    if (IsScenery(*hit.collider) && hit.normal.y >= kWalkableNormalY) return hit.point.y;
-  return std::nullopt;
+  RaycastHit hit;
+  if (!Physics::Raycast(from, Vec3(0, -1, 0), stepHeight + reach, &hit, [](const RaycastHit& h) {
+        return IsScenery(*h.collider) && h.normal.y >= kWalkableNormalY;
+      }))
+    return std::nullopt;
+  return hit.point.y;
 }
 
 Quat YawRotation(float degrees) {

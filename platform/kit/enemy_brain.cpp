@@ -85,9 +85,9 @@ bool EnemyBrain::Sees(const SceneObject& player) const {
   const Vec3 toChest = player.transform.position() + Vec3(0, kChestHeight, 0) - eye;
   const float distance = glm::length(toChest);
   if (!(distance <= SightDistance)) return false;
-  for (const RaycastHit& hit : Physics::RaycastAll(eye, toChest, distance))
-    if (IsScenery(*hit.collider)) return false;
-  return true;
+  // Only scenery blocks sight: the first piece of it along the ray is all there is to find.
+  return !Physics::Raycast(eye, toChest, distance, nullptr,
+                           [](const RaycastHit& hit) { return IsScenery(*hit.collider); });
 }
 
 Melee* EnemyBrain::Weapon(const CharacterMotor& motor) const {

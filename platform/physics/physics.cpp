@@ -7,74 +7,113 @@
 #include "platform/physics/collision_groups.h"
 #include "platform/physics/physics_collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/ray_shapes.h"
 #include "platform/physics/simulation.h"
 
 namespace outbreak {
 
 namespace {
 
-// Solid objects whose bounds the ray crosses, with the fraction of the ray where it enters them.
-class RayCandidates : public btBroadphaseRayCallback {
+// One ray through the solids: the nearest hit that the filter lets through, or every hit.
+class RayRun {
  public:
-  RayCandidates(const btVector3& from, const btVector3& to) : from_(from), to_(to) {
-    const btVector3 direction = (to - from).normalized();
-    for (int i = 0; i < 3; ++i) {
-      m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
-      m_signs[i] = m_rayDirectionInverse[i] < 0;
+  RayRun(const Simulation& simulation, const btVector3& from, const btVector3& direction,
+         const RayFilter* accept, std::vector<RaycastHit>* all)
+      : simulation_(simulation),
+        from_(from),
+        direction_(direction),
+        accept_(accept),
+        all_(all) {}
+
+  // The reach left after testing `object`.
+  btScalar operator()(const btCollisionObject* object, btScalar reach) {
+    const btCollisionShape* shape = object->getCollisionShape();
+    const btTransform& pose = object->getWorldTransform();
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+      const auto* compound = static_cast<const btCompoundShape*>(shape);
+      for (int i = 0; i < compound->getNumChildShapes(); ++i)
+        reach = Test(*object, i, *compound->getChildShape(i), pose * compound->getChildTransform(i),
+                     reach);
+      return reach;
     }
-    m_lambda_max = direction.dot(to - from);
+    return Test(*object, -1, *shape, pose, reach);
   }
 
-  bool process(const btBroadphaseProxy* proxy) override {
-    if (proxy->m_collisionFilterGroup & kTriggerGroups) return true;  // zones, not surfaces
-    btScalar enters = 1;
-    btVector3 normal;
-    if (btRayAabb(from_, to_, proxy->m_aabbMin, proxy->m_aabbMax, enters, normal))
-      found.push_back({enters, static_cast<btCollisionObject*>(proxy->m_clientObject)});
+  bool found() const { return found_; }
+  const RaycastHit& nearest() const { return nearest_; }
+
+ private:
+  btScalar Test(const btCollisionObject& object, int child, const btCollisionShape& shape,
+                const btTransform& pose, btScalar reach) {
+    RayEntry entry;
+    if (!Enters(object, shape, pose, reach, entry)) return reach;
+    const ColliderEntry* collider = simulation_.EntryAt(&object, child);
+    if (!collider) return reach;
+    const btVector3 point = from_ + direction_ * entry.distance;
+    RaycastHit hit{collider->collider, ToVec3(point), glm::normalize(ToVec3(entry.normal)),
+                   static_cast<float>(entry.distance)};
+    if (accept_ && !(*accept_)(hit)) return reach;
+    found_ = true;
+    if (all_) {
+      all_->push_back(hit);
+      return reach;
+    }
+    nearest_ = hit;
+    return entry.distance;
+  }
+
+  // Where the ray enters the shape at `pose` within `reach`, its normal in the world.
+  bool Enters(const btCollisionObject& object, const btCollisionShape& shape,
+              const btTransform& pose, btScalar reach, RayEntry& entry) const {
+    const btVector3 from = pose.invXform(from_);
+    const btVector3 direction = pose.getBasis().transpose() * direction_;
+    bool hit = false;
+    switch (shape.getShapeType()) {
+      case BOX_SHAPE_PROXYTYPE:
+        hit = RayEntersBox(from, direction,
+                           static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), reach,
+                           entry);
+        break;
+      case SPHERE_SHAPE_PROXYTYPE:
+        hit = RayEntersBall(from, direction, static_cast<const btSphereShape&>(shape).getRadius(),
+                            reach, entry);
+        break;
+      case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        hit = RayEntersCapsule(from, direction, capsule.getUpAxis(), capsule.getHalfHeight(),
+                               capsule.getRadius(), reach, entry);
+        break;
+      }
+      case EMPTY_SHAPE_PROXYTYPE:
+        return false;
+      default:
+        return Cast(object, shape, pose, reach, entry);
+    }
+    if (hit) entry.normal = pose.getBasis() * entry.normal;
+    return hit;
+  }
+
+  // Any other shape (a hull) through Bullet's general ray test.
+  bool Cast(const btCollisionObject& object, const btCollisionShape& shape,
+            const btTransform& pose, btScalar reach, RayEntry& entry) const {
+    const btVector3 to = from_ + direction_ * reach;
+    btCollisionWorld::ClosestRayResultCallback closest(from_, to);
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_),
+                                    btTransform(btQuaternion::getIdentity(), to),
+                                    const_cast<btCollisionObject*>(&object), &shape,
+                                    pose, closest);
+    if (!closest.hasHit()) return false;
+    entry.distance = closest.m_closestHitFraction * reach;
+    entry.normal = closest.m_hitNormalWorld;
     return true;
   }
 
-  std::vector<std::pair<btScalar, btCollisionObject*>> found;
-
- private:
-  btVector3 from_, to_;
-};
-
-// Solid hits, the nearest or all of them.
-class SolidRay : public btCollisionWorld::RayResultCallback {
- public:
-  SolidRay(const Simulation& simulation, Vec3 from, Vec3 to, std::vector<RaycastHit>* all)
-      : simulation_(simulation), from_(from), to_(to), all_(all) {}
-
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
-                           bool normalInWorldSpace) override {
-    // A compound reports which of its children was hit as the "triangle".
-    const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-    const ColliderEntry* entry = simulation_.EntryAt(result.m_collisionObject, child);
-    if (!entry) return m_closestHitFraction;
-    const btVector3 normal =
-        normalInWorldSpace
-            ? result.m_hitNormalLocal
-            : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    const float fraction = result.m_hitFraction;
-    RaycastHit hit{entry->collider, from_ + (to_ - from_) * fraction,
-                   glm::normalize(ToVec3(normal)), glm::distance(from_, to_) * fraction};
-    m_collisionObject = result.m_collisionObject;
-    if (all_) {
-      all_->push_back(hit);
-      return m_closestHitFraction;
-    }
-    nearest = hit;
-    m_closestHitFraction = fraction;
-    return fraction;
-  }
-
-  RaycastHit nearest;
-
- private:
   const Simulation& simulation_;
-  Vec3 from_, to_;
+  btVector3 from_, direction_;
+  const RayFilter* accept_;
   std::vector<RaycastHit>* all_;
+  bool found_ = false;
+  RaycastHit nearest_;
 };
 
 // Colliders that overlap or touch a probe, once each.
@@ -112,38 +151,36 @@ Simulation* Physics::Running() {
   return world ? &world->simulation() : nullptr;
 }
 
-bool Physics::Cast(Vec3 origin, Vec3 direction, float maxDistance, std::vector<RaycastHit>* all,
-                   RaycastHit* nearest) {
+bool Physics::Cast(Vec3 origin, Vec3 direction, float maxDistance, const RayFilter* accept,
+                   std::vector<RaycastHit>* all, RaycastHit* nearest) {
   Simulation* simulation = Running();
   const float length = glm::length(direction);
   if (!simulation || length <= 0 || !(maxDistance > 0)) return false;
-  const Vec3 to = origin + direction * (std::min(maxDistance, kRayReach) / length);
-  const btVector3 from = ToBullet(origin), end = ToBullet(to);
-  RayCandidates candidates(from, end);
-  simulation->world().getBroadphase()->rayTest(from, end, candidates);
-  // Nearest bounds first: once something is hit, whatever the ray enters beyond it cannot be
-  // nearer.
-  std::sort(candidates.found.begin(), candidates.found.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  SolidRay ray(*simulation, origin, to, all);
-  const btTransform fromPose(btQuaternion::getIdentity(), from),
-      toPose(btQuaternion::getIdentity(), end);
-  for (const auto& [enters, object] : candidates.found) {
-    if (!all && enters > ray.m_closestHitFraction) break;
-    btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
-                                    object->getWorldTransform(), ray);
-  }
-  if (nearest && ray.hasHit() && !all) *nearest = ray.nearest;
-  return ray.hasHit();
+  const btScalar reach = std::min(maxDistance, kRayReach);
+  const btVector3 from = ToBullet(origin), unit = ToBullet(direction / length);
+  RayRun ray(*simulation, from, unit, accept, all);
+  // The nearest hit among the still solids bounds the search among the moving ones.
+  btScalar left = reach;
+  simulation->StillSolids().Walk(from, unit, left, [&](const btCollisionObject* o, btScalar r) {
+    return left = ray(o, r);
+  });
+  simulation->MovingSolids().Walk(from, unit, left, ray);
+  if (nearest && ray.found() && !all) *nearest = ray.nearest();
+  return ray.found();
 }
 
 bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit) {
-  return Cast(origin, direction, maxDistance, nullptr, hit);
+  return Cast(origin, direction, maxDistance, nullptr, nullptr, hit);
+}
+
+bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit,
+                      RayFilter accept) {
+  return Cast(origin, direction, maxDistance, &accept, nullptr, hit);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance) {
   std::vector<RaycastHit> hits;
-  Cast(origin, direction, maxDistance, &hits, nullptr);
+  Cast(origin, direction, maxDistance, nullptr, &hits, nullptr);
   std::sort(hits.begin(), hits.end(),
             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;

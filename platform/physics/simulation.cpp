@@ -134,11 +134,13 @@ void Simulation::Place(ColliderEntry& e) {
   // to notice what comes by.
   e.object->forceActivationState(group == kStaticSolid ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   world_.addCollisionObject(e.object.get(), group, MaskOf(group));
+  Changed(*e.object);
 }
 
 void Simulation::Unplace(ColliderEntry& e) {
   if (e.object) {
     WakeTouching(*e.object);
+    Changed(*e.object);
     world_.removeCollisionObject(e.object.get());
     e.object.reset();
   }
@@ -168,6 +170,37 @@ void Simulation::WakeTouching(const btCollisionObject& object) {
     if (other && !other->isStaticOrKinematicObject())
       const_cast<btCollisionObject*>(other)->activate(true);
   }
+}
+
+void Simulation::Changed(const btCollisionObject& object) {
+  const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  const int group = proxy ? proxy->m_collisionFilterGroup : 0;
+  if (group == kStaticSolid) stillChanged_ = true;
+  if (group == kMovingSolid || group == kDynamicSolid) movingChanged_ = true;
+}
+
+const RayTree& Simulation::StillSolids() {
+  if (!stillChanged_) return still_;
+  stillChanged_ = false;
+  treeScratch_.clear();
+  for (const auto& e : colliders_)
+    if (e->object && e->object->getBroadphaseHandle()->m_collisionFilterGroup == kStaticSolid)
+      treeScratch_.push_back(e->object.get());
+  still_.Build(treeScratch_);
+  return still_;
+}
+
+const RayTree& Simulation::MovingSolids() {
+  if (!movingChanged_) return moving_;
+  movingChanged_ = false;
+  treeScratch_.clear();
+  for (const auto& b : bodies_)
+    if (!b->solids.empty() && b->body->getBroadphaseHandle()) treeScratch_.push_back(b->body.get());
+  for (const auto& e : colliders_)
+    if (e->object && e->object->getBroadphaseHandle()->m_collisionFilterGroup == kMovingSolid)
+      treeScratch_.push_back(e->object.get());
+  moving_.Build(treeScratch_);
+  return moving_;
 }
 
 // ---- bodies ------------------------------------------------------------------------------
@@ -205,6 +238,7 @@ void Simulation::Leave(Rigidbody& rigidbody) {
   rigidbody.velocity_ = rigidbody.angularVelocity_ = Vec3(0.0f);
   rigidbody.moveTarget_.reset();
   WakeTouching(*b.body);
+  movingChanged_ = true;
   world_.removeRigidBody(b.body.get());
   b.body->setCollisionShape(&noShape_);
   b.compound.reset();
@@ -216,6 +250,7 @@ void Simulation::Leave(Rigidbody& rigidbody) {
 
 void Simulation::Configure(BodyEntry& b) {
   btRigidBody& body = *b.body;
+  movingChanged_ = true;
   if (body.getBroadphaseHandle()) {
     WakeTouching(body);
     world_.removeRigidBody(&body);

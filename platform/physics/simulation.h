@@ -9,6 +9,7 @@
 
 #include "platform/engine/math.h"
 #include "platform/physics/contact_events.h"
+#include "platform/physics/ray_tree.h"
 
 namespace outbreak {
 
@@ -83,6 +84,11 @@ class Simulation {
   // The collider behind a Bullet object; `child` picks a body's compound child.
   ColliderEntry* EntryAt(const btCollisionObject* object, int child) const;
 
+  // What rays walk: the solids that stand still (rebuilt when one joins or leaves, as after a
+  // level loads), and every other solid (rebuilt after a step or a change).
+  const RayTree& StillSolids();
+  const RayTree& MovingSolids();
+
  private:
   BodyEntry* NearestBody(const PhysicsCollider& collider) const;
   void Place(ColliderEntry& entry);
@@ -95,6 +101,8 @@ class Simulation {
   void WriteBack(BodyEntry& body);
   void GatherContacts();
   ContactSide SideOf(const ColliderEntry& entry) const;
+  // Notes that a tree no longer holds what the world does.
+  void Changed(const btCollisionObject& object);
 
   btDefaultCollisionConfiguration configuration_;
   btCollisionDispatcher dispatcher_{&configuration_};
@@ -107,6 +115,9 @@ class Simulation {
   uint32_t lastId_ = 0;
   std::vector<float> scratchKey_;
   ContactEvents events_;
+  RayTree still_, moving_;
+  bool stillChanged_ = true, movingChanged_ = true;
+  std::vector<const btCollisionObject*> treeScratch_;
 };
 
 }  // namespace outbreak

@@ -24,6 +24,7 @@ void Simulation::Step(float seconds) {
   for (auto& b : bodies_) SyncBody(*b);
   for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
   world_.stepSimulation(seconds, 0, seconds);
+  movingChanged_ = true;  // whatever moves has new bounds
   for (auto& b : bodies_) WriteBack(*b);
   GatherContacts();
 }
