@@ -63,7 +63,7 @@ bool Camera::IsInSight(const SceneObject& target, float height, float border) co
   if (!(distance > 0)) return true;
   return !Physics::Raycast(eye, toPoint, distance, nullptr, [&](const RaycastHit& hit) {
     return !Within(hit.collider->object(), target) && IsScenery(*hit.collider);
-  });
+  }, RaySolids::WithoutBodies);
 }
 
 void Camera::Describe(Reflect<Camera>& r) {

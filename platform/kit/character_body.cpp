@@ -101,7 +101,7 @@ std::optional<float> FloorUnder(Vec3 feet, float stepHeight, float reach) {
   RaycastHit hit;
   if (!Physics::Raycast(from, Vec3(0, -1, 0), stepHeight + reach, &hit, [](const RaycastHit& h) {
         return IsScenery(*h.collider) && h.normal.y >= kWalkableNormalY;
-      }))
+      }, RaySolids::WithoutBodies))
     return std::nullopt;
   return hit.point.y;
 }

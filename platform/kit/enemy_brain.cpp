@@ -87,7 +87,8 @@ bool EnemyBrain::Sees(const SceneObject& player) const {
   if (!(distance <= SightDistance)) return false;
   // Only scenery blocks sight: the first piece of it along the ray is all there is to find.
   return !Physics::Raycast(eye, toChest, distance, nullptr,
-                           [](const RaycastHit& hit) { return IsScenery(*hit.collider); });
+                           [](const RaycastHit& hit) { return IsScenery(*hit.collider); },
+                           RaySolids::WithoutBodies);
 }
 
 Melee* EnemyBrain::Weapon(const CharacterMotor& motor) const {

@@ -152,7 +152,7 @@ Simulation* Physics::Running() {
 }
 
 bool Physics::Cast(Vec3 origin, Vec3 direction, float maxDistance, const RayFilter* accept,
-                   std::vector<RaycastHit>* all, RaycastHit* nearest) {
+                   RaySolids solids, std::vector<RaycastHit>* all, RaycastHit* nearest) {
   Simulation* simulation = Running();
   const float length = glm::length(direction);
   if (!simulation || length <= 0 || !(maxDistance > 0)) return false;
@@ -161,26 +161,26 @@ bool Physics::Cast(Vec3 origin, Vec3 direction, float maxDistance, const RayFilt
   RayRun ray(*simulation, from, unit, accept, all);
   // The nearest hit among the still solids bounds the search among the moving ones.
   btScalar left = reach;
-  simulation->StillSolids().Walk(from, unit, left, [&](const btCollisionObject* o, btScalar r) {
-    return left = ray(o, r);
-  });
-  simulation->MovingSolids().Walk(from, unit, left, ray);
+  const auto test = [&](const btCollisionObject* o, btScalar r) { return left = ray(o, r); };
+  simulation->StillSolids().Walk(from, unit, left, test);
+  simulation->MovedSolids().Walk(from, unit, left, test);
+  if (solids == RaySolids::All) simulation->Bodies().Walk(from, unit, left, test);
   if (nearest && ray.found() && !all) *nearest = ray.nearest();
   return ray.found();
 }
 
 bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit) {
-  return Cast(origin, direction, maxDistance, nullptr, nullptr, hit);
+  return Cast(origin, direction, maxDistance, nullptr, RaySolids::All, nullptr, hit);
 }
 
 bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit,
-                      RayFilter accept) {
-  return Cast(origin, direction, maxDistance, &accept, nullptr, hit);
+                      RayFilter accept, RaySolids solids) {
+  return Cast(origin, direction, maxDistance, &accept, solids, nullptr, hit);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance) {
   std::vector<RaycastHit> hits;
-  Cast(origin, direction, maxDistance, nullptr, &hits, nullptr);
+  Cast(origin, direction, maxDistance, nullptr, RaySolids::All, &hits, nullptr);
   std::sort(hits.begin(), hits.end(),
             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;

@@ -37,6 +37,10 @@ class RayFilter {
   bool (*call_)(const void*, const RaycastHit&);
 };
 
+// Which solids a ray looks at. What a Rigidbody carries (characters, crates) is never scenery, so
+// a ray that looks for scenery alone leaves them out, crowd and all.
+enum class RaySolids { All, WithoutBodies };
+
 class Physics {
  public:
   // How far a ray reaches when no distance is given.
@@ -48,7 +52,7 @@ class Physics {
                       RaycastHit* hit = nullptr);
   // The nearest solid hit that `accept` lets through; what it turns down does not block the ray.
   static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit,
-                      RayFilter accept);
+                      RayFilter accept, RaySolids solids = RaySolids::All);
   // Every solid collider along the ray, nearest first.
   static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction,
                                             float maxDistance = kRayReach);
@@ -60,7 +64,7 @@ class Physics {
  private:
   static Simulation* Running();
   static bool Cast(Vec3 origin, Vec3 direction, float maxDistance, const RayFilter* accept,
-                   std::vector<RaycastHit>* all, RaycastHit* nearest);
+                   RaySolids solids, std::vector<RaycastHit>* all, RaycastHit* nearest);
 };
 
 }  // namespace outbreak

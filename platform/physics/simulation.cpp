@@ -176,7 +176,7 @@ void Simulation::Changed(const btCollisionObject& object) {
   const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
   const int group = proxy ? proxy->m_collisionFilterGroup : 0;
   if (group == kStaticSolid) stillChanged_ = true;
-  if (group == kMovingSolid || group == kDynamicSolid) movingChanged_ = true;
+  if (group == kMovingSolid) movedChanged_ = true;
 }
 
 const RayTree& Simulation::StillSolids() {
@@ -190,17 +190,25 @@ const RayTree& Simulation::StillSolids() {
   return still_;
 }
 
-const RayTree& Simulation::MovingSolids() {
-  if (!movingChanged_) return moving_;
-  movingChanged_ = false;
+const RayTree& Simulation::MovedSolids() {
+  if (!movedChanged_) return moved_;
+  movedChanged_ = false;
   treeScratch_.clear();
-  for (const auto& b : bodies_)
-    if (!b->solids.empty() && b->body->getBroadphaseHandle()) treeScratch_.push_back(b->body.get());
   for (const auto& e : colliders_)
     if (e->object && e->object->getBroadphaseHandle()->m_collisionFilterGroup == kMovingSolid)
       treeScratch_.push_back(e->object.get());
-  moving_.Build(treeScratch_);
-  return moving_;
+  moved_.Build(treeScratch_);
+  return moved_;
+}
+
+const RayTree& Simulation::Bodies() {
+  if (!bodiesChanged_) return bodyTree_;
+  bodiesChanged_ = false;
+  treeScratch_.clear();
+  for (const auto& b : bodies_)
+    if (!b->solids.empty() && b->body->getBroadphaseHandle()) treeScratch_.push_back(b->body.get());
+  bodyTree_.Build(treeScratch_);
+  return bodyTree_;
 }
 
 // ---- bodies ------------------------------------------------------------------------------
@@ -238,7 +246,7 @@ void Simulation::Leave(Rigidbody& rigidbody) {
   rigidbody.velocity_ = rigidbody.angularVelocity_ = Vec3(0.0f);
   rigidbody.moveTarget_.reset();
   WakeTouching(*b.body);
-  movingChanged_ = true;
+  bodiesChanged_ = true;
   world_.removeRigidBody(b.body.get());
   b.body->setCollisionShape(&noShape_);
   b.compound.reset();
@@ -250,7 +258,7 @@ void Simulation::Leave(Rigidbody& rigidbody) {
 
 void Simulation::Configure(BodyEntry& b) {
   btRigidBody& body = *b.body;
-  movingChanged_ = true;
+  bodiesChanged_ = true;
   if (body.getBroadphaseHandle()) {
     WakeTouching(body);
     world_.removeRigidBody(&body);

@@ -85,9 +85,11 @@ class Simulation {
   ColliderEntry* EntryAt(const btCollisionObject* object, int child) const;
 
   // What rays walk: the solids that stand still (rebuilt when one joins or leaves, as after a
-  // level loads), and every other solid (rebuilt after a step or a change).
+  // level loads), those without a body that game code has moved, and the bodies (both rebuilt
+  // after a step or a change).
   const RayTree& StillSolids();
-  const RayTree& MovingSolids();
+  const RayTree& MovedSolids();
+  const RayTree& Bodies();
 
  private:
   BodyEntry* NearestBody(const PhysicsCollider& collider) const;
@@ -115,8 +117,8 @@ class Simulation {
   uint32_t lastId_ = 0;
   std::vector<float> scratchKey_;
   ContactEvents events_;
-  RayTree still_, moving_;
-  bool stillChanged_ = true, movingChanged_ = true;
+  RayTree still_, moved_, bodyTree_;
+  bool stillChanged_ = true, movedChanged_ = true, bodiesChanged_ = true;
   std::vector<const btCollisionObject*> treeScratch_;
 };
 

@@ -24,7 +24,8 @@ void Simulation::Step(float seconds) {
   for (auto& b : bodies_) SyncBody(*b);
   for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
   world_.stepSimulation(seconds, 0, seconds);
-  movingChanged_ = true;  // whatever moves has new bounds
+  // Whatever moves has new bounds.
+  movedChanged_ = bodiesChanged_ = true;
   for (auto& b : bodies_) WriteBack(*b);
   GatherContacts();
 }

@@ -134,6 +134,18 @@ TEST_F(QueriesTest, AFilteredRayPassesWhatItTurnsDownAndFindsTheNearestItTakes) 
       << "what it turns down does not count, even within reach";
   EXPECT_FALSE(Physics::Raycast(Vec3(0, 1, 0), Vec3(1, 0, 0), 100, nullptr,
                                 [](const RaycastHit&) { return false; }));
+
+  // A crowd in front of the glass: looked through when the ray leaves bodies out.
+  SceneObject& walker = engine.CreateObject("Walker");
+  walker.transform.localPosition = Vec3(1.5f, 1, 0);
+  walker.AddComponent<Rigidbody>().isKinematic = true;
+  Box("Walker body", Vec3(0.0f), Vec3(0.5f), false, &walker);
+  const auto anything = [](const RaycastHit&) { return true; };
+  ASSERT_TRUE(Physics::Raycast(Vec3(0, 1, 0), Vec3(1, 0, 0), 100, &hit, anything));
+  EXPECT_EQ(hit.collider->object().name, "Walker body");
+  ASSERT_TRUE(Physics::Raycast(Vec3(0, 1, 0), Vec3(1, 0, 0), 100, &hit, anything,
+                               RaySolids::WithoutBodies));
+  EXPECT_EQ(hit.collider->object().name, "Glass");
 }
 
 TEST_F(QueriesTest, RaysSeeCollidersThatJoinOrLeaveBetweenTwoRays) {
