@@ -100,6 +100,7 @@ void Simulation::Leave(PhysicsCollider& collider) {
 void Simulation::Place(ColliderEntry& e) {
   const PhysicsCollider& c = *e.collider;
   const ShapeFrame frame = c.WorldFrame();
+  e.poseVersion = c.transform().version();
   e.trigger = c.isTrigger;
   e.scale = frame.scale;
   e.key.clear();
@@ -176,6 +177,7 @@ void Simulation::Changed(const btCollisionObject& object) {
   const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
   const int group = proxy ? proxy->m_collisionFilterGroup : 0;
   if (group == kStaticSolid) stillChanged_ = true;
+  if (group == kStaticSolid || group == kStaticTrigger) settling_ = kSettleSteps;
   if (group == kMovingSolid) movedChanged_ = true;
 }
 

@@ -42,6 +42,9 @@ struct ColliderEntry {
   // Where it was placed: in the world when standalone, relative to the body when a child.
   Vec3 position{0.0f};
   Quat rotation = IdentityRotation();
+  // The version of its object's world pose when placed or last synced: while it stands, the
+  // collider has not moved.
+  uint64_t poseVersion = 0;
 };
 
 struct BodyEntry {
@@ -117,6 +120,10 @@ class Simulation {
   uint32_t lastId_ = 0;
   std::vector<float> scratchKey_;
   ContactEvents events_;
+  // Steps until the broadphase has moved new statics into its tree of resting objects, one by
+  // one; then that tree is rebuilt in one go, as after a level loads. 0: nothing to rebuild.
+  static constexpr int kSettleSteps = btDbvtBroadphase::STAGECOUNT + 1;
+  int settling_ = 0;
   RayTree still_, moved_, bodyTree_;
   bool stillChanged_ = true, movedChanged_ = true, bodiesChanged_ = true;
   std::vector<const btCollisionObject*> treeScratch_;
