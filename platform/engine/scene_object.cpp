@@ -97,8 +97,18 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component, const
   c.type_ = &type;
   c.hooks_ = type.hooks;
   components_.push_back(std::move(component));
+  ForgetLookUps();
   if (activeInHierarchy_) engine_->Activate(c);
   return c;
+}
+
+void SceneObject::Remember(const std::type_info* type, void* found) const {
+  lookUps_[nextLookUp_] = {type, found};
+  nextLookUp_ = (nextLookUp_ + 1) % kLookUps;
+}
+
+void SceneObject::ForgetLookUps() const {
+  for (LookUp& l : lookUps_) l = {};
 }
 
 Component* SceneObject::GetComponent(const TypeInfo& type) const {
