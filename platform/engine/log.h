@@ -25,6 +25,10 @@ class Log {
   static void Clear();
   // Also print every line on stderr (the programs turn this on; tests keep it quiet).
   static void SetEcho(bool echo);
+  // An empty string to build a line in before writing it, keeping its storage from one line to
+  // the next, for lines written often (every blow, every change of mind). One at a time: each
+  // call empties it.
+  static std::string& Scratch();
 };
 
 // A place in the log that keeps every line from it on, until the reader moves past them or goes.

@@ -78,9 +78,15 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 }
 
 std::string SceneObject::Path() const {
-  std::string path = "/" + name;
-  for (const SceneObject* p = parent_; p; p = p->parent_) path = "/" + p->name + path;
+  std::string path;
+  AppendPath(path);
   return path;
+}
+
+void SceneObject::AppendPath(std::string& out) const {
+  if (parent_) parent_->AppendPath(out);
+  out += '/';
+  out += name;
 }
 
 Component& SceneObject::AddComponent(const TypeInfo& type) {

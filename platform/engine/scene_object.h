@@ -45,6 +45,7 @@ class SceneObject {
   SceneObject* Find(std::string_view path) const;
   // "/Root/Child/Grandchild" from the top of the tree it is in.
   std::string Path() const;
+  void AppendPath(std::string& out) const;
   SceneObject& root();
 
   template <class T>

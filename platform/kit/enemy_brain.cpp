@@ -60,7 +60,12 @@ const char* EnemyBrain::NameOf(State state) {
 void EnemyBrain::Become(State next) {
   if (next == state_) return;
   state_ = next;
-  Log::Write("EnemyBrain " + object().Path() + ": " + NameOf(next));
+  std::string& line = Log::Scratch();
+  line += "EnemyBrain ";
+  object().AppendPath(line);
+  line += ": ";
+  line += NameOf(next);
+  Log::Write(line);
 }
 
 void EnemyBrain::Trigger(const std::string& trigger) const {
