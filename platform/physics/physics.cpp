@@ -1,12 +1,14 @@
 #include "platform/physics/physics.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/engine/engine.h"
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/collision_groups.h"
 #include "platform/physics/physics_collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/overlap_shapes.h"
 #include "platform/physics/ray_shapes.h"
 #include "platform/physics/simulation.h"
 
@@ -143,6 +145,83 @@ class Overlaps : public btCollisionWorld::ContactResultCallback {
   std::vector<Collider*>& found_;
 };
 
+// Every collider whose shape a ball reaches into, once each: exact answers for boxes, balls and
+// capsules, Bullet's contact test for anything else.
+class BallProbe : public btBroadphaseAabbCallback {
+ public:
+  BallProbe(Simulation& simulation, const btVector3& centre, btScalar radius,
+            std::vector<Collider*>& found)
+      : simulation_(simulation), centre_(centre), radius_(radius), found_(found) {}
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const btCollisionShape* shape = object->getCollisionShape();
+    const btTransform& pose = object->getWorldTransform();
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+      const auto* compound = static_cast<const btCompoundShape*>(shape);
+      for (int i = 0; i < compound->getNumChildShapes(); ++i)
+        Probe(*object, i, *compound->getChildShape(i), pose * compound->getChildTransform(i));
+    } else {
+      Probe(*object, -1, *shape, pose);
+    }
+    return true;
+  }
+
+ private:
+  void Probe(const btCollisionObject& object, int child, const btCollisionShape& shape,
+             const btTransform& pose) {
+    const btVector3 centre = pose.invXform(centre_);
+    bool meets = false;
+    switch (shape.getShapeType()) {
+      case BOX_SHAPE_PROXYTYPE:
+        meets = BallMeetsBox(centre, radius_,
+                             static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+        break;
+      case SPHERE_SHAPE_PROXYTYPE:
+        meets = BallMeetsBall(centre, radius_, static_cast<const btSphereShape&>(shape).getRadius());
+        break;
+      case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        meets = BallMeetsCapsule(centre, radius_, capsule.getUpAxis(), capsule.getHalfHeight(),
+                                 capsule.getRadius());
+        break;
+      }
+      case EMPTY_SHAPE_PROXYTYPE:
+        return;
+      default:
+        Contact(object);
+        return;
+    }
+    if (!meets) return;
+    if (const ColliderEntry* entry = simulation_.EntryAt(&object, child)) Add(entry->collider);
+  }
+
+  // Bullet's test of the probe against one object, for shapes without an exact answer here.
+  void Contact(const btCollisionObject& object) {
+    if (!probe_) {
+      sphere_.emplace(radius_);
+      probe_.emplace();
+      probe_->setCollisionShape(&*sphere_);
+      probe_->setWorldTransform(btTransform(btQuaternion::getIdentity(), centre_));
+    }
+    Overlaps overlaps(simulation_, *probe_, found_);
+    simulation_.world().contactPairTest(&*probe_, const_cast<btCollisionObject*>(&object),
+                                        overlaps);
+  }
+
+  void Add(Collider* collider) {
+    if (std::find(found_.begin(), found_.end(), collider) == found_.end())
+      found_.push_back(collider);
+  }
+
+  Simulation& simulation_;
+  btVector3 centre_;
+  btScalar radius_;
+  std::vector<Collider*>& found_;
+  std::optional<btSphereShape> sphere_;
+  std::optional<btCollisionObject> probe_;
+};
+
 }  // namespace
 
 Simulation* Physics::Running() {
@@ -196,12 +275,9 @@ void Physics::OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& r
   results.clear();
   Simulation* simulation = Running();
   if (!simulation || !(radius >= 0)) return;
-  btSphereShape sphere(radius);
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(ToBullet(center, IdentityRotation()));
-  Overlaps overlaps(*simulation, probe, results);
-  simulation->world().contactTest(&probe, overlaps);
+  const btVector3 centre = ToBullet(center), reach(radius, radius, radius);
+  BallProbe probe(*simulation, centre, radius, results);
+  simulation->world().getBroadphase()->aabbTest(centre - reach, centre + reach, probe);
 }
 
 }  // namespace outbreak
