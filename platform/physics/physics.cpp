@@ -277,7 +277,7 @@ void Physics::OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& r
   if (!simulation || !(radius >= 0)) return;
   const btVector3 centre = ToBullet(center), reach(radius, radius, radius);
   BallProbe probe(*simulation, centre, radius, results);
-  simulation->world().getBroadphase()->aabbTest(centre - reach, centre + reach, probe);
+  simulation->ProxiesWithin(centre - reach, centre + reach, probe);
 }
 
 }  // namespace outbreak

@@ -181,6 +181,27 @@ void Simulation::Changed(const btCollisionObject& object) {
   if (group == kMovingSolid) movedChanged_ = true;
 }
 
+void Simulation::ProxiesWithin(const btVector3& min, const btVector3& max,
+                               btBroadphaseAabbCallback& callback) {
+  const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+  for (const btDbvt& set : broadphase_.m_sets) {
+    if (!set.m_root) continue;
+    walk_.clear();
+    walk_.push_back(set.m_root);
+    while (!walk_.empty()) {
+      const btDbvtNode* node = walk_.back();
+      walk_.pop_back();
+      if (!Intersect(node->volume, box)) continue;
+      if (node->isinternal()) {
+        walk_.push_back(node->childs[0]);
+        walk_.push_back(node->childs[1]);
+      } else {
+        callback.process(static_cast<const btBroadphaseProxy*>(node->data));
+      }
+    }
+  }
+}
+
 const RayTree& Simulation::StillSolids() {
   if (!stillChanged_) return still_;
   stillChanged_ = false;

@@ -90,6 +90,10 @@ class Simulation {
   // What rays walk: the solids that stand still (rebuilt when one joins or leaves, as after a
   // level loads), those without a body that game code has moved, and the bodies (both rebuilt
   // after a step or a change).
+  // Calls `callback` for every object whose bounds meet the box: the broadphase's own query,
+  // walked with a stack kept from one query to the next instead of one allocated per query.
+  void ProxiesWithin(const btVector3& min, const btVector3& max,
+                     btBroadphaseAabbCallback& callback);
   const RayTree& StillSolids();
   const RayTree& MovedSolids();
   const RayTree& Bodies();
@@ -127,6 +131,7 @@ class Simulation {
   RayTree still_, moved_, bodyTree_;
   bool stillChanged_ = true, movedChanged_ = true, bodiesChanged_ = true;
   std::vector<const btCollisionObject*> treeScratch_;
+  std::vector<const btDbvtNode*> walk_;
 };
 
 }  // namespace outbreak
