@@ -35,17 +35,45 @@ int RayTree::BuildRange(int begin, int end, int depth) {
     centreMin.setMin(items_[i].centre);
     centreMax.setMax(items_[i].centre);
   }
-  // Halves at the median of the centres along their widest spread; the depth stays near log2 n.
+  // Halves at the median of the centres, so the depth stays near log2 n, along the axis whose
+  // halves have the least surface between them: a ray crosses a box about as often as its
+  // surface is large, and a floor of tiles with pillars on it splits into floor and pillars.
   if (end - begin <= kLeafSize || depth >= kMaxDepth - 1) return index;
-  const int axis = (centreMax - centreMin).maxAxis();
   const int middle = begin + (end - begin) / 2;
-  std::nth_element(items_.begin() + begin, items_.begin() + middle, items_.begin() + end,
-                   [axis](const Item& x, const Item& y) { return x.centre[axis] < y.centre[axis]; });
+  const auto split = [&](int axis) {
+    std::nth_element(
+        items_.begin() + begin, items_.begin() + middle, items_.begin() + end,
+        [axis](const Item& x, const Item& y) { return x.centre[axis] < y.centre[axis]; });
+  };
+  int best = -1, last = -1;
+  btScalar bestSurface = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (centreMax[axis] - centreMin[axis] <= 0) continue;
+    split(axis);
+    last = axis;
+    const btScalar surface = Surface(begin, middle) + Surface(middle, end);
+    if (best < 0 || surface < bestSurface) {
+      best = axis;
+      bestSurface = surface;
+    }
+  }
+  if (best < 0) return index;  // every centre in one place: a leaf of them all
+  if (best != last) split(best);
   nodes_[index].count = 0;
   BuildRange(begin, middle, depth + 1);
   const int second = BuildRange(middle, end, depth + 1);
   nodes_[index].first = second;
   return index;
+}
+
+btScalar RayTree::Surface(int begin, int end) const {
+  btVector3 min = items_[begin].min, max = items_[begin].max;
+  for (int i = begin + 1; i < end; ++i) {
+    min.setMin(items_[i].min);
+    max.setMax(items_[i].max);
+  }
+  const btVector3 size = max - min;
+  return size.x() * size.y() + size.y() * size.z() + size.z() * size.x();
 }
 
 btScalar RayTree::Enters(const Node& node, const btVector3& from, const btVector3& inverse,

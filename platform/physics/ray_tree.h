@@ -37,6 +37,8 @@ class RayTree {
   static constexpr int kMaxDepth = 64;
 
   int BuildRange(int begin, int end, int depth);
+  // Half the surface of the box round items_[begin, end).
+  btScalar Surface(int begin, int end) const;
   // Where the ray enters the node's bounds, or a negative value when it misses them within reach.
   static btScalar Enters(const Node& node, const btVector3& from, const btVector3& inverse,
                          btScalar reach);
