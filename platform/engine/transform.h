@@ -54,10 +54,10 @@ class Transform {
     Vec3 scale;
   };
   struct Derived {
-    Local local;               // what it was derived from
-    const Transform* parent;   // and under which parent
-    uint64_t parentVersion;    // in which pose
-    uint64_t version = 0;      // 0: nothing derived yet
+    Local local;              // what it was derived from
+    const Transform* parent;  // and under which parent
+    uint64_t parentVersion;   // in which pose
+    uint64_t version = 0;     // 0: nothing derived yet
     Vec3 position;
     Quat rotation;
     // The matrices, once asked for.

@@ -61,9 +61,12 @@ bool Camera::IsInSight(const SceneObject& target, float height, float border) co
   const Vec3 toPoint = point - eye;
   const float distance = glm::length(toPoint);
   if (!(distance > 0)) return true;
-  return !Physics::Raycast(eye, toPoint, distance, nullptr, [&](const RaycastHit& hit) {
-    return !Within(hit.collider->object(), target) && IsScenery(*hit.collider);
-  }, RaySolids::WithoutBodies);
+  return !Physics::Raycast(
+      eye, toPoint, distance, nullptr,
+      [&](const RaycastHit& hit) {
+        return !Within(hit.collider->object(), target) && IsScenery(*hit.collider);
+      },
+      RaySolids::WithoutBodies);
 }
 
 void Camera::Describe(Reflect<Camera>& r) {

@@ -99,9 +99,12 @@ Vec3 SlideAcross(const BodyShape& shape, Vec3 feet, Vec3 move, std::vector<Colli
 std::optional<float> FloorUnder(Vec3 feet, float stepHeight, float reach) {
   const Vec3 from = feet + Vec3(0, stepHeight, 0);
   RaycastHit hit;
-  if (!Physics::Raycast(from, Vec3(0, -1, 0), stepHeight + reach, &hit, [](const RaycastHit& h) {
-        return IsScenery(*h.collider) && h.normal.y >= kWalkableNormalY;
-      }, RaySolids::WithoutBodies))
+  if (!Physics::Raycast(
+          from, Vec3(0, -1, 0), stepHeight + reach, &hit,
+          [](const RaycastHit& h) {
+            return IsScenery(*h.collider) && h.normal.y >= kWalkableNormalY;
+          },
+          RaySolids::WithoutBodies))
     return std::nullopt;
   return hit.point.y;
 }

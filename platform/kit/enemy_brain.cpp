@@ -91,9 +91,9 @@ bool EnemyBrain::Sees(const SceneObject& player) const {
   const float distance = glm::length(toChest);
   if (!(distance <= SightDistance)) return false;
   // Only scenery blocks sight: the first piece of it along the ray is all there is to find.
-  return !Physics::Raycast(eye, toChest, distance, nullptr,
-                           [](const RaycastHit& hit) { return IsScenery(*hit.collider); },
-                           RaySolids::WithoutBodies);
+  return !Physics::Raycast(
+      eye, toChest, distance, nullptr,
+      [](const RaycastHit& hit) { return IsScenery(*hit.collider); }, RaySolids::WithoutBodies);
 }
 
 Melee* EnemyBrain::Weapon(const CharacterMotor& motor) const {

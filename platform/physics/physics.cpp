@@ -6,9 +6,9 @@
 #include "platform/engine/engine.h"
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/collision_groups.h"
+#include "platform/physics/overlap_shapes.h"
 #include "platform/physics/physics_collider.h"
 #include "platform/physics/physics_world.h"
-#include "platform/physics/overlap_shapes.h"
 #include "platform/physics/ray_shapes.h"
 #include "platform/physics/simulation.h"
 
@@ -21,11 +21,7 @@ class RayRun {
  public:
   RayRun(const Simulation& simulation, const btVector3& from, const btVector3& direction,
          const RayFilter* accept, std::vector<RaycastHit>* all)
-      : simulation_(simulation),
-        from_(from),
-        direction_(direction),
-        accept_(accept),
-        all_(all) {}
+      : simulation_(simulation), from_(from), direction_(direction), accept_(accept), all_(all) {}
 
   // The reach left after testing `object`.
   btScalar operator()(const btCollisionObject* object, btScalar reach) {
@@ -96,14 +92,13 @@ class RayRun {
   }
 
   // Any other shape (a hull) through Bullet's general ray test.
-  bool Cast(const btCollisionObject& object, const btCollisionShape& shape,
-            const btTransform& pose, btScalar reach, RayEntry& entry) const {
+  bool Cast(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose,
+            btScalar reach, RayEntry& entry) const {
     const btVector3 to = from_ + direction_ * reach;
     btCollisionWorld::ClosestRayResultCallback closest(from_, to);
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_),
                                     btTransform(btQuaternion::getIdentity(), to),
-                                    const_cast<btCollisionObject*>(&object), &shape,
-                                    pose, closest);
+                                    const_cast<btCollisionObject*>(&object), &shape, pose, closest);
     if (!closest.hasHit()) return false;
     entry.distance = closest.m_closestHitFraction * reach;
     entry.normal = closest.m_hitNormalWorld;
@@ -178,7 +173,8 @@ class BallProbe : public btBroadphaseAabbCallback {
                              static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
         break;
       case SPHERE_SHAPE_PROXYTYPE:
-        meets = BallMeetsBall(centre, radius_, static_cast<const btSphereShape&>(shape).getRadius());
+        meets =
+            BallMeetsBall(centre, radius_, static_cast<const btSphereShape&>(shape).getRadius());
         break;
       case CAPSULE_SHAPE_PROXYTYPE: {
         const auto& capsule = static_cast<const btCapsuleShape&>(shape);

@@ -23,9 +23,9 @@ struct RaycastHit {
 class RayFilter {
  public:
   template <class F>
-    requires(!std::same_as<std::remove_cvref_t<F>, RayFilter> &&
-             std::is_invocable_r_v<bool, const F&, const RaycastHit&>)
-  RayFilter(const F& accept)  // NOLINT: made in place from any callable
+  requires(!std::same_as<std::remove_cvref_t<F>, RayFilter> &&
+           std::is_invocable_r_v<bool, const F&, const RaycastHit&>)
+      RayFilter(const F& accept)  // NOLINT: made in place from any callable
       : accept_(&accept), call_([](const void* a, const RaycastHit& hit) {
           return static_cast<bool>((*static_cast<const F*>(a))(hit));
         }) {}

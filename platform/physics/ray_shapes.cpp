@@ -49,8 +49,7 @@ bool RayEntersBall(const btVector3& from, const btVector3& direction, btScalar r
 }
 
 bool RayEntersCapsule(const btVector3& from, const btVector3& direction, int axis,
-                      btScalar halfHeight, btScalar radius, btScalar maxDistance,
-                      RayEntry& entry) {
+                      btScalar halfHeight, btScalar radius, btScalar maxDistance, RayEntry& entry) {
   // Starting inside: nearer to the segment than the radius.
   btVector3 nearest(0, 0, 0);
   nearest[axis] = btClamped(from[axis], -halfHeight, halfHeight);

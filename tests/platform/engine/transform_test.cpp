@@ -40,8 +40,8 @@ TEST_F(TransformTest, WorldPoseFollowsEveryChangeUpTheChain) {
   SceneObject& other = engine.CreateObject("Other");
   other.transform.localPosition = Vec3(10, 0, 0);
   hand.SetParent(&other, false);
-  ExpectNear(hand.transform.position(), other.transform.TransformPoint(hand.transform.localPosition),
-             "under another parent");
+  ExpectNear(hand.transform.position(),
+             other.transform.TransformPoint(hand.transform.localPosition), "under another parent");
   hand.SetParent(nullptr, false);
   ExpectNear(hand.transform.position(), hand.transform.localPosition, "a root of its own");
 }

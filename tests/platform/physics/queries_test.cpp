@@ -83,7 +83,7 @@ TEST_F(QueriesTest, RayMeetsBallsCapsulesTurnedBoxesAndHullsOnTheirSurface) {
   rock.SetActive(false);
   rock.transform.localPosition = Vec3(5, 0, 40);
   rock.AddComponent<MeshCollider>().vertices = {Vec3(-1, -1, -1), Vec3(-1, -1, 1), Vec3(-1, 1, -1),
-                                                Vec3(-1, 1, 1),   Vec3(1, 0, 0)};
+                                                Vec3(-1, 1, 1), Vec3(1, 0, 0)};
   rock.SetActive(true);
 
   const float cos30 = std::cos(glm::radians(30.0f));
@@ -125,7 +125,9 @@ TEST_F(QueriesTest, RayMeetsBallsCapsulesTurnedBoxesAndHullsOnTheirSurface) {
 TEST_F(QueriesTest, AFilteredRayPassesWhatItTurnsDownAndFindsTheNearestItTakes) {
   Box("Glass", Vec3(3, 1, 0));
   Box("Wall", Vec3(6, 1, 0));
-  const auto wallsOnly = [](const RaycastHit& hit) { return hit.collider->object().name == "Wall"; };
+  const auto wallsOnly = [](const RaycastHit& hit) {
+    return hit.collider->object().name == "Wall";
+  };
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Vec3(0, 1, 0), Vec3(1, 0, 0), 100, &hit, wallsOnly));
   EXPECT_EQ(hit.collider->object().name, "Wall");
