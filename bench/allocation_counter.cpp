@@ -1,43 +1,63 @@
 #include "bench/allocation_counter.h"
 
-#include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 
+namespace outbreak {
 namespace {
-std::atomic<int64_t> allocations{0};
 
-void* Allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
+// Plain thread-locals of the executable: reaching them never allocates.
+thread_local bool g_counting = false;
+thread_local uint64_t g_allocations = 0;
+
+void* Allocate(std::size_t size, std::size_t alignment) {
+  if (g_counting) ++g_allocations;
+  if (size == 0) size = 1;
+  if (alignment <= alignof(std::max_align_t)) return std::malloc(size);
+  return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
 }
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  const auto a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
+
 }  // namespace
 
-int64_t outbreak::HeapAllocations() {
-  return allocations.load(std::memory_order_relaxed);
+void AllocationCounter::Start() {
+  g_allocations = 0;
+  g_counting = true;
 }
 
-// The replacements allocate with malloc, so free is their matching release.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+uint64_t AllocationCounter::Stop() {
+  g_counting = false;
+  return g_allocations;
+}
 
+}  // namespace outbreak
+
+// Every form of the global operator new goes through Allocate; every delete through free.
 void* operator new(std::size_t size) {
-  return Allocate(size);
+  if (void* p = outbreak::Allocate(size, alignof(std::max_align_t))) return p;
+  throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) {
-  return Allocate(size);
+  return operator new(size);
 }
-void* operator new(std::size_t size, std::align_val_t align) {
-  return AllocateAligned(size, align);
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  if (void* p = outbreak::Allocate(size, static_cast<std::size_t>(alignment))) return p;
+  throw std::bad_alloc();
 }
-void* operator new[](std::size_t size, std::align_val_t align) {
-  return AllocateAligned(size, align);
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+  return operator new(size, alignment);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return outbreak::Allocate(size, alignof(std::max_align_t));
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return outbreak::Allocate(size, alignof(std::max_align_t));
+}
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return outbreak::Allocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return outbreak::Allocate(size, static_cast<std::size_t>(alignment));
 }
 void operator delete(void* p) noexcept {
   std::free(p);

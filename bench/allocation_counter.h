@@ -1,10 +1,19 @@
 #pragma once
-// Counts every heap allocation of the benchmark program that links allocation_counter.cpp, which
-// replaces the global operator new.
+// Counts heap allocations made on this thread while a frame runs. The program that links
+// allocation_counter.cpp replaces the global operator new; everything else allocates as before.
+//
+//   AllocationCounter::Start();
+//   engine.Frame(kFrame);
+//   allocations += AllocationCounter::Stop();
 #include <cstdint>
 
 namespace outbreak {
 
-int64_t HeapAllocations();
+class AllocationCounter {
+ public:
+  static void Start();
+  // The allocations since Start; counting stops.
+  static uint64_t Stop();
+};
 
 }  // namespace outbreak

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/allocation_counter.h"
 #include "bench/bench_assets.h"
 #include "levelplay/game_state_manager.h"
 #include "platform/engine/launch.h"
@@ -34,7 +35,14 @@ void BM_LevelFrame(benchmark::State& state) {
   }
   // A clock that outlasts any run, so that every measured frame runs the timer step.
   gsm->minutes = 1e6f;
-  for (auto _ : state) engine.Frame(kFrame);
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    AllocationCounter::Start();
+    engine.Frame(kFrame);
+    allocations += AllocationCounter::Stop();
+  }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/launch.h"
 #include "platform/engine/time.h"
@@ -77,6 +78,7 @@ void BM_PhysicsStep500Bodies2000Statics(benchmark::State& state) {
   BusyLevel level;
   int64_t steps = 0;
   double moving = 0;
+  uint64_t allocations = 0;
   for (auto _ : state) {
     // Balls stop as they run into pillars; every 50 steps they are set rolling again.
     if (++steps % 50 == 0) {
@@ -85,9 +87,13 @@ void BM_PhysicsStep500Bodies2000Statics(benchmark::State& state) {
       level.Kick();
       state.ResumeTiming();
     }
+    AllocationCounter::Start();
     level.world.Step(kFixedStep);
     level.world.DeliverEvents();
+    allocations += AllocationCounter::Stop();
   }
+  state.counters["allocs_per_step"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
   state.counters["moving_before_kick"] = steps >= 50 ? moving / static_cast<double>(steps / 50) : 0;
 }
 BENCHMARK(BM_PhysicsStep500Bodies2000Statics)->Unit(benchmark::kMillisecond);
@@ -99,15 +105,20 @@ void BM_Raycast1000(benchmark::State& state) {
   BusyLevel level;
   for (int i = 0; i < 10; ++i) level.world.Step(kFixedStep);
   int hits = 0;
+  uint64_t allocations = 0;
   for (auto _ : state) {
+    AllocationCounter::Start();
     for (int i = 0; i < 1000; ++i) {
       const float angle = static_cast<float>(i) * 0.0063f;
       RaycastHit hit;
       hits += Physics::Raycast(Vec3(100.0f, 1.5f, 60.0f),
                                Vec3(std::cos(angle), -0.05f, std::sin(angle)), length, &hit);
     }
+    allocations += AllocationCounter::Stop();
   }
   benchmark::DoNotOptimize(hits);
+  state.counters["allocs_per_ray"] = benchmark::Counter(static_cast<double>(allocations) / 1000,
+                                                        benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Raycast1000)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 

@@ -138,7 +138,7 @@ void BM_ZombiesThroughThePool(benchmark::State& state) {
   Log::Clear();
 
   const long long deathsBefore = fight.deaths, returnsBefore = fight.returns;
-  const long long before = HeapAllocations();
+  AllocationCounter::Start();
   long long frames = 0;
   double worst = 0;
   for (auto _ : state) {
@@ -150,7 +150,7 @@ void BM_ZombiesThroughThePool(benchmark::State& state) {
     ++frames;
   }
   state.counters["worst frame ms"] = worst;
-  const long long allocated = HeapAllocations() - before;
+  const long long allocated = static_cast<long long>(AllocationCounter::Stop());
   state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
   state.counters["deaths"] = static_cast<double>(fight.deaths - deathsBefore);
   state.counters["pool returns"] = static_cast<double>(fight.returns - returnsBefore);

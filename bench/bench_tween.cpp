@@ -28,9 +28,9 @@ void BM_ThousandRunningTweens(benchmark::State& state) {
   }
   engine.Frame(1.0f / 60);
   engine.Frame(1.0f / 60);
-  const long long before = HeapAllocations();
+  AllocationCounter::Start();
   for (auto _ : state) engine.Frame(1.0f / 60);
-  const long long allocations = HeapAllocations() - before;
+  const long long allocations = static_cast<long long>(AllocationCounter::Stop());
   state.counters["allocations_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["ns_per_tween"] =

@@ -127,7 +127,7 @@ void EndlessWaves(benchmark::State& state, bool killing) {
   // Until the zombies are all on the hunt and, when killing, the loop has turned once.
   for (int i = 0; i < 600; ++i) step();
   Log::Clear();
-  const int64_t before = HeapAllocations();
+  AllocationCounter::Start();
   int64_t living = 0, frames = 0;
   for (auto _ : state) {
     step();
@@ -135,7 +135,7 @@ void EndlessWaves(benchmark::State& state, bool killing) {
     ++frames;
   }
   state.counters["allocs/frame"] =
-      static_cast<double>(HeapAllocations() - before) / static_cast<double>(frames);
+      static_cast<double>(AllocationCounter::Stop()) / static_cast<double>(frames);
   state.counters["alive"] = static_cast<double>(living) / static_cast<double>(frames);
   state.counters["log lines/frame"] =
       static_cast<double>(Log::Lines().size()) / static_cast<double>(frames);
@@ -170,7 +170,7 @@ void BM_WaveManagerReport(benchmark::State& state) {
     manager.EnemyDeath(manager.ZombieDebugList.front().get());
     engine.Frame(kFrame);
   }
-  const int64_t before = HeapAllocations();
+  AllocationCounter::Start();
   int64_t reports = 0;
   for (auto _ : state) {
     manager.EnemyDeath(manager.ZombieDebugList.front().get());
@@ -178,7 +178,7 @@ void BM_WaveManagerReport(benchmark::State& state) {
     ++reports;
   }
   state.counters["allocs/report"] =
-      static_cast<double>(HeapAllocations() - before) / static_cast<double>(reports);
+      static_cast<double>(AllocationCounter::Stop()) / static_cast<double>(reports);
 }
 
 void BM_EndlessWavesChasing(benchmark::State& state) {

@@ -277,6 +277,7 @@ std::unique_ptr<SceneObject> Engine::CloneTree(
     remap[c.get()] = cc.get();
     pairs.emplace_back(c.get(), cc.get());
     copy->components_.push_back(std::move(cc));
+    copy->ForgetLookUps();
   }
   for (auto& child : original.children_) {
     if (child->removing_) continue;
@@ -361,9 +362,11 @@ void Engine::ForgetComponent(Component& c) {
   if (c.live_) GoDead(c);
   if (c.created_ && !c.removing_) {
     c.removing_ = true;
+    c.object_->ForgetLookUps();
     c.OnRemove();
   }
   c.removing_ = true;
+  c.object_->ForgetLookUps();
   scheduler_.StopAll(c);  // OnRemove may have started one
   c.anchor_->alive = false;
 }
@@ -392,6 +395,7 @@ void Engine::RunRemovals() {
       for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == c) {
           list.erase(it);
+          o.ForgetLookUps();
           break;
         }
     }

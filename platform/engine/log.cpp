@@ -31,7 +31,19 @@ void Trim(LogState& s) {
 
 void Log::Write(std::string_view line) {
   auto& s = State();
-  s.lines.emplace_back(line);
+  // Once the log is full, the oldest line (when no reader still needs it) lends the new one its
+  // storage: a game that runs for hours writes its lines without allocating for each.
+  if (s.lines.size() >= kMaxKept && !s.lines.empty() &&
+      std::none_of(s.readers.begin(), s.readers.end(),
+                   [&](const uint64_t* r) { return *r <= s.first; })) {
+    std::string reused = std::move(s.lines.front());
+    s.lines.pop_front();
+    ++s.first;
+    reused.assign(line);
+    s.lines.push_back(std::move(reused));
+  } else {
+    s.lines.emplace_back(line);
+  }
   Trim(s);
   if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   if (s.sink) s.sink(line);
@@ -50,6 +62,12 @@ void Log::Clear() {
 
 void Log::SetEcho(bool echo) { State().echo = echo; }
 void Log::SetSink(std::function<void(std::string_view)> sink) { State().sink = std::move(sink); }
+
+std::string& Log::Scratch() {
+  static std::string line;
+  line.clear();
+  return line;
+}
 
 LogReader::LogReader() : position_(Log::End()) { State().readers.push_back(&position_); }
 

@@ -28,6 +28,10 @@ class Log {
   static void SetEcho(bool echo);
   // Every line written also goes to `sink` (the program's log outputs); none when empty.
   static void SetSink(std::function<void(std::string_view)> sink);
+  // An empty string to build a line in before writing it, keeping its storage from one line to
+  // the next, for lines written often (every blow, every change of mind). One at a time: each
+  // call empties it.
+  static std::string& Scratch();
 };
 
 // A place in the log that keeps every line from it on, until the reader moves past them or goes.

@@ -78,9 +78,15 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 }
 
 std::string SceneObject::Path() const {
-  std::string path = "/" + name;
-  for (const SceneObject* p = parent_; p; p = p->parent_) path = "/" + p->name + path;
+  std::string path;
+  AppendPath(path);
   return path;
+}
+
+void SceneObject::AppendPath(std::string& out) const {
+  if (parent_) parent_->AppendPath(out);
+  out += '/';
+  out += name;
 }
 
 Component& SceneObject::AddComponent(const TypeInfo& type) {
@@ -97,8 +103,18 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component, const
   c.type_ = &type;
   c.hooks_ = type.hooks;
   components_.push_back(std::move(component));
+  ForgetLookUps();
   if (activeInHierarchy_) engine_->Activate(c);
   return c;
+}
+
+void SceneObject::Remember(const std::type_info* type, void* found) const {
+  lookUps_[nextLookUp_] = {type, found};
+  nextLookUp_ = (nextLookUp_ + 1) % kLookUps;
+}
+
+void SceneObject::ForgetLookUps() const {
+  for (LookUp& l : lookUps_) l = {};
 }
 
 Component* SceneObject::GetComponent(const TypeInfo& type) const {

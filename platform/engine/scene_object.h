@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -44,6 +45,7 @@ class SceneObject {
   SceneObject* Find(std::string_view path) const;
   // "/Root/Child/Grandchild" from the top of the tree it is in.
   std::string Path() const;
+  void AppendPath(std::string& out) const;
   SceneObject& root();
 
   template <class T>
@@ -56,12 +58,19 @@ class SceneObject {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   Component* GetComponent(const TypeInfo& type) const;
 
+  // The answer for each class asked about lately is kept until a component joins or goes, so
+  // that a component asking every frame for a sibling (or for one the object lacks) pays once.
   template <class T>
   T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const LookUp& l : lookUps_)
+      if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
       if (!c->removing_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if ((found = dynamic_cast<T*>(c.get()))) break;
+    Remember(type, found);
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -109,6 +118,17 @@ class SceneObject {
  private:
   friend class Engine;
   explicit SceneObject(Engine& engine, std::string objectName);
+
+  struct LookUp {
+    const std::type_info* type = nullptr;
+    void* found = nullptr;  // a T* for that type, or nullptr: it has none
+  };
+  static constexpr size_t kLookUps = 6;
+  void Remember(const std::type_info* type, void* found) const;
+  // Called whenever the list of components or a component's removal changes.
+  void ForgetLookUps() const;
+  mutable LookUp lookUps_[kLookUps];
+  mutable size_t nextLookUp_ = 0;
 
   Engine* engine_;
   std::shared_ptr<Anchor> anchor_;

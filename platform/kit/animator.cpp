@@ -7,7 +7,12 @@ namespace outbreak {
 
 void Animator::SetTrigger(const std::string& trigger) {
   lastTrigger_ = trigger;
-  Log::Write("Animator " + object().name + ": trigger " + trigger);
+  std::string& line = Log::Scratch();
+  line += "Animator ";
+  line += object().name;
+  line += ": trigger ";
+  line += trigger;
+  Log::Write(line);
 }
 
 void Animator::Play(const std::string& state) {

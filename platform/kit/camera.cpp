@@ -61,12 +61,12 @@ bool Camera::IsInSight(const SceneObject& target, float height, float border) co
   const Vec3 toPoint = point - eye;
   const float distance = glm::length(toPoint);
   if (!(distance > 0)) return true;
-  // Every sight test runs to its end before the next; one buffer serves them all.
-  static std::vector<RaycastHit> hits;
-  Physics::RaycastAll(eye, toPoint, distance, hits);
-  for (const RaycastHit& hit : hits)
-    if (!Within(hit.collider->object(), target) && IsScenery(*hit.collider)) return false;
-  return true;
+  return !Physics::Raycast(
+      eye, toPoint, distance, nullptr,
+      [&](const RaycastHit& hit) {
+        return !Within(hit.collider->object(), target) && IsScenery(*hit.collider);
+      },
+      RaySolids::WithoutBodies);
 }
 
 void Camera::Describe(Reflect<Camera>& r) {

@@ -98,12 +98,15 @@ Vec3 SlideAcross(const BodyShape& shape, Vec3 feet, Vec3 move, std::vector<Colli
 
 std::optional<float> FloorUnder(Vec3 feet, float stepHeight, float reach) {
   const Vec3 from = feet + Vec3(0, stepHeight, 0);
-  // Every character looks every frame; the loop below runs no game code, so one buffer serves.
-  static std::vector<RaycastHit> hits;
-  Physics::RaycastAll(from, Vec3(0, -1, 0), stepHeight + reach, hits);
-  for (const RaycastHit& hit : hits)
-    if (IsScenery(*hit.collider) && hit.normal.y >= kWalkableNormalY) return hit.point.y;
-  return std::nullopt;
+  RaycastHit hit;
+  if (!Physics::Raycast(
+          from, Vec3(0, -1, 0), stepHeight + reach, &hit,
+          [](const RaycastHit& h) {
+            return IsScenery(*h.collider) && h.normal.y >= kWalkableNormalY;
+          },
+          RaySolids::WithoutBodies))
+    return std::nullopt;
+  return hit.point.y;
 }
 
 Quat YawRotation(float degrees) {

@@ -60,7 +60,12 @@ const char* EnemyBrain::NameOf(State state) {
 void EnemyBrain::Become(State next) {
   if (next == state_) return;
   state_ = next;
-  Log::Write("EnemyBrain " + object().Path() + ": " + NameOf(next));
+  std::string& line = Log::Scratch();
+  line += "EnemyBrain ";
+  object().AppendPath(line);
+  line += ": ";
+  line += NameOf(next);
+  Log::Write(line);
 }
 
 void EnemyBrain::Trigger(const std::string& trigger) const {
@@ -85,12 +90,10 @@ bool EnemyBrain::Sees(const SceneObject& player) const {
   const Vec3 toChest = player.transform.position() + Vec3(0, kChestHeight, 0) - eye;
   const float distance = glm::length(toChest);
   if (!(distance <= SightDistance)) return false;
-  // Every brain looks on its turn; the loop below runs no game code, so one buffer serves.
-  static std::vector<RaycastHit> hits;
-  Physics::RaycastAll(eye, toChest, distance, hits);
-  for (const RaycastHit& hit : hits)
-    if (IsScenery(*hit.collider)) return false;
-  return true;
+  // Only scenery blocks sight: the first piece of it along the ray is all there is to find.
+  return !Physics::Raycast(
+      eye, toChest, distance, nullptr,
+      [](const RaycastHit& hit) { return IsScenery(*hit.collider); }, RaySolids::WithoutBodies);
 }
 
 Melee* EnemyBrain::Weapon(const CharacterMotor& motor) const {

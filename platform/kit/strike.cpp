@@ -54,15 +54,12 @@ bool IsScenery(const Collider& collider) {
 
 bool CastShot(const SceneObject& attacker, Vec3 origin, Vec3 direction, float range,
               RaycastHit* hit) {
-  for (const RaycastHit& candidate : Physics::RaycastAll(origin, direction, range)) {
+  return Physics::Raycast(origin, direction, range, hit, [&](const RaycastHit& candidate) {
     const Collider& collider = *candidate.collider;
-    if (IsWithin(collider.object(), attacker)) continue;
+    if (IsWithin(collider.object(), attacker)) return false;
     const HealthComponent* character = CharacterOf(collider);
-    if (character && !Strikes(collider, *character, attacker)) continue;
-    if (hit) *hit = candidate;
-    return true;
-  }
-  return false;
+    return !character || Strikes(collider, *character, attacker);
+  });
 }
 
 namespace {

@@ -1,90 +1,116 @@
 #include "platform/physics/physics.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/engine/engine.h"
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/collision_groups.h"
+#include "platform/physics/overlap_shapes.h"
 #include "platform/physics/physics_collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/ray_shapes.h"
 #include "platform/physics/simulation.h"
 
 namespace outbreak {
 
 namespace {
 
-// Solid objects whose bounds the ray crosses, with the fraction of the ray where it enters them.
-class RayCandidates : public btBroadphaseRayCallback {
+// One ray through the solids: the nearest hit that the filter lets through, or every hit.
+class RayRun {
  public:
-  RayCandidates(const btVector3& from, const btVector3& to,
-                std::vector<std::pair<btScalar, btCollisionObject*>>& found)
-      : found(found), from_(from), to_(to) {
-    const btVector3 direction = (to - from).normalized();
-    for (int i = 0; i < 3; ++i) {
-      m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
-      m_signs[i] = m_rayDirectionInverse[i] < 0;
+  RayRun(const Simulation& simulation, const btVector3& from, const btVector3& direction,
+         const RayFilter* accept, std::vector<RaycastHit>* all)
+      : simulation_(simulation), from_(from), direction_(direction), accept_(accept), all_(all) {}
+
+  // The reach left after testing `object`.
+  btScalar operator()(const btCollisionObject* object, btScalar reach) {
+    const btCollisionShape* shape = object->getCollisionShape();
+    const btTransform& pose = object->getWorldTransform();
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+      const auto* compound = static_cast<const btCompoundShape*>(shape);
+      for (int i = 0; i < compound->getNumChildShapes(); ++i)
+        reach = Test(*object, i, *compound->getChildShape(i), pose * compound->getChildTransform(i),
+                     reach);
+      return reach;
     }
-    m_lambda_max = direction.dot(to - from);
+    return Test(*object, -1, *shape, pose, reach);
   }
 
-  bool process(const btBroadphaseProxy* proxy) override {
-    if (proxy->m_collisionFilterGroup & kTriggerGroups) return true;  // zones, not surfaces
-    btScalar enters = 1;
-    btVector3 normal;
-    if (btRayAabb(from_, to_, proxy->m_aabbMin, proxy->m_aabbMax, enters, normal))
-      found.push_back({enters, static_cast<btCollisionObject*>(proxy->m_clientObject)});
+  bool found() const { return found_; }
+  const RaycastHit& nearest() const { return nearest_; }
+
+ private:
+  btScalar Test(const btCollisionObject& object, int child, const btCollisionShape& shape,
+                const btTransform& pose, btScalar reach) {
+    RayEntry entry;
+    if (!Enters(object, shape, pose, reach, entry)) return reach;
+    const ColliderEntry* collider = simulation_.EntryAt(&object, child);
+    if (!collider) return reach;
+    const btVector3 point = from_ + direction_ * entry.distance;
+    RaycastHit hit{collider->collider, ToVec3(point), glm::normalize(ToVec3(entry.normal)),
+                   static_cast<float>(entry.distance)};
+    if (accept_ && !(*accept_)(hit)) return reach;
+    found_ = true;
+    if (all_) {
+      all_->push_back(hit);
+      return reach;
+    }
+    nearest_ = hit;
+    return entry.distance;
+  }
+
+  // Where the ray enters the shape at `pose` within `reach`, its normal in the world.
+  bool Enters(const btCollisionObject& object, const btCollisionShape& shape,
+              const btTransform& pose, btScalar reach, RayEntry& entry) const {
+    const btVector3 from = pose.invXform(from_);
+    const btVector3 direction = pose.getBasis().transpose() * direction_;
+    bool hit = false;
+    switch (shape.getShapeType()) {
+      case BOX_SHAPE_PROXYTYPE:
+        hit = RayEntersBox(from, direction,
+                           static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), reach,
+                           entry);
+        break;
+      case SPHERE_SHAPE_PROXYTYPE:
+        hit = RayEntersBall(from, direction, static_cast<const btSphereShape&>(shape).getRadius(),
+                            reach, entry);
+        break;
+      case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        hit = RayEntersCapsule(from, direction, capsule.getUpAxis(), capsule.getHalfHeight(),
+                               capsule.getRadius(), reach, entry);
+        break;
+      }
+      case EMPTY_SHAPE_PROXYTYPE:
+        return false;
+      default:
+        return Cast(object, shape, pose, reach, entry);
+    }
+    if (hit) entry.normal = pose.getBasis() * entry.normal;
+    return hit;
+  }
+
+  // Any other shape (a hull) through Bullet's general ray test.
+  bool Cast(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose,
+            btScalar reach, RayEntry& entry) const {
+    const btVector3 to = from_ + direction_ * reach;
+    btCollisionWorld::ClosestRayResultCallback closest(from_, to);
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_),
+                                    btTransform(btQuaternion::getIdentity(), to),
+                                    const_cast<btCollisionObject*>(&object), &shape, pose, closest);
+    if (!closest.hasHit()) return false;
+    entry.distance = closest.m_closestHitFraction * reach;
+    entry.normal = closest.m_hitNormalWorld;
     return true;
   }
 
-  std::vector<std::pair<btScalar, btCollisionObject*>>& found;
-
- private:
-  btVector3 from_, to_;
-};
-
-// The candidates of the ray being cast. A cast runs no game code before it ends, so one buffer
-// serves every cast, and a frame full of sight and ground checks allocates nothing for them.
-std::vector<std::pair<btScalar, btCollisionObject*>>& CandidateBuffer() {
-  static std::vector<std::pair<btScalar, btCollisionObject*>> buffer;
-  buffer.clear();
-  return buffer;
-}
-
-// Solid hits, the nearest or all of them.
-class SolidRay : public btCollisionWorld::RayResultCallback {
- public:
-  SolidRay(const Simulation& simulation, Vec3 from, Vec3 to, std::vector<RaycastHit>* all)
-      : simulation_(simulation), from_(from), to_(to), all_(all) {}
-
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
-                           bool normalInWorldSpace) override {
-    // A compound reports which of its children was hit as the "triangle".
-    const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-    const ColliderEntry* entry = simulation_.EntryAt(result.m_collisionObject, child);
-    if (!entry) return m_closestHitFraction;
-    const btVector3 normal =
-        normalInWorldSpace
-            ? result.m_hitNormalLocal
-            : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    const float fraction = result.m_hitFraction;
-    RaycastHit hit{entry->collider, from_ + (to_ - from_) * fraction,
-                   glm::normalize(ToVec3(normal)), glm::distance(from_, to_) * fraction};
-    m_collisionObject = result.m_collisionObject;
-    if (all_) {
-      all_->push_back(hit);
-      return m_closestHitFraction;
-    }
-    nearest = hit;
-    m_closestHitFraction = fraction;
-    return fraction;
-  }
-
-  RaycastHit nearest;
-
- private:
   const Simulation& simulation_;
-  Vec3 from_, to_;
+  btVector3 from_, direction_;
+  const RayFilter* accept_;
   std::vector<RaycastHit>* all_;
+  bool found_ = false;
+  RaycastHit nearest_;
 };
 
 // Colliders that overlap or touch a probe, once each.
@@ -114,6 +140,84 @@ class Overlaps : public btCollisionWorld::ContactResultCallback {
   std::vector<Collider*>& found_;
 };
 
+// Every collider whose shape a ball reaches into, once each: exact answers for boxes, balls and
+// capsules, Bullet's contact test for anything else.
+class BallProbe : public btBroadphaseAabbCallback {
+ public:
+  BallProbe(Simulation& simulation, const btVector3& centre, btScalar radius,
+            std::vector<Collider*>& found)
+      : simulation_(simulation), centre_(centre), radius_(radius), found_(found) {}
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const btCollisionShape* shape = object->getCollisionShape();
+    const btTransform& pose = object->getWorldTransform();
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+      const auto* compound = static_cast<const btCompoundShape*>(shape);
+      for (int i = 0; i < compound->getNumChildShapes(); ++i)
+        Probe(*object, i, *compound->getChildShape(i), pose * compound->getChildTransform(i));
+    } else {
+      Probe(*object, -1, *shape, pose);
+    }
+    return true;
+  }
+
+ private:
+  void Probe(const btCollisionObject& object, int child, const btCollisionShape& shape,
+             const btTransform& pose) {
+    const btVector3 centre = pose.invXform(centre_);
+    bool meets = false;
+    switch (shape.getShapeType()) {
+      case BOX_SHAPE_PROXYTYPE:
+        meets = BallMeetsBox(centre, radius_,
+                             static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+        break;
+      case SPHERE_SHAPE_PROXYTYPE:
+        meets =
+            BallMeetsBall(centre, radius_, static_cast<const btSphereShape&>(shape).getRadius());
+        break;
+      case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        meets = BallMeetsCapsule(centre, radius_, capsule.getUpAxis(), capsule.getHalfHeight(),
+                                 capsule.getRadius());
+        break;
+      }
+      case EMPTY_SHAPE_PROXYTYPE:
+        return;
+      default:
+        Contact(object);
+        return;
+    }
+    if (!meets) return;
+    if (const ColliderEntry* entry = simulation_.EntryAt(&object, child)) Add(entry->collider);
+  }
+
+  // Bullet's test of the probe against one object, for shapes without an exact answer here.
+  void Contact(const btCollisionObject& object) {
+    if (!probe_) {
+      sphere_.emplace(radius_);
+      probe_.emplace();
+      probe_->setCollisionShape(&*sphere_);
+      probe_->setWorldTransform(btTransform(btQuaternion::getIdentity(), centre_));
+    }
+    Overlaps overlaps(simulation_, *probe_, found_);
+    simulation_.world().contactPairTest(&*probe_, const_cast<btCollisionObject*>(&object),
+                                        overlaps);
+  }
+
+  void Add(Collider* collider) {
+    if (std::find(found_.begin(), found_.end(), collider) == found_.end())
+      found_.push_back(collider);
+  }
+
+  Simulation& simulation_;
+  btVector3 centre_;
+  btScalar radius_;
+  std::vector<Collider*>& found_;
+  std::optional<btSphereShape> sphere_;
+  std::optional<btCollisionObject> probe_;
+};
+
 }  // namespace
 
 Simulation* Physics::Running() {
@@ -122,47 +226,39 @@ Simulation* Physics::Running() {
   return world ? &world->simulation() : nullptr;
 }
 
-bool Physics::Cast(Vec3 origin, Vec3 direction, float maxDistance, std::vector<RaycastHit>* all,
-                   RaycastHit* nearest) {
+bool Physics::Cast(Vec3 origin, Vec3 direction, float maxDistance, const RayFilter* accept,
+                   RaySolids solids, std::vector<RaycastHit>* all, RaycastHit* nearest) {
   Simulation* simulation = Running();
   const float length = glm::length(direction);
   if (!simulation || length <= 0 || !(maxDistance > 0)) return false;
-  const Vec3 to = origin + direction * (std::min(maxDistance, kRayReach) / length);
-  const btVector3 from = ToBullet(origin), end = ToBullet(to);
-  RayCandidates candidates(from, end, CandidateBuffer());
-  simulation->world().getBroadphase()->rayTest(from, end, candidates);
-  // Nearest bounds first: once something is hit, whatever the ray enters beyond it cannot be
-  // nearer.
-  std::sort(candidates.found.begin(), candidates.found.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  SolidRay ray(*simulation, origin, to, all);
-  const btTransform fromPose(btQuaternion::getIdentity(), from),
-      toPose(btQuaternion::getIdentity(), end);
-  for (const auto& [enters, object] : candidates.found) {
-    if (!all && enters > ray.m_closestHitFraction) break;
-    btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
-                                    object->getWorldTransform(), ray);
-  }
-  if (nearest && ray.hasHit() && !all) *nearest = ray.nearest;
-  return ray.hasHit();
+  const btScalar reach = std::min(maxDistance, kRayReach);
+  const btVector3 from = ToBullet(origin), unit = ToBullet(direction / length);
+  RayRun ray(*simulation, from, unit, accept, all);
+  // The nearest hit among the still solids bounds the search among the moving ones.
+  btScalar left = reach;
+  const auto test = [&](const btCollisionObject* o, btScalar r) { return left = ray(o, r); };
+  simulation->StillSolids().Walk(from, unit, left, test);
+  simulation->MovedSolids().Walk(from, unit, left, test);
+  if (solids == RaySolids::All) simulation->Bodies().Walk(from, unit, left, test);
+  if (nearest && ray.found() && !all) *nearest = ray.nearest();
+  return ray.found();
 }
 
 bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit) {
-  return Cast(origin, direction, maxDistance, nullptr, hit);
+  return Cast(origin, direction, maxDistance, nullptr, RaySolids::All, nullptr, hit);
+}
+
+bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit,
+                      RayFilter accept, RaySolids solids) {
+  return Cast(origin, direction, maxDistance, &accept, solids, nullptr, hit);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance) {
   std::vector<RaycastHit> hits;
-  RaycastAll(origin, direction, maxDistance, hits);
-  return hits;
-}
-
-void Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
-                         std::vector<RaycastHit>& results) {
-  results.clear();
-  Cast(origin, direction, maxDistance, &results, nullptr);
-  std::sort(results.begin(), results.end(),
+  Cast(origin, direction, maxDistance, nullptr, RaySolids::All, &hits, nullptr);
+  std::sort(hits.begin(), hits.end(),
             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius) {
@@ -175,12 +271,9 @@ void Physics::OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& r
   results.clear();
   Simulation* simulation = Running();
   if (!simulation || !(radius >= 0)) return;
-  btSphereShape sphere(radius);
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(ToBullet(center, IdentityRotation()));
-  Overlaps overlaps(*simulation, probe, results);
-  simulation->world().contactTest(&probe, overlaps);
+  const btVector3 centre = ToBullet(center), reach(radius, radius, radius);
+  BallProbe probe(*simulation, centre, radius, results);
+  simulation->ProxiesWithin(centre - reach, centre + reach, probe);
 }
 
 }  // namespace outbreak

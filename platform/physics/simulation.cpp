@@ -100,6 +100,7 @@ void Simulation::Leave(PhysicsCollider& collider) {
 void Simulation::Place(ColliderEntry& e) {
   const PhysicsCollider& c = *e.collider;
   const ShapeFrame frame = c.WorldFrame();
+  e.poseVersion = c.transform().version();
   e.trigger = c.isTrigger;
   e.scale = frame.scale;
   e.key.clear();
@@ -134,11 +135,13 @@ void Simulation::Place(ColliderEntry& e) {
   // to notice what comes by.
   e.object->forceActivationState(group == kStaticSolid ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   world_.addCollisionObject(e.object.get(), group, MaskOf(group));
+  Changed(*e.object);
 }
 
 void Simulation::Unplace(ColliderEntry& e) {
   if (e.object) {
     WakeTouching(*e.object);
+    Changed(*e.object);
     world_.removeCollisionObject(e.object.get());
     e.object.reset();
   }
@@ -168,6 +171,67 @@ void Simulation::WakeTouching(const btCollisionObject& object) {
     if (other && !other->isStaticOrKinematicObject())
       const_cast<btCollisionObject*>(other)->activate(true);
   }
+}
+
+void Simulation::Changed(const btCollisionObject& object) {
+  const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  const int group = proxy ? proxy->m_collisionFilterGroup : 0;
+  if (group == kStaticSolid) stillChanged_ = true;
+  if (group == kStaticSolid || group == kStaticTrigger) settling_ = kSettleSteps;
+  if (group == kMovingSolid) movedChanged_ = true;
+}
+
+void Simulation::ProxiesWithin(const btVector3& min, const btVector3& max,
+                               btBroadphaseAabbCallback& callback) {
+  const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+  for (const btDbvt& set : broadphase_.m_sets) {
+    if (!set.m_root) continue;
+    walk_.clear();
+    walk_.push_back(set.m_root);
+    while (!walk_.empty()) {
+      const btDbvtNode* node = walk_.back();
+      walk_.pop_back();
+      if (!Intersect(node->volume, box)) continue;
+      if (node->isinternal()) {
+        walk_.push_back(node->childs[0]);
+        walk_.push_back(node->childs[1]);
+      } else {
+        callback.process(static_cast<const btBroadphaseProxy*>(node->data));
+      }
+    }
+  }
+}
+
+const RayTree& Simulation::StillSolids() {
+  if (!stillChanged_) return still_;
+  stillChanged_ = false;
+  treeScratch_.clear();
+  for (const auto& e : colliders_)
+    if (e->object && e->object->getBroadphaseHandle()->m_collisionFilterGroup == kStaticSolid)
+      treeScratch_.push_back(e->object.get());
+  still_.Build(treeScratch_);
+  return still_;
+}
+
+const RayTree& Simulation::MovedSolids() {
+  if (!movedChanged_) return moved_;
+  movedChanged_ = false;
+  treeScratch_.clear();
+  for (const auto& e : colliders_)
+    if (e->object && e->object->getBroadphaseHandle()->m_collisionFilterGroup == kMovingSolid)
+      treeScratch_.push_back(e->object.get());
+  moved_.Build(treeScratch_);
+  return moved_;
+}
+
+const RayTree& Simulation::Bodies() {
+  if (!bodiesChanged_) return bodyTree_;
+  bodiesChanged_ = false;
+  treeScratch_.clear();
+  for (const auto& b : bodies_)
+    if (!b->solids.empty() && b->body->getBroadphaseHandle()) treeScratch_.push_back(b->body.get());
+  bodyTree_.Build(treeScratch_);
+  return bodyTree_;
 }
 
 // ---- bodies ------------------------------------------------------------------------------
@@ -205,6 +269,7 @@ void Simulation::Leave(Rigidbody& rigidbody) {
   rigidbody.velocity_ = rigidbody.angularVelocity_ = Vec3(0.0f);
   rigidbody.moveTarget_.reset();
   WakeTouching(*b.body);
+  bodiesChanged_ = true;
   world_.removeRigidBody(b.body.get());
   b.body->setCollisionShape(&noShape_);
   b.compound.reset();
@@ -216,6 +281,7 @@ void Simulation::Leave(Rigidbody& rigidbody) {
 
 void Simulation::Configure(BodyEntry& b) {
   btRigidBody& body = *b.body;
+  bodiesChanged_ = true;
   if (body.getBroadphaseHandle()) {
     WakeTouching(body);
     world_.removeRigidBody(&body);

@@ -9,6 +9,7 @@
 
 #include "platform/engine/math.h"
 #include "platform/physics/contact_events.h"
+#include "platform/physics/ray_tree.h"
 
 namespace outbreak {
 
@@ -41,6 +42,9 @@ struct ColliderEntry {
   // Where it was placed: in the world when standalone, relative to the body when a child.
   Vec3 position{0.0f};
   Quat rotation = IdentityRotation();
+  // The version of its object's world pose when placed or last synced: while it stands, the
+  // collider has not moved.
+  uint64_t poseVersion = 0;
 };
 
 struct BodyEntry {
@@ -83,6 +87,17 @@ class Simulation {
   // The collider behind a Bullet object; `child` picks a body's compound child.
   ColliderEntry* EntryAt(const btCollisionObject* object, int child) const;
 
+  // What rays walk: the solids that stand still (rebuilt when one joins or leaves, as after a
+  // level loads), those without a body that game code has moved, and the bodies (both rebuilt
+  // after a step or a change).
+  // Calls `callback` for every object whose bounds meet the box: the broadphase's own query,
+  // walked with a stack kept from one query to the next instead of one allocated per query.
+  void ProxiesWithin(const btVector3& min, const btVector3& max,
+                     btBroadphaseAabbCallback& callback);
+  const RayTree& StillSolids();
+  const RayTree& MovedSolids();
+  const RayTree& Bodies();
+
  private:
   BodyEntry* NearestBody(const PhysicsCollider& collider) const;
   void Place(ColliderEntry& entry);
@@ -95,6 +110,8 @@ class Simulation {
   void WriteBack(BodyEntry& body);
   void GatherContacts();
   ContactSide SideOf(const ColliderEntry& entry) const;
+  // Notes that a tree no longer holds what the world does.
+  void Changed(const btCollisionObject& object);
 
   btDefaultCollisionConfiguration configuration_;
   btCollisionDispatcher dispatcher_{&configuration_};
@@ -107,6 +124,14 @@ class Simulation {
   uint32_t lastId_ = 0;
   std::vector<float> scratchKey_;
   ContactEvents events_;
+  // Steps until the broadphase has moved new statics into its tree of resting objects, one by
+  // one; then that tree is rebuilt in one go, as after a level loads. 0: nothing to rebuild.
+  static constexpr int kSettleSteps = btDbvtBroadphase::STAGECOUNT + 1;
+  int settling_ = 0;
+  RayTree still_, moved_, bodyTree_;
+  bool stillChanged_ = true, movedChanged_ = true, bodiesChanged_ = true;
+  std::vector<const btCollisionObject*> treeScratch_;
+  std::vector<const btDbvtNode*> walk_;
 };
 
 }  // namespace outbreak

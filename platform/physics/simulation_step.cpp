@@ -24,6 +24,9 @@ void Simulation::Step(float seconds) {
   for (auto& b : bodies_) SyncBody(*b);
   for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
   world_.stepSimulation(seconds, 0, seconds);
+  // Whatever moves has new bounds.
+  movedChanged_ = bodiesChanged_ = true;
+  if (settling_ > 0 && --settling_ == 0) broadphase_.optimize();
   for (auto& b : bodies_) WriteBack(*b);
   GatherContacts();
 }
@@ -57,10 +60,18 @@ void Simulation::SyncBody(BodyEntry& b) {
 
 void Simulation::SyncCollider(ColliderEntry& e) {
   const PhysicsCollider& c = *e.collider;
-  const ShapeFrame frame = c.WorldFrame();
   scratchKey_.clear();
   c.ShapeKey(scratchKey_);
-  if (c.isTrigger != e.trigger || frame.scale != e.scale || scratchKey_ != e.key) {
+  if (c.isTrigger != e.trigger || scratchKey_ != e.key) {
+    Reseat(e, e.body);
+    return;
+  }
+  // Its pose and scale come from its object's chain; while that stands, there is nothing to do.
+  const uint64_t version = c.transform().version();
+  if (version == e.poseVersion) return;
+  e.poseVersion = version;
+  const ShapeFrame frame = c.WorldFrame();
+  if (frame.scale != e.scale) {
     Reseat(e, e.body);
     return;
   }

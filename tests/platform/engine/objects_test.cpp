@@ -110,6 +110,27 @@ TEST_F(ObjectsTest, ReferencesReadEmptyOnceRemovalHappensAtTheEndOfTheFrame) {
   EXPECT_EQ(engine.FindPath("/crate"), nullptr);
 }
 
+// Answers are kept between look-ups; every change to the list of components shows at once.
+TEST_F(ObjectsTest, ComponentLookUpsFollowComponentsJoiningAndGoing) {
+  SceneObject& crate = engine.CreateObject("crate");
+  EXPECT_EQ(crate.GetComponent<Target>(), nullptr);
+  EXPECT_EQ(crate.GetComponent<Component>(), nullptr);
+  Target& first = crate.AddComponent<Target>();
+  EXPECT_EQ(crate.GetComponent<Target>(), &first) << "joined after a look-up found none";
+  EXPECT_EQ(crate.GetComponent<Component>(), &first) << "found through its base class too";
+  Target& second = crate.AddComponent<Target>();
+  engine.Remove(first);
+  EXPECT_EQ(crate.GetComponent<Target>(), &first) << "removal waits for the end of the frame";
+  engine.Frame(0.02f);
+  EXPECT_EQ(crate.GetComponent<Target>(), &second);
+  SceneObject& copy = engine.Copy(crate, Vec3(0.0f), IdentityRotation());
+  ASSERT_NE(copy.GetComponent<Target>(), nullptr);
+  EXPECT_NE(copy.GetComponent<Target>(), &second) << "a copy answers with its own";
+  engine.Remove(second);
+  engine.Frame(0.02f);
+  EXPECT_EQ(crate.GetComponent<Target>(), nullptr);
+}
+
 TEST_F(ObjectsTest, FindingByTagAndTypeSeesActiveObjectsOnly) {
   SceneObject& a = engine.CreateObject("a");
   SceneObject& b = engine.CreateObject("b", &a);

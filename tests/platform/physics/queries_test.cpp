@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -62,6 +63,119 @@ TEST_F(QueriesTest, RayHitsTheNearestSolidAndPassesThroughTriggers) {
   EXPECT_EQ(all[0].collider->object().name, "Near");
   EXPECT_EQ(all[1].collider->object().name, "Far");
   EXPECT_NEAR(all[1].distance, 9.0f, 1e-3f);
+}
+
+TEST_F(QueriesTest, RayMeetsBallsCapsulesTurnedBoxesAndHullsOnTheirSurface) {
+  Ball("Ball", Vec3(5, 0, 0), 1);
+  Shape<CapsuleCollider>("Post", Vec3(5, 0, 10), false, [](CapsuleCollider& c) {
+    c.radius = 0.5f;
+    c.height = 3;
+  });
+  Shape<CapsuleCollider>("Log", Vec3(5, 0, 20), false, [](CapsuleCollider& c) {
+    c.radius = 0.5f;
+    c.height = 3;
+    c.direction = 2;
+  });
+  BoxCollider& crate = Box("Crate", Vec3(5, 0, 30), Vec3(2.0f));
+  crate.transform().SetRotation(glm::angleAxis(glm::radians(30.0f), Vec3(0, 1, 0)));
+  Steps(1);  // the crate counts as moved from here on, and is found all the same
+  SceneObject& rock = engine.CreateObject("Rock");
+  rock.SetActive(false);
+  rock.transform.localPosition = Vec3(5, 0, 40);
+  rock.AddComponent<MeshCollider>().vertices = {Vec3(-1, -1, -1), Vec3(-1, -1, 1), Vec3(-1, 1, -1),
+                                                Vec3(-1, 1, 1), Vec3(1, 0, 0)};
+  rock.SetActive(true);
+
+  const float cos30 = std::cos(glm::radians(30.0f));
+  const Vec3 crateFace = crate.transform().rotation() * Vec3(-1, 0, 0);
+  struct Case {
+    const char* label;
+    Vec3 origin, direction;
+    const char* expected;  // nullptr: a miss
+    float distance;
+    Vec3 normal;
+  };
+  const Case cases[] = {
+      {"ball, head on", Vec3(0, 0, 0), Vec3(1, 0, 0), "Ball", 4, Vec3(-1, 0, 0)},
+      {"ball, off centre", Vec3(0, 0.6f, 0), Vec3(1, 0, 0), "Ball", 4.2f, Vec3(-0.8f, 0.6f, 0)},
+      {"ball, passing over", Vec3(0, 1.01f, 0), Vec3(1, 0, 0), nullptr, 0, Vec3(0.0f)},
+      {"from inside the ball", Vec3(5, 0, 0), Vec3(1, 0, 0), nullptr, 0, Vec3(0.0f)},
+      {"capsule side", Vec3(0, 0, 10), Vec3(1, 0, 0), "Post", 4.5f, Vec3(-1, 0, 0)},
+      {"capsule, down onto its cap", Vec3(5, 5, 10), Vec3(0, -1, 0), "Post", 3.5f, Vec3(0, 1, 0)},
+      {"capsule cap, from the side", Vec3(0, 1.3f, 10), Vec3(1, 0, 0), "Post", 4.6f,
+       Vec3(-0.8f, 0.6f, 0)},
+      {"capsule, over its cap", Vec3(0, 1.51f, 10), Vec3(1, 0, 0), nullptr, 0, Vec3(0.0f)},
+      {"capsule along Z, end on", Vec3(5, 0, 25), Vec3(0, 0, -1), "Log", 3.5f, Vec3(0, 0, 1)},
+      {"turned box", Vec3(0, 0, 30), Vec3(1, 0, 0), "Crate", 5 - 1 / cos30, crateFace},
+      {"hull", Vec3(0, 0, 40), Vec3(1, 0, 0), "Rock", 4, Vec3(-1, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    RaycastHit hit;
+    const bool found = Physics::Raycast(c.origin, c.direction, 100, &hit);
+    ASSERT_EQ(found, c.expected != nullptr);
+    if (!found) continue;
+    EXPECT_EQ(hit.collider->object().name, c.expected);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    EXPECT_NEAR(glm::distance(hit.point, c.origin + c.direction * c.distance), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(hit.normal, c.normal), 0, 1e-4f);
+  }
+}
+
+TEST_F(QueriesTest, AFilteredRayPassesWhatItTurnsDownAndFindsTheNearestItTakes) {
+  Box("Glass", Vec3(3, 1, 0));
+  Box("Wall", Vec3(6, 1, 0));
+  const auto wallsOnly = [](const RaycastHit& hit) {
+    return hit.collider->object().name == "Wall";
+  };
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vec3(0, 1, 0), Vec3(1, 0, 0), 100, &hit, wallsOnly));
+  EXPECT_EQ(hit.collider->object().name, "Wall");
+  EXPECT_NEAR(hit.distance, 5.5f, 1e-4f);
+  EXPECT_FALSE(Physics::Raycast(Vec3(0, 1, 0), Vec3(1, 0, 0), 5, &hit, wallsOnly))
+      << "what it turns down does not count, even within reach";
+  EXPECT_FALSE(Physics::Raycast(Vec3(0, 1, 0), Vec3(1, 0, 0), 100, nullptr,
+                                [](const RaycastHit&) { return false; }));
+
+  // A crowd in front of the glass: looked through when the ray leaves bodies out.
+  SceneObject& walker = engine.CreateObject("Walker");
+  walker.transform.localPosition = Vec3(1.5f, 1, 0);
+  walker.AddComponent<Rigidbody>().isKinematic = true;
+  Box("Walker body", Vec3(0.0f), Vec3(0.5f), false, &walker);
+  const auto anything = [](const RaycastHit&) { return true; };
+  ASSERT_TRUE(Physics::Raycast(Vec3(0, 1, 0), Vec3(1, 0, 0), 100, &hit, anything));
+  EXPECT_EQ(hit.collider->object().name, "Walker body");
+  ASSERT_TRUE(Physics::Raycast(Vec3(0, 1, 0), Vec3(1, 0, 0), 100, &hit, anything,
+                               RaySolids::WithoutBodies));
+  EXPECT_EQ(hit.collider->object().name, "Glass");
+}
+
+TEST_F(QueriesTest, RaysSeeCollidersThatJoinOrLeaveBetweenTwoRays) {
+  const Vec3 from(0, 1, 0), along(1, 0, 0);
+  RaycastHit hit;
+  BoxCollider& near = Box("Near", Vec3(3, 1, 0));
+  Box("Far", Vec3(9, 1, 0));
+  ASSERT_TRUE(Physics::Raycast(from, along, 100, &hit));
+  EXPECT_EQ(hit.collider, &near);
+  Box("Nearer", Vec3(2, 1, 0));
+  ASSERT_TRUE(Physics::Raycast(from, along, 100, &hit));
+  EXPECT_EQ(hit.collider->object().name, "Nearer") << "joined since the last ray";
+  engine.FindPath("/Nearer")->SetActive(false);
+  near.SetEnabled(false);
+  ASSERT_TRUE(Physics::Raycast(from, along, 100, &hit));
+  EXPECT_EQ(hit.collider->object().name, "Far");
+
+  SceneObject& mover = engine.CreateObject("Mover");
+  mover.AddComponent<Rigidbody>().isKinematic = true;
+  Box("Mover body", Vec3(0.0f), Vec3(1.0f), false, &mover);
+  mover.transform.localPosition = Vec3(5, 1, 0);
+  Steps(1);
+  ASSERT_TRUE(Physics::Raycast(from, along, 100, &hit));
+  EXPECT_EQ(hit.collider->object().name, "Mover body");
+  mover.transform.localPosition = Vec3(5, 10, 0);
+  Steps(1);
+  ASSERT_TRUE(Physics::Raycast(from, along, 100, &hit));
+  EXPECT_EQ(hit.collider->object().name, "Far") << "the body has moved out of the way";
 }
 
 TEST_F(QueriesTest, OverlapSphereFindsEveryColliderReachingIntoItTriggersIncluded) {
