@@ -9,9 +9,15 @@
 
 #include <stb_image.h>
 
+#include <SDL2/SDL.h>
+
+#include "app/client/client_run.h"
 #include "app/client/game_client.h"
 #include "app/client/tone_audio.h"
 #include "app/headless/script_runner.h"
+#include "platform/effects/highlighter_controller.h"
+#include "platform/kit/camera.h"
+#include "platform/physics/box_collider.h"
 #include "platform/ui/image.h"
 #include "platform/engine/launch.h"
 #include "platform/engine/scene_file.h"
@@ -99,6 +105,79 @@ TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   for (int y = 0; y < 300; y += 4)
     for (int x = 0; x < 300; x += 4) changed += std::memcmp(overlay.At(x, y), level.At(x, y), 3) != 0;
   EXPECT_GT(changed, 1000) << "the overlay does not show";
+}
+
+// A box in front of the camera, outlined in pure green: the outline rings the box on screen and
+// leaves the box's own face in its material's colour.
+TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
+  MaterialTable looks;
+  GameClient client(looks, KeyBindings{});
+  std::string error;
+  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
+  Launch launch;
+  SceneObject& eye = launch.engine().CreateObject("Eye");
+  eye.tag = "MainCamera";
+  eye.AddComponent<Camera>();
+  SceneObject& box = launch.engine().CreateObject("Box");
+  box.transform.localPosition = Vec3(0, 0, 6);
+  box.AddComponent<BoxCollider>();
+  auto& outline = box.AddComponent<HighlighterController>();
+  outline.width = 6;
+  client.Attach(launch.engine());
+  launch.Frames(1);
+  outline.ConstantOnImmediate(Color{0, 1, 0, 1});
+  ASSERT_TRUE(client.Screenshot("outline.png", &error)) << error;
+  client.Detach();
+
+  Picture shot;
+  ASSERT_TRUE(shot.Load("outline.png"));
+  auto green = [&](int x, int y) {
+    const uint8_t* p = shot.At(x, y);
+    return p[0] < 20 && p[1] > 235 && p[2] < 20;
+  };
+  const int cx = shot.width / 2, cy = shot.height / 2;
+  EXPECT_FALSE(green(cx, cy)) << "the box itself";
+  // Out from the centre along the row: the box, then a band of green a few pixels wide, then sky.
+  int first = -1, last = -1;
+  for (int x = cx; x < shot.width; ++x)
+    if (green(x, cy)) {
+      if (first < 0) first = x;
+      last = x;
+    }
+  ASSERT_GE(first, 0) << "no outline on the row through the box";
+  EXPECT_GE(last - first + 1, 3);
+  EXPECT_LE(last - first + 1, 10);
+  EXPECT_FALSE(green(std::min(last + 3, shot.width - 1), cy));
+}
+
+// The window closed while a script runs: the run ends with the reason and a failure, rather than
+// running on unseen.
+TEST(WindowTest, ClosingTheWindowDuringAScriptEndsTheRun) {
+  const std::filesystem::path script = "long_wait.scn";
+  std::ofstream(script) << "scene Arena\nseconds 600\n";
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS), 0) << SDL_GetError();
+  const SDL_TimerID timer = SDL_AddTimer(
+      1500,
+      [](Uint32, void*) -> Uint32 {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        return 0;
+      },
+      nullptr);
+  WindowRun run;
+  run.script = script;
+  run.assets = kAssets;
+  std::stringstream out, err;
+  std::string noWindow;
+  const std::optional<int> code = RunWindow(run, out, err, &noWindow);
+  SDL_RemoveTimer(timer);
+  SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
+  ASSERT_TRUE(code) << "no window: " << noWindow;
+  EXPECT_EQ(*code, kScriptFailed);
+  EXPECT_NE(err.str().find("long_wait.scn:2: the window was closed while the script ran"),
+            std::string::npos)
+      << err.str();
 }
 
 // Sound goes to SDL's silent driver in the test run: what is sounding follows the sources.
