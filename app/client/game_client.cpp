@@ -155,7 +155,8 @@ void GameClient::DrawFrame() {
   flashes_.Gather(engine_->time().unscaledTime, worldList_);
   const CameraView view = ShakenView(
       ViewFrom(ActiveCamera(*engine_), static_cast<float>(w) / static_cast<float>(std::max(h, 1))));
-  drawCalls_ += world_.Draw(worldList_, view, drawing.height, quality_.haze);
+  // An outline's width is in pixels of the screen, whatever the size of the picture.
+  drawCalls_ += world_.Draw(worldList_, view, h, quality_.haze);
   picture_.End();
   // The interface stays at the window's own size: sharp text, and presses land where they show.
   GatherInterface(*engine_, looks_, w, h, ui_, controls_.editing(), &controls_.editText());

@@ -155,13 +155,13 @@ int WorldRenderer::DrawPass(const Lists& lists) {
 }
 
 int WorldRenderer::DrawOutlines(const std::vector<OutlineInstance>& outlines,
-                               const CameraView& view, int pictureHeight) {
+                               const CameraView& view, int screenHeight) {
   if (outlines.empty()) return 0;
   for (auto& l : outlineMask_) l.clear();
   for (auto& l : outlineGrown_) l.clear();
   // A pixel at a depth d spans 2 d tan(fov / 2) / height metres; the projection holds
   // 1 / tan(fov / 2).
-  const float pixelsPerMetreAtOne = view.projection[1][1] * static_cast<float>(pictureHeight) * 0.5f;
+  const float pixelsPerMetreAtOne = view.projection[1][1] * static_cast<float>(screenHeight) * 0.5f;
   for (const OutlineInstance& o : outlines) {
     const size_t p = static_cast<size_t>(o.primitive);
     outlineMask_[p].push_back({o.model, {}});
@@ -196,7 +196,7 @@ int WorldRenderer::DrawOutlines(const std::vector<OutlineInstance>& outlines,
   return calls;
 }
 
-int WorldRenderer::Draw(const WorldList& list, const CameraView& view, int pictureHeight, bool haze) {
+int WorldRenderer::Draw(const WorldList& list, const CameraView& view, int screenHeight, bool haze) {
   if (!program_.id()) return 0;
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -208,7 +208,7 @@ int WorldRenderer::Draw(const WorldList& list, const CameraView& view, int pictu
   glUniform1i(unlit_, 0);
   glDisable(GL_BLEND);
   int calls = DrawPass(list.solid) + DrawHulls(list.hulls);
-  calls += DrawOutlines(list.outlines, view, pictureHeight);
+  calls += DrawOutlines(list.outlines, view, screenHeight);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

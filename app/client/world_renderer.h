@@ -21,9 +21,10 @@ class WorldRenderer {
   bool Init();
   // Rebuilds the round primitives with this many segments when they differ from the last.
   void SetDetail(int around, int rings);
-  // Draws into the bound framebuffer, `pictureHeight` pixels high (what an outline's width is
-  // measured in); `haze` adds the distance haze and the sky's fill light. The draw calls issued.
-  int Draw(const WorldList& list, const CameraView& view, int pictureHeight, bool haze);
+  // Draws into the bound framebuffer; an outline's width counts pixels of a screen
+  // `screenHeight` high; `haze` adds the distance haze and the sky's fill light. The draw calls
+  // issued.
+  int Draw(const WorldList& list, const CameraView& view, int screenHeight, bool haze);
 
  private:
   struct Mesh {
@@ -34,7 +35,7 @@ class WorldRenderer {
   int DrawPass(const Lists& lists);
   // The outlined objects into the stencil, then their grown copies around them.
   int DrawOutlines(const std::vector<OutlineInstance>& outlines, const CameraView& view,
-                   int pictureHeight);
+                   int screenHeight);
   // Every hull of the list in one draw, placed on the CPU.
   int DrawHulls(const std::vector<HullPiece>& hulls);
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
 #include <stb_image.h>
 
 #include <SDL2/SDL.h>
@@ -15,9 +16,11 @@
 #include "app/client/game_client.h"
 #include "app/client/tone_audio.h"
 #include "app/headless/script_runner.h"
+#include "levelplay/enemy_display_manager.h"
 #include "platform/effects/highlighter_controller.h"
 #include "platform/kit/camera.h"
 #include "platform/physics/box_collider.h"
+#include "platform/services/screen_settings.h"
 #include "platform/ui/image.h"
 #include "platform/engine/launch.h"
 #include "platform/engine/scene_file.h"
@@ -107,6 +110,69 @@ TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   EXPECT_GT(changed, 1000) << "the overlay does not show";
 }
 
+// The arena with the level's HUD laid over it, as a scene of its own.
+void AddArenaWithHud() {
+  SceneRegistry::Add("ArenaWithHud", [](std::string_view, Engine& engine, SceneObject& stage,
+                                         std::string* error) {
+    std::ifstream in(kAssets / "scenes" / "Arena.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::ordered_json scene = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    if (scene.is_discarded()) return *error = "Arena.json does not parse", false;
+    scene["objects"].push_back({{"template", "LevelPlay"}});
+    std::vector<AssetProblem> problems;
+    if (SceneFiles::BuildFromText(scene.dump(), "ArenaWithHud", kAssets / "templates", engine,
+                                  stage, problems))
+      return true;
+    *error = problems.empty() ? "does not load" : problems[0].ToString();
+    return false;
+  });
+}
+
+// Zombies in view carry their health bars over their heads where the interface draws them: the
+// HUD's placement (the screen point over the character) is where the window lays the bar out.
+TEST(WindowTest, EnemyBarsHangOverTheirZombiesOnScreen) {
+  MaterialTable looks;
+  std::string error;
+  ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
+  GameClient client(looks, KeyBindings{});
+  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
+  SceneFiles::Install(kAssets);
+  AddArenaWithHud();
+  Launch launch;
+  PhysicsWorld physics;
+  launch.engine().SetPhysics(&physics);
+  NavWorld navigation;
+  client.Attach(launch.engine());
+  launch.engine().LoadScene("ArenaWithHud");
+  launch.Frames(90);
+  ASSERT_TRUE(client.Screenshot("arena_markers.png", &error)) << error;
+  client.Detach();
+
+  Engine& engine = launch.engine();
+  const auto* markers = engine.FindComponent<EnemyDisplayManager>();
+  ASSERT_TRUE(markers);
+  const SceneObject* rig = engine.FindWithTag("MainCamera");
+  ASSERT_TRUE(rig);
+  const Camera* camera = rig->GetComponentInChildren<Camera>();
+  ASSERT_TRUE(camera);
+  const float W = static_cast<float>(Camera::ScreenWidth()), H = static_cast<float>(Camera::ScreenHeight());
+  EXPECT_EQ(W, Window::kDefaultWidth);
+  int bars = 0;
+  for (const Actor* actor : Actor::Living()) {
+    const SceneObject* bar = markers->BarOf(actor->object());
+    if (!bar) continue;
+    ScreenRect drawn;
+    ASSERT_TRUE(client.ui().RectOf(*bar, &drawn)) << actor->object().name;
+    const Vec3 feet = camera->WorldToScreenPoint(actor->object().transform.position());
+    // The window counts rows from the top, the camera from the bottom.
+    EXPECT_NEAR(drawn.x + drawn.w / 2, feet.x + markers->Offset.x * H, 1.5f) << actor->object().name;
+    EXPECT_NEAR(drawn.y + drawn.h / 2, H - (feet.y + markers->Offset.y * H), 1.5f) << actor->object().name;
+    ++bars;
+  }
+  EXPECT_GT(bars, 0) << "no zombie in view";
+}
+
 // A box in front of the camera, outlined in pure green: the outline rings the box on screen and
 // leaves the box's own face in its material's colour.
 TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
@@ -127,27 +193,36 @@ TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
   launch.Frames(1);
   outline.ConstantOnImmediate(Color{0, 1, 0, 1});
   ASSERT_TRUE(client.Screenshot("outline.png", &error)) << error;
+  // The lowest quality drawn at half the window's height still fills the window, outline and all.
+  ScreenSettings::SetQualityLevel(ScreenSettings::kLowestQuality, true);
+  ScreenSettings::SetResolution(Window::kDefaultHeight / 2);
+  ASSERT_TRUE(client.Screenshot("outline_low.png", &error)) << error;
   client.Detach();
 
-  Picture shot;
-  ASSERT_TRUE(shot.Load("outline.png"));
-  auto green = [&](int x, int y) {
-    const uint8_t* p = shot.At(x, y);
-    return p[0] < 20 && p[1] > 235 && p[2] < 20;
-  };
-  const int cx = shot.width / 2, cy = shot.height / 2;
-  EXPECT_FALSE(green(cx, cy)) << "the box itself";
-  // Out from the centre along the row: the box, then a band of green a few pixels wide, then sky.
-  int first = -1, last = -1;
-  for (int x = cx; x < shot.width; ++x)
-    if (green(x, cy)) {
-      if (first < 0) first = x;
-      last = x;
-    }
-  ASSERT_GE(first, 0) << "no outline on the row through the box";
-  EXPECT_GE(last - first + 1, 3);
-  EXPECT_LE(last - first + 1, 10);
-  EXPECT_FALSE(green(std::min(last + 3, shot.width - 1), cy));
+  for (const char* file : {"outline.png", "outline_low.png"}) {
+    SCOPED_TRACE(file);
+    Picture shot;
+    ASSERT_TRUE(shot.Load(file));
+    ASSERT_EQ(shot.width, Window::kDefaultWidth);
+    auto green = [&](int x, int y) {
+      const uint8_t* p = shot.At(x, y);
+      return p[0] < 20 && p[1] > 235 && p[2] < 20;
+    };
+    const int cx = shot.width / 2, cy = shot.height / 2;
+    EXPECT_FALSE(green(cx, cy)) << "the box itself";
+    // Out from the centre along the row: the box, then a band of green a few pixels wide, then sky.
+    int first = -1, last = -1;
+    for (int x = cx; x < shot.width; ++x)
+      if (green(x, cy)) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    ASSERT_GE(first, 0) << "no outline on the row through the box";
+    EXPECT_GT(first, cx + 40) << "the box lies between the centre and its outline";
+    EXPECT_GE(last - first + 1, 3);
+    EXPECT_LE(last - first + 1, 10);
+    EXPECT_FALSE(green(std::min(last + 3, shot.width - 1), cy));
+  }
 }
 
 // The window closed while a script runs: the run ends with the reason and a failure, rather than
