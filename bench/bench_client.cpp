@@ -126,7 +126,7 @@ std::unique_ptr<GameClient> OpenClient(benchmark::State& state, Fight& fight) {
   return client;
 }
 
-// At the settings' lowest and highest quality levels.
+// At each of the settings' quality levels.
 void BM_DrawFrame(benchmark::State& state) {
   Fight fight;
   ScreenSettings::SetQualityLevel(static_cast<int>(state.range(0)), true);
@@ -140,8 +140,7 @@ void BM_DrawFrame(benchmark::State& state) {
   client->Detach();
 }
 BENCHMARK(BM_DrawFrame)
-    ->Arg(ScreenSettings::kLowestQuality)
-    ->Arg(ScreenSettings::kHighestQuality)
+    ->DenseRange(ScreenSettings::kLowestQuality, ScreenSettings::kHighestQuality)
     ->Unit(benchmark::kMillisecond);
 
 void BM_WindowFrame(benchmark::State& state) {
