@@ -38,6 +38,11 @@ void CustomGrenade::Explode() {
     camera->Shake(ShakeIntensity, ShakeDuration);
   exploded_ = true;
   if (Explosion) engine().Copy(*Explosion, centre, IdentityRotation()).SetActive(true);
+  // The blast itself, heard by whoever watches hits (the window flashes it), struck or not.
+  Hit blast;
+  blast.Position = centre;
+  blast.Type = HitType::Explosion;
+  SendHit(blast);
 
   std::vector<Collider*>& near = BlastBuffer();
   Physics::OverlapSphere(centre, ExplosionRadius, near);

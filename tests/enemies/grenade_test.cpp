@@ -94,7 +94,10 @@ TEST_F(GrenadeTest, OnContactItShakesTheCameraLeavesItsEffectAndHurtsByDistance)
   grenade.Explosion = Ref<SceneObject>(&effect);
   Frames(1);
   std::vector<std::string> watched;  // what a watcher of hits (the window's flashes) hears
-  WatchHits([&](const Hit& hit) { watched.push_back(hit.Target->name); });
+  WatchHits([&](const Hit& hit) {
+    EXPECT_EQ(hit.Type, HitType::Explosion);
+    watched.push_back(hit.Target ? hit.Target->name : "blast at " + std::to_string(hit.Position.y));
+  });
   Collision contact;
   grenade.OnCollisionEnter(contact);
   grenade.OnCollisionEnter(contact);  // one blast only
@@ -110,7 +113,8 @@ TEST_F(GrenadeTest, OnContactItShakesTheCameraLeavesItsEffectAndHurtsByDistance)
   EXPECT_FLOAT_EQ(cHits.hits[0].Damage, 150);
   WatchHits({});
   std::sort(watched.begin(), watched.end());
-  EXPECT_EQ(watched, (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(watched, (std::vector<std::string>{"A", "C", "blast at 0.000000"}))
+      << "the blast at its centre, then what it struck";
   Ref<SceneObject> thrown(&g);
   Frames(1);
   EXPECT_FALSE(thrown);
