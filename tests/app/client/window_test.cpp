@@ -20,6 +20,7 @@
 #include "platform/effects/highlighter_controller.h"
 #include "platform/kit/camera.h"
 #include "platform/physics/box_collider.h"
+#include "platform/services/application.h"
 #include "platform/services/screen_settings.h"
 #include "platform/ui/image.h"
 #include "platform/engine/launch.h"
@@ -253,6 +254,20 @@ TEST(WindowTest, ClosingTheWindowDuringAScriptEndsTheRun) {
   EXPECT_NE(err.str().find("long_wait.scn:2: the window was closed while the script ran"),
             std::string::npos)
       << err.str();
+}
+
+// The game asking to quit (the menu's quit button) ends the player's loop after its frame.
+TEST(WindowTest, AQuitRequestEndsThePlayersLoop) {
+  GameClient client(MaterialTable{}, KeyBindings{});
+  std::string error;
+  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
+  Launch launch;
+  client.Attach(launch.engine());
+  const int64_t before = launch.engine().time().frame;
+  Application::Quit();
+  client.Play();  // returns, rather than waiting for the window to close
+  client.Detach();
+  EXPECT_EQ(launch.engine().time().frame, before);
 }
 
 // Sound goes to SDL's silent driver in the test run: what is sounding follows the sources.
