@@ -61,8 +61,11 @@ void GameClient::Attach(Engine& engine) {
   engine.onDraw = [this] { OnDraw(); };
   WatchHits([this](const Hit& hit) { flashes_.Add(hit, engine_->time().unscaledTime); });
   if (audioOpen_) AudioOutput::Install(&audio_);
-  // A desktop has no motor to buzz: the picture shakes instead.
-  Vibration::SetHandler([this] { shakeStart_ = Seconds(); });
+  // A desktop has no motor to buzz: the picture shakes instead, and a plugged pad buzzes.
+  Vibration::SetHandler([this] {
+    shakeStart_ = Seconds();
+    controls_.Rumble(static_cast<int>(kShakeSeconds * 1000));
+  });
 }
 
 void GameClient::Detach() {
