@@ -4,10 +4,10 @@
 namespace outbreak {
 
 struct DrawQuality {
-  int around = 12;    // segments round a ball or a cylinder
-  int rings = 6;      // a ball's bands from pole to pole
-  bool haze = true;   // distance haze and the sky's fill light
-  int samples = 0;    // multisampling of the world's picture (0: none)
+  int around = 12;   // segments round a ball or a cylinder
+  int rings = 6;     // a ball's bands from pole to pole
+  bool haze = true;  // distance haze and the sky's fill light
+  int samples = 0;   // multisampling of the world's picture (0: none)
 
   friend bool operator==(const DrawQuality&, const DrawQuality&) = default;
 };

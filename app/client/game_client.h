@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/client/camera_view.h"
 #include "app/client/desktop_controls.h"
 #include "app/client/hit_flashes.h"
 #include "app/client/materials.h"
-#include "app/client/camera_view.h"
 #include "app/client/render_target.h"
 #include "app/client/tone_audio.h"
 #include "app/client/ui_list.h"

@@ -33,8 +33,10 @@ std::vector<Vec3> Box() {
 }
 
 Vec3 OnBall(int ring, int step, int around, int rings) {
-  const float lat = std::numbers::pi_v<float> * (static_cast<float>(ring) / static_cast<float>(rings) - 0.5f);
-  const float lon = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / static_cast<float>(around);
+  const float lat =
+      std::numbers::pi_v<float> * (static_cast<float>(ring) / static_cast<float>(rings) - 0.5f);
+  const float lon =
+      2 * std::numbers::pi_v<float> * static_cast<float>(step) / static_cast<float>(around);
   return 0.5f * Vec3(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon));
 }
 
@@ -42,14 +44,16 @@ std::vector<Vec3> Sphere(int around, int rings) {
   std::vector<Vec3> v;
   auto at = [&](int r, int s) { return OnBall(r, s, around, rings); };
   for (int r = 0; r < rings; ++r)
-    for (int s = 0; s < around; ++s) Quad(v, at(r, s), at(r + 1, s), at(r + 1, s + 1), at(r, s + 1));
+    for (int s = 0; s < around; ++s)
+      Quad(v, at(r, s), at(r + 1, s), at(r + 1, s + 1), at(r, s + 1));
   return v;
 }
 
 std::vector<Vec3> Cylinder(int around) {
   std::vector<Vec3> v;
   auto rim = [around](int step, float y) {
-    const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / static_cast<float>(around);
+    const float a =
+        2 * std::numbers::pi_v<float> * static_cast<float>(step) / static_cast<float>(around);
     return Vec3(0.5f * std::cos(a), y, 0.5f * std::sin(a));
   };
   for (int s = 0; s < around; ++s) {
@@ -67,8 +71,10 @@ std::vector<Vec3> PrimitiveTriangles(Primitive primitive, int around, int rings)
   rings = std::max(rings, kFewestSegments);
   switch (primitive) {
     case Primitive::Box: return Box();
-    case Primitive::Sphere: return Sphere(around, rings);
-    case Primitive::Cylinder: return Cylinder(around);
+    case Primitive::Sphere:
+      return Sphere(around, rings);
+    case Primitive::Cylinder:
+      return Cylinder(around);
   }
   return {};
 }

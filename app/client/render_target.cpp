@@ -60,7 +60,8 @@ void RenderTarget::Begin(PixelSize drawing, int samples, PixelSize window, const
   glGetIntegerv(GL_MAX_SAMPLES, &most);
   samples = std::clamp(samples, 0, static_cast<int>(most));
   offscreen_ = drawing != window || samples > 0;
-  if (offscreen_ && (!drawFbo_ || drawing != drawing_ || samples != samples_)) Build(drawing, samples);
+  if (offscreen_ && (!drawFbo_ || drawing != drawing_ || samples != samples_))
+    Build(drawing, samples);
   offscreen_ = offscreen_ && drawFbo_;
   const PixelSize used = offscreen_ ? drawing : window;
   glBindFramebuffer(GL_FRAMEBUFFER, offscreen_ ? drawFbo_ : 0);

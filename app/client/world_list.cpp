@@ -7,8 +7,8 @@
 
 #include "app/client/hull_mesh.h"
 #include "app/client/materials.h"
-#include "platform/engine/engine.h"
 #include "platform/effects/highlighter_controller.h"
+#include "platform/engine/engine.h"
 #include "platform/kit/model.h"
 #include "platform/kit/renderer.h"
 #include "platform/physics/box_collider.h"

@@ -111,7 +111,8 @@ void WorldRenderer::SetDetail(int around, int rings) {
   rings_ = rings;
   for (size_t p = 0; p < kPrimitiveCount; ++p) {
     Mesh& m = meshes_[p];
-    const std::vector<Vec3> triangles = PrimitiveTriangles(static_cast<Primitive>(p), around, rings);
+    const std::vector<Vec3> triangles =
+        PrimitiveTriangles(static_cast<Primitive>(p), around, rings);
     m.vertexCount = static_cast<GLsizei>(triangles.size());
     glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(Vec3)),
@@ -155,7 +156,7 @@ int WorldRenderer::DrawPass(const Lists& lists) {
 }
 
 int WorldRenderer::DrawOutlines(const std::vector<OutlineInstance>& outlines,
-                               const CameraView& view, int screenHeight) {
+                                const CameraView& view, int screenHeight) {
   if (outlines.empty()) return 0;
   for (auto& l : outlineMask_) l.clear();
   for (auto& l : outlineGrown_) l.clear();
@@ -196,7 +197,8 @@ int WorldRenderer::DrawOutlines(const std::vector<OutlineInstance>& outlines,
   return calls;
 }
 
-int WorldRenderer::Draw(const WorldList& list, const CameraView& view, int screenHeight, bool haze) {
+int WorldRenderer::Draw(const WorldList& list, const CameraView& view, int screenHeight,
+                        bool haze) {
   if (!program_.id()) return 0;
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -33,7 +33,7 @@ TEST(DrawQualityTest, TheDrawingKeepsTheWindowsShapeAtTheChosenHeight) {
     PixelSize expected;
   };
   const Case cases[] = {
-      {{1280, 720}, 0, {1280, 720}},     // the window's own
+      {{1280, 720}, 0, {1280, 720}},  // the window's own
       {{1280, 720}, -5, {1280, 720}},
       {{1280, 720}, 360, {640, 360}},
       {{1280, 720}, 1080, {1920, 1080}},

@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
 #include <stb_image.h>
+#include <nlohmann/json.hpp>
 
 #include <SDL2/SDL.h>
 
@@ -18,15 +18,15 @@
 #include "app/headless/script_runner.h"
 #include "levelplay/enemy_display_manager.h"
 #include "platform/effects/highlighter_controller.h"
+#include "platform/engine/launch.h"
+#include "platform/engine/scene_file.h"
 #include "platform/kit/camera.h"
+#include "platform/nav/nav_world.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/services/application.h"
 #include "platform/services/screen_settings.h"
 #include "platform/ui/image.h"
-#include "platform/engine/launch.h"
-#include "platform/engine/scene_file.h"
-#include "platform/nav/nav_world.h"
-#include "platform/physics/physics_world.h"
 
 namespace outbreak {
 namespace {
@@ -113,21 +113,21 @@ TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
 
 // The arena with the level's HUD laid over it, as a scene of its own.
 void AddArenaWithHud() {
-  SceneRegistry::Add("ArenaWithHud", [](std::string_view, Engine& engine, SceneObject& stage,
-                                         std::string* error) {
-    std::ifstream in(kAssets / "scenes" / "Arena.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::ordered_json scene = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-    if (scene.is_discarded()) return *error = "Arena.json does not parse", false;
-    scene["objects"].push_back({{"template", "LevelPlay"}});
-    std::vector<AssetProblem> problems;
-    if (SceneFiles::BuildFromText(scene.dump(), "ArenaWithHud", kAssets / "templates", engine,
-                                  stage, problems))
-      return true;
-    *error = problems.empty() ? "does not load" : problems[0].ToString();
-    return false;
-  });
+  SceneRegistry::Add(
+      "ArenaWithHud", [](std::string_view, Engine& engine, SceneObject& stage, std::string* error) {
+        std::ifstream in(kAssets / "scenes" / "Arena.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::ordered_json scene = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+        if (scene.is_discarded()) return *error = "Arena.json does not parse", false;
+        scene["objects"].push_back({{"template", "LevelPlay"}});
+        std::vector<AssetProblem> problems;
+        if (SceneFiles::BuildFromText(scene.dump(), "ArenaWithHud", kAssets / "templates", engine,
+                                      stage, problems))
+          return true;
+        *error = problems.empty() ? "does not load" : problems[0].ToString();
+        return false;
+      });
 }
 
 // Zombies in view carry their health bars over their heads where the interface draws them: the
@@ -157,7 +157,8 @@ TEST(WindowTest, EnemyBarsHangOverTheirZombiesOnScreen) {
   ASSERT_TRUE(rig);
   const Camera* camera = rig->GetComponentInChildren<Camera>();
   ASSERT_TRUE(camera);
-  const float W = static_cast<float>(Camera::ScreenWidth()), H = static_cast<float>(Camera::ScreenHeight());
+  const float W = static_cast<float>(Camera::ScreenWidth()),
+              H = static_cast<float>(Camera::ScreenHeight());
   EXPECT_EQ(W, Window::kDefaultWidth);
   int bars = 0;
   for (const Actor* actor : Actor::Living()) {
@@ -167,8 +168,10 @@ TEST(WindowTest, EnemyBarsHangOverTheirZombiesOnScreen) {
     ASSERT_TRUE(client.ui().RectOf(*bar, &drawn)) << actor->object().name;
     const Vec3 feet = camera->WorldToScreenPoint(actor->object().transform.position());
     // The window counts rows from the top, the camera from the bottom.
-    EXPECT_NEAR(drawn.x + drawn.w / 2, feet.x + markers->Offset.x * H, 1.5f) << actor->object().name;
-    EXPECT_NEAR(drawn.y + drawn.h / 2, H - (feet.y + markers->Offset.y * H), 1.5f) << actor->object().name;
+    EXPECT_NEAR(drawn.x + drawn.w / 2, feet.x + markers->Offset.x * H, 1.5f)
+        << actor->object().name;
+    EXPECT_NEAR(drawn.y + drawn.h / 2, H - (feet.y + markers->Offset.y * H), 1.5f)
+        << actor->object().name;
     ++bars;
   }
   EXPECT_GT(bars, 0) << "no zombie in view";
