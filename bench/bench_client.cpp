@@ -1,8 +1,8 @@
 // What the window client costs per frame, in the arena with a hundred zombies and the level's
 // full HUD laid over it:
 //   BM_PrepareFrame  gathering the world's instances and the interface's quads and labels (CPU)
-//   BM_DrawFrame     that, plus the GL calls and waiting for the picture (needs a display: run
-//                    under xvfb-run for Mesa's software GL)
+//   BM_DrawFrame/Q   that, plus the GL calls and waiting for the picture, at quality level Q
+//                    (needs a display: run under xvfb-run for Mesa's software GL)
 //   BM_WindowFrame   a whole frame of the game in the window: the engine's frame, drawing, swap
 #include <benchmark/benchmark.h>
 
@@ -24,6 +24,7 @@
 #include "platform/kit/third_person_input.h"
 #include "platform/nav/nav_world.h"
 #include "platform/physics/physics_world.h"
+#include "platform/services/screen_settings.h"
 
 namespace outbreak {
 namespace {
@@ -125,8 +126,10 @@ std::unique_ptr<GameClient> OpenClient(benchmark::State& state, Fight& fight) {
   return client;
 }
 
+// At each of the settings' quality levels.
 void BM_DrawFrame(benchmark::State& state) {
   Fight fight;
+  ScreenSettings::SetQualityLevel(static_cast<int>(state.range(0)), true);
   auto client = OpenClient(state, fight);
   if (!client) return;
   for (auto _ : state) {
@@ -136,7 +139,9 @@ void BM_DrawFrame(benchmark::State& state) {
   state.counters["drawCalls"] = client->drawCalls();
   client->Detach();
 }
-BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrame)
+    ->DenseRange(ScreenSettings::kLowestQuality, ScreenSettings::kHighestQuality)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WindowFrame(benchmark::State& state) {
   Fight fight;

@@ -3,6 +3,7 @@
 #include "platform/kit/actor.h"
 #include "platform/kit/body_part.h"
 #include "platform/kit/hit.h"
+#include "platform/kit/strike.h"
 #include "platform/kit/third_person_camera.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics.h"
@@ -37,6 +38,11 @@ void CustomGrenade::Explode() {
     camera->Shake(ShakeIntensity, ShakeDuration);
   exploded_ = true;
   if (Explosion) engine().Copy(*Explosion, centre, IdentityRotation()).SetActive(true);
+  // The blast itself, heard by whoever watches hits (the window flashes it), struck or not.
+  Hit blast;
+  blast.Position = centre;
+  blast.Type = HitType::Explosion;
+  SendHit(blast);
 
   std::vector<Collider*>& near = BlastBuffer();
   Physics::OverlapSphere(centre, ExplosionRadius, near);
@@ -72,7 +78,8 @@ void CustomGrenade::Apply(SceneObject& target, Vec3 point, Vec3 normal, float fr
   hit.Damage = damage;
   hit.Target = Ref<SceneObject>(&target);
   hit.Type = HitType::Explosion;
-  target.Send("OnHit", hit);
+  // Through the kit's delivery, so that whoever watches hits (the window's flashes) sees blasts.
+  SendHit(hit);
 }
 
 void CustomGrenade::Describe(Reflect<CustomGrenade>& r) {

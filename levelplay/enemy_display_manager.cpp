@@ -53,6 +53,17 @@ void EnemyDisplayManager::Sweep(Markers& markers, int64_t frame) {
   }
 }
 
+void EnemyDisplayManager::PlaceAt(SceneObject& marker, float x, float y, float W, float H) {
+  Transform& t = marker.transform;
+  t.SetPosition(Vec3(x * W, y * H, t.position().z));
+  // What the interface is laid out from: anchors at that fraction of this object's rectangle,
+  // which spans the screen, so the marker lands there at any window size.
+  if (RectTransform* rect = marker.GetComponent<RectTransform>()) {
+    rect->anchorMin = rect->anchorMax = Vec2(x, y);
+    rect->anchoredPosition = Vec2(0.0f);
+  }
+}
+
 SceneObject* EnemyDisplayManager::Shown(const Markers& markers, const SceneObject& character) {
   auto it = markers.find(&character);
   if (it == markers.end() || it->second.character.get() != &character) return nullptr;
@@ -98,8 +109,7 @@ void EnemyDisplayManager::OnAfterFrame() {
       if (created)
         if (auto* health = bar->GetComponentInChildren<CharacterBar>(true))
           health->Target = Ref<SceneObject>(&character);
-      Transform& t = bar->transform;
-      t.SetPosition(Vec3(v.x * W + Offset.x * H, v.y * H + Offset.y * H, t.position().z));
+      PlaceAt(*bar, v.x + Offset.x * H / W, v.y + Offset.y, W, H);
     }
   }
   Sweep(bars_, frame);
@@ -117,8 +127,8 @@ void EnemyDisplayManager::OnAfterFrame() {
       const float x = std::clamp(v.x, kEdgeLow, kEdgeHigh);
       const float y = std::clamp(v.y, kEdgeLow, kEdgeHigh);
       SceneObject* arrow = MarkerFor(arrows_, character, *prototype, frame, &created);
+      PlaceAt(*arrow, x, y, W, H);
       Transform& t = arrow->transform;
-      t.SetPosition(Vec3(x * W, y * H, t.position().z));
       const Vec3 euler = t.eulerAngles();
       t.SetEulerAngles(Vec3(euler.x, euler.y, angle));
     }

@@ -1,7 +1,9 @@
 #pragma once
 // Screen markers for the other side's characters: a health bar over each one in sight, and an
 // arrow at the screen's edge toward each one out of it. One marker per character at most; a
-// marker goes on the first frame its character no longer qualifies.
+// marker goes on the first frame its character no longer qualifies. A marker is placed both by its
+// world position, in pixels of the camera's screen, and by its RectTransform: its anchors are set
+// to its place as fractions of this object's rectangle, which is to span the screen.
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +54,8 @@ class EnemyDisplayManager : public Component {
   SceneObject* MarkerFor(Markers& markers, SceneObject& character, const RectTransform& prototype,
                          int64_t frame, bool* created);
   void Sweep(Markers& markers, int64_t frame);
+  // (x, y): fractions of the screen; W x H: the screen in pixels.
+  static void PlaceAt(SceneObject& marker, float x, float y, float W, float H);
   static SceneObject* Shown(const Markers& markers, const SceneObject& character);
 
   Markers bars_;

@@ -39,6 +39,7 @@ std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostre
   scripted.profile = run.profile;
   scripted.seed = run.seed;
   scripted.firstScene = run.firstScene;
+  scripted.interruption = [&client] { return client.Interruption(); };
   scripted.attach = [&client](Launch* launch) {
     if (launch)
       client.Attach(launch->engine());

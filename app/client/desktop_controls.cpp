@@ -203,6 +203,11 @@ DesktopControls::Requests DesktopControls::Handle(const SDL_Event& e, const UiLi
   return requests;
 }
 
+void DesktopControls::Rumble(int milliseconds) {
+  for (SDL_GameController* pad : pads_)
+    SDL_GameControllerRumble(pad, 0x6000, 0x6000, static_cast<Uint32>(milliseconds));
+}
+
 void DesktopControls::ReleaseMouse() {
   for (size_t i = 0; i < bindings_.bindings.size(); ++i)
     if (bindings_.bindings[i].trigger.kind == KeyTrigger::Kind::Mouse) held_[i] = false;

@@ -44,6 +44,8 @@ class DesktopControls {
   const SceneObject* editing() const { return editing_.get(); }
   // The mouse stops aiming: what its buttons held is let go.
   void ReleaseMouse();
+  // A short buzz of every plugged pad that has a motor.
+  void Rumble(int milliseconds);
   const std::string& editText() const { return editText_; }
 
  private:

@@ -1,9 +1,10 @@
 #include "app/client/game_client.h"
 
-#include "platform/kit/camera.h"
+#include <cmath>
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "app/client/camera_view.h"
 #include "app/client/dev_overlay.h"
@@ -12,12 +13,22 @@
 #include "platform/engine/log.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/strike.h"
+#include "platform/services/application.h"
+#include "platform/services/screen_settings.h"
+#include "platform/services/vibration.h"
 
 namespace outbreak {
 
 namespace {
 GameClient* current = nullptr;
 constexpr size_t kFramesKept = 240;
+constexpr float kSky[4] = {0.55f, 0.62f, 0.70f, 1};
+constexpr float kShakeMetres = 0.06f;
+
+double Seconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
 }  // namespace
 
 GameClient::GameClient(MaterialTable looks, KeyBindings keys)
@@ -50,12 +61,18 @@ void GameClient::Attach(Engine& engine) {
   engine.onDraw = [this] { OnDraw(); };
   WatchHits([this](const Hit& hit) { flashes_.Add(hit, engine_->time().unscaledTime); });
   if (audioOpen_) AudioOutput::Install(&audio_);
+  // A desktop has no motor to buzz: the picture shakes instead, and a plugged pad buzzes.
+  Vibration::SetHandler([this] {
+    shakeStart_ = Seconds();
+    controls_.Rumble(static_cast<int>(kShakeSeconds * 1000));
+  });
 }
 
 void GameClient::Detach() {
   if (!engine_) return;
   engine_->onDraw = nullptr;
   WatchHits({});
+  Vibration::SetHandler({});
   if (AudioOutput::installed() == &audio_) AudioOutput::Install(nullptr);
   engine_ = nullptr;
   if (current == this) current = nullptr;
@@ -86,20 +103,65 @@ void GameClient::PumpEvents(bool playerHands) {
   }
 }
 
+std::string GameClient::Interruption() const {
+  if (closed_ && !playing_) return "the window was closed while the script ran; the run ends here";
+  return {};
+}
+
+void GameClient::ApplyScreenSettings() {
+  // SDL cannot set the system's time-out: any setting but "never" leaves it to the system.
+  const int awake = ScreenSettings::keepAwake() ? 1 : 0;
+  if (awake != keptAwake_) {
+    awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    keptAwake_ = awake;
+  }
+  // While the mouse aims the pointer is hidden whatever the setting.
+  const int shown = ScreenSettings::cursorVisible() && !captured_ ? 1 : 0;
+  if (shown != cursorShown_) {
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+    cursorShown_ = shown;
+  }
+  const DrawQuality wanted = QualityFor(ScreenSettings::qualityLevel());
+  // Smoother edges rebuild the picture's buffers: only when the settings allow the cost, and at
+  // the first frame.
+  if (samples_ < 0 || ScreenSettings::expensiveChangesApplied()) samples_ = wanted.samples;
+  quality_ = wanted;
+  quality_.samples = samples_;
+  world_.SetDetail(quality_.around, quality_.rings);
+}
+
+CameraView GameClient::ShakenView(CameraView view) const {
+  if (shakeStart_ < 0) return view;
+  const double age = Seconds() - shakeStart_;
+  if (age < 0 || age > kShakeSeconds) return view;
+  const float fade = 1 - static_cast<float>(age / kShakeSeconds);
+  const float t = static_cast<float>(age) * 90;
+  const Vec3 offset(std::sin(t) * kShakeMetres * fade, std::cos(t * 1.3f) * kShakeMetres * fade, 0);
+  view.view = glm::translate(Mat4(1.0f), offset) * view.view;
+  return view;
+}
+
 void GameClient::DrawFrame() {
   const int w = window_.width(), h = window_.height();
-  glViewport(0, 0, w, h);
-  glClearColor(0.55f, 0.62f, 0.70f, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   drawCalls_ = 0;
   // The HUD projects characters onto the screen the player sees.
   Camera::SetScreenSize(w, h);
-  if (!engine_) return;
+  ApplyScreenSettings();
+  const PixelSize window{w, h};
+  const PixelSize drawing = DrawingSize(window, ScreenSettings::resolutionHeight());
+  picture_.Begin(drawing, quality_.samples, window, kSky);
+  if (!engine_) {
+    picture_.End();
+    return;
+  }
   GatherWorld(*engine_, looks_, worldList_);
   flashes_.Gather(engine_->time().unscaledTime, worldList_);
-  const CameraView view =
-      ViewFrom(ActiveCamera(*engine_), static_cast<float>(w) / static_cast<float>(std::max(h, 1)));
-  drawCalls_ += world_.Draw(worldList_, view);
+  const CameraView view = ShakenView(
+      ViewFrom(ActiveCamera(*engine_), static_cast<float>(w) / static_cast<float>(std::max(h, 1))));
+  // An outline's width is in pixels of the screen, whatever the size of the picture.
+  drawCalls_ += world_.Draw(worldList_, view, h, quality_.haze);
+  picture_.End();
+  // The interface stays at the window's own size: sharp text, and presses land where they show.
   GatherInterface(*engine_, looks_, w, h, ui_, controls_.editing(), &controls_.editText());
   GatherCrosshair(*engine_, w, h, ui_);
   drawCalls_ += interface_.Draw(ui_, w, h);
@@ -134,7 +196,7 @@ void GameClient::Play() {
   if (!engine_) return;
   playing_ = true;
   MeasureFrame();
-  while (!closed_) {
+  while (!closed_ && !Application::quitRequested()) {
     PumpEvents(true);
     if (closed_) break;
     UpdateCapture();

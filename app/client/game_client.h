@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/client/camera_view.h"
 #include "app/client/desktop_controls.h"
 #include "app/client/hit_flashes.h"
 #include "app/client/materials.h"
+#include "app/client/render_target.h"
 #include "app/client/tone_audio.h"
 #include "app/client/ui_list.h"
 #include "app/client/ui_renderer.h"
@@ -50,6 +52,11 @@ class GameClient {
 
   // Drawing of one frame without presenting it; what the benchmark and the screenshot use.
   void DrawFrame();
+  // Why a scripted run must stop now: the window was closed while a script, not the player,
+  // ran the frames. Empty while it may go on.
+  std::string Interruption() const;
+  // The shake a buzz of the device gives the picture, in real time.
+  static constexpr double kShakeSeconds = 0.25;
   const UiList& ui() const { return ui_; }
   int drawCalls() const { return drawCalls_; }
 
@@ -57,12 +64,17 @@ class GameClient {
   void PumpEvents(bool playerHands);
   void OnDraw();
   void UpdateCapture();
+  // The screen settings of the game: screen saver, cursor, quality of the drawing.
+  void ApplyScreenSettings();
+  // The camera's view, shaken while a buzz lasts.
+  CameraView ShakenView(CameraView view) const;
   // Real time since the last call, kept for the overlay's graph.
   float MeasureFrame();
 
   MaterialTable looks_;
   Window window_;
   WorldRenderer world_;
+  RenderTarget picture_;
   UiRenderer interface_;
   DesktopControls controls_;
   ToneAudio audio_;
@@ -76,6 +88,10 @@ class GameClient {
   bool captured_ = false;
   bool audioOpen_ = false;
   int drawCalls_ = 0;
+  DrawQuality quality_;
+  int samples_ = -1;  // the multisampling in use; changed only when the settings allow the cost
+  int keptAwake_ = -1, cursorShown_ = -1;  // what was last told to SDL (-1: nothing yet)
+  double shakeStart_ = -1;
   std::vector<float> frameSeconds_;  // real frame times, most recent last
   uint64_t lastFrame_ = 0;
 };

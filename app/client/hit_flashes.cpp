@@ -12,7 +12,8 @@ constexpr float kBlastSize = 4.0f;
 
 void HitFlashes::Add(const Hit& hit, double now) {
   if (flashes_.size() >= kMostFlashes) flashes_.erase(flashes_.begin());
-  flashes_.push_back({hit.Position, now, hit.Type == HitType::Explosion});
+  // A blast's own hit (no target, at its centre) is the big flash; what it strikes flashes small.
+  flashes_.push_back({hit.Position, now, hit.Type == HitType::Explosion && !hit.Target});
 }
 
 void HitFlashes::Gather(double now, WorldList& out) {

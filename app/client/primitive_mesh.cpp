@@ -1,5 +1,6 @@
 #include "app/client/primitive_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,8 +8,7 @@ namespace outbreak {
 
 namespace {
 
-constexpr int kAround = 12;  // segments round a ball or cylinder
-constexpr int kRings = 6;    // a ball's bands from pole to pole
+constexpr int kFewestSegments = 3;
 
 void Quad(std::vector<Vec3>& v, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
   v.insert(v.end(), {a, b, c, a, c, d});
@@ -32,27 +32,31 @@ std::vector<Vec3> Box() {
   return v;
 }
 
-Vec3 OnBall(int ring, int step) {
-  const float lat = std::numbers::pi_v<float> * (static_cast<float>(ring) / kRings - 0.5f);
-  const float lon = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kAround;
+Vec3 OnBall(int ring, int step, int around, int rings) {
+  const float lat =
+      std::numbers::pi_v<float> * (static_cast<float>(ring) / static_cast<float>(rings) - 0.5f);
+  const float lon =
+      2 * std::numbers::pi_v<float> * static_cast<float>(step) / static_cast<float>(around);
   return 0.5f * Vec3(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon));
 }
 
-std::vector<Vec3> Sphere() {
+std::vector<Vec3> Sphere(int around, int rings) {
   std::vector<Vec3> v;
-  for (int r = 0; r < kRings; ++r)
-    for (int s = 0; s < kAround; ++s)
-      Quad(v, OnBall(r, s), OnBall(r + 1, s), OnBall(r + 1, s + 1), OnBall(r, s + 1));
+  auto at = [&](int r, int s) { return OnBall(r, s, around, rings); };
+  for (int r = 0; r < rings; ++r)
+    for (int s = 0; s < around; ++s)
+      Quad(v, at(r, s), at(r + 1, s), at(r + 1, s + 1), at(r, s + 1));
   return v;
 }
 
-std::vector<Vec3> Cylinder() {
+std::vector<Vec3> Cylinder(int around) {
   std::vector<Vec3> v;
-  auto rim = [](int step, float y) {
-    const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kAround;
+  auto rim = [around](int step, float y) {
+    const float a =
+        2 * std::numbers::pi_v<float> * static_cast<float>(step) / static_cast<float>(around);
     return Vec3(0.5f * std::cos(a), y, 0.5f * std::sin(a));
   };
-  for (int s = 0; s < kAround; ++s) {
+  for (int s = 0; s < around; ++s) {
     Quad(v, rim(s, -0.5f), rim(s, 0.5f), rim(s + 1, 0.5f), rim(s + 1, -0.5f));
     v.insert(v.end(), {Vec3(0, 0.5f, 0), rim(s, 0.5f), rim(s + 1, 0.5f)});
     v.insert(v.end(), {Vec3(0, -0.5f, 0), rim(s + 1, -0.5f), rim(s, -0.5f)});
@@ -62,11 +66,15 @@ std::vector<Vec3> Cylinder() {
 
 }  // namespace
 
-std::vector<Vec3> PrimitiveTriangles(Primitive primitive) {
+std::vector<Vec3> PrimitiveTriangles(Primitive primitive, int around, int rings) {
+  around = std::max(around, kFewestSegments);
+  rings = std::max(rings, kFewestSegments);
   switch (primitive) {
     case Primitive::Box: return Box();
-    case Primitive::Sphere: return Sphere();
-    case Primitive::Cylinder: return Cylinder();
+    case Primitive::Sphere:
+      return Sphere(around, rings);
+    case Primitive::Cylinder:
+      return Cylinder(around);
   }
   return {};
 }

@@ -7,6 +7,8 @@
 
 namespace outbreak {
 
-std::vector<Vec3> PrimitiveTriangles(Primitive primitive);
+// `around`: segments round a ball or cylinder; `rings`: a ball's bands from pole to pole (both at
+// least 3).
+std::vector<Vec3> PrimitiveTriangles(Primitive primitive, int around = 12, int rings = 6);
 
 }  // namespace outbreak

@@ -7,6 +7,7 @@
 
 #include "app/client/hull_mesh.h"
 #include "app/client/materials.h"
+#include "platform/effects/highlighter_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/kit/model.h"
 #include "platform/kit/renderer.h"
@@ -22,6 +23,7 @@ void WorldList::Clear() {
   for (auto& list : seeThrough) list.clear();
   hulls.clear();
   seeThroughHulls.clear();
+  outlines.clear();
 }
 
 size_t WorldList::Count() const {
@@ -46,10 +48,17 @@ struct Gatherer {
   const MaterialTable& materials;
   WorldList& out;
   Color triggerColor;
+  // The outline of the nearest outlined object above, for everything under it; null: none.
+  const HighlighterController* outline = nullptr;
 
   void Add(Primitive p, const Mat4& model, Color color, bool seeThrough) {
     auto& lists = seeThrough ? out.seeThrough : out.solid;
     lists[static_cast<size_t>(p)].push_back({model, color});
+    if (outline && !seeThrough) {
+      Color c = outline->outlineColor();
+      c.a *= outline->intensity();
+      out.outlines.push_back({p, model, c, outline->width});
+    }
   }
 
   // A capsule of `radius` whose cap centres lie `halfSegment` either side of the origin along
@@ -147,10 +156,15 @@ struct Gatherer {
       color = *inherited;
     else
       color = materials.Find({}, o.tag);
+    const HighlighterController* above = outline;
+    if (const auto* h = o.GetComponent<HighlighterController>();
+        h && h->enabled() && h->outlined() && h->width > 0)
+      outline = h;
     Colliders(o, color);
     Models(o, color);
     const bool passesOn = inherited || (renderer && renderer->enabled());
     for (auto& child : o.children()) Walk(*child, passesOn ? &color : nullptr);
+    outline = above;
   }
 };
 

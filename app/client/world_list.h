@@ -30,11 +30,22 @@ struct HullPiece {
   Color color;
 };
 
+// A solid instance of an object a live HighlighterController outlines: drawn again, grown by
+// `width` pixels on every side, in the outline's colour (its alpha the outline's fade) wherever
+// the outlined objects themselves do not cover the picture.
+struct OutlineInstance {
+  Primitive primitive = Primitive::Box;
+  Mat4 model{1.0f};
+  Color color;
+  float width = 0;
+};
+
 struct WorldList {
   std::array<std::vector<Instance>, kPrimitiveCount> solid;
   // Triggers (checkpoints, zones), drawn see-through after everything solid.
   std::array<std::vector<Instance>, kPrimitiveCount> seeThrough;
   std::vector<HullPiece> hulls, seeThroughHulls;
+  std::vector<OutlineInstance> outlines;
   // Hull triangles by the points they were built from, kept across frames.
   std::map<std::vector<float>, std::vector<Vec3>> hullShapes;
 

@@ -1,6 +1,9 @@
 #include "app/client/world_renderer.h"
 
+#include <algorithm>
 #include <cstddef>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -31,13 +34,19 @@ const char* kFragment = R"(#version 330 core
 in vec3 worldPosition;
 in vec4 tint;
 uniform vec3 eye;
+uniform float haze;
+uniform bool unlit;
 out vec4 color;
 void main() {
+  if (unlit) {
+    color = tint;
+    return;
+  }
   vec3 n = normalize(cross(dFdx(worldPosition), dFdy(worldPosition)));
   if (dot(n, eye - worldPosition) < 0.0) n = -n;
   vec3 sun = normalize(vec3(0.4, 0.85, -0.35));
-  float light = 0.38 + 0.62 * max(dot(n, sun), 0.0);
-  float fog = clamp((length(eye - worldPosition) - 40.0) / 160.0, 0.0, 0.6);
+  float light = 0.38 + 0.62 * max(dot(n, sun), 0.0) + haze * 0.12 * max(n.y, 0.0);
+  float fog = haze * clamp((length(eye - worldPosition) - 40.0) / 160.0, 0.0, 0.6);
   color = vec4(mix(tint.rgb * light, vec3(0.55, 0.62, 0.70), fog), tint.a);
 }
 )";
@@ -58,16 +67,14 @@ bool WorldRenderer::Init() {
   if (!program_.Build("world", kVertex, kFragment)) return false;
   viewProjection_ = program_.Uniform("viewProjection");
   eye_ = program_.Uniform("eye");
+  haze_ = program_.Uniform("haze");
+  unlit_ = program_.Uniform("unlit");
   for (size_t p = 0; p < kPrimitiveCount; ++p) {
     Mesh& m = meshes_[p];
-    const std::vector<Vec3> triangles = PrimitiveTriangles(static_cast<Primitive>(p));
-    m.vertexCount = static_cast<GLsizei>(triangles.size());
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(Vec3)),
-                 triangles.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
     glGenBuffers(1, &m.instances);
@@ -94,7 +101,24 @@ bool WorldRenderer::Init() {
   glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(HullVertex),
                         reinterpret_cast<void*>(offsetof(HullVertex, color)));
   glBindVertexArray(0);
+  SetDetail(12, 6);
   return true;
+}
+
+void WorldRenderer::SetDetail(int around, int rings) {
+  if (around == around_ && rings == rings_) return;
+  around_ = around;
+  rings_ = rings;
+  for (size_t p = 0; p < kPrimitiveCount; ++p) {
+    Mesh& m = meshes_[p];
+    const std::vector<Vec3> triangles =
+        PrimitiveTriangles(static_cast<Primitive>(p), around, rings);
+    m.vertexCount = static_cast<GLsizei>(triangles.size());
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(Vec3)),
+                 triangles.data(), GL_STATIC_DRAW);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 int WorldRenderer::DrawHulls(const std::vector<HullPiece>& hulls) {
@@ -115,7 +139,7 @@ int WorldRenderer::DrawHulls(const std::vector<HullPiece>& hulls) {
   return 1;
 }
 
-int WorldRenderer::DrawPass(const std::array<std::vector<Instance>, kPrimitiveCount>& lists) {
+int WorldRenderer::DrawPass(const Lists& lists) {
   int calls = 0;
   for (size_t p = 0; p < kPrimitiveCount; ++p) {
     const auto& list = lists[p];
@@ -131,7 +155,50 @@ int WorldRenderer::DrawPass(const std::array<std::vector<Instance>, kPrimitiveCo
   return calls;
 }
 
-int WorldRenderer::Draw(const WorldList& list, const CameraView& view) {
+int WorldRenderer::DrawOutlines(const std::vector<OutlineInstance>& outlines,
+                                const CameraView& view, int screenHeight) {
+  if (outlines.empty()) return 0;
+  for (auto& l : outlineMask_) l.clear();
+  for (auto& l : outlineGrown_) l.clear();
+  // A pixel at a depth d spans 2 d tan(fov / 2) / height metres; the projection holds
+  // 1 / tan(fov / 2).
+  const float pixelsPerMetreAtOne = view.projection[1][1] * static_cast<float>(screenHeight) * 0.5f;
+  for (const OutlineInstance& o : outlines) {
+    const size_t p = static_cast<size_t>(o.primitive);
+    outlineMask_[p].push_back({o.model, {}});
+    const Vec3 centre(o.model[3]);
+    const float depth = std::max((view.view * glm::vec4(centre, 1)).z, 0.1f);
+    const float grow = o.width * depth / std::max(pixelsPerMetreAtOne, 1e-3f);
+    const Vec3 size(glm::length(Vec3(o.model[0])), glm::length(Vec3(o.model[1])),
+                    glm::length(Vec3(o.model[2])));
+    const Vec3 factor = (size + 2 * grow) / glm::max(size, Vec3(1e-4f));
+    outlineGrown_[p].push_back({glm::scale(o.model, factor), o.color});
+  }
+  // The outline shows through whatever stands in front: the player is meant to find the thing.
+  glEnable(GL_STENCIL_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glStencilMask(0xFF);
+  glStencilFunc(GL_ALWAYS, 1, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  int calls = DrawPass(outlineMask_);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glUniform1i(unlit_, 1);
+  calls += DrawPass(outlineGrown_);
+  glUniform1i(unlit_, 0);
+  glDisable(GL_STENCIL_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  return calls;
+}
+
+int WorldRenderer::Draw(const WorldList& list, const CameraView& view, int screenHeight,
+                        bool haze) {
   if (!program_.id()) return 0;
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -139,8 +206,11 @@ int WorldRenderer::Draw(const WorldList& list, const CameraView& view) {
   const Mat4 vp = view.projection * view.view;
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(vp));
   glUniform3f(eye_, view.eye.x, view.eye.y, view.eye.z);
+  glUniform1f(haze_, haze ? 1.0f : 0.0f);
+  glUniform1i(unlit_, 0);
   glDisable(GL_BLEND);
   int calls = DrawPass(list.solid) + DrawHulls(list.hulls);
+  calls += DrawOutlines(list.outlines, view, screenHeight);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -19,21 +19,31 @@ class WorldRenderer {
   WorldRenderer& operator=(const WorldRenderer&) = delete;
 
   bool Init();
-  // Draw calls issued by the last Draw.
-  int Draw(const WorldList& list, const CameraView& view);
+  // Rebuilds the round primitives with this many segments when they differ from the last.
+  void SetDetail(int around, int rings);
+  // Draws into the bound framebuffer; an outline's width counts pixels of a screen
+  // `screenHeight` high; `haze` adds the distance haze and the sky's fill light. The draw calls
+  // issued.
+  int Draw(const WorldList& list, const CameraView& view, int screenHeight, bool haze);
 
  private:
   struct Mesh {
     GLuint vao = 0, vertices = 0, instances = 0;
     GLsizei vertexCount = 0;
   };
-  int DrawPass(const std::array<std::vector<Instance>, kPrimitiveCount>& lists);
+  using Lists = std::array<std::vector<Instance>, kPrimitiveCount>;
+  int DrawPass(const Lists& lists);
+  // The outlined objects into the stencil, then their grown copies around them.
+  int DrawOutlines(const std::vector<OutlineInstance>& outlines, const CameraView& view,
+                   int screenHeight);
   // Every hull of the list in one draw, placed on the CPU.
   int DrawHulls(const std::vector<HullPiece>& hulls);
 
   GlProgram program_;
-  GLint viewProjection_ = -1, eye_ = -1;
+  GLint viewProjection_ = -1, eye_ = -1, haze_ = -1, unlit_ = -1;
   std::array<Mesh, kPrimitiveCount> meshes_{};
+  int around_ = 0, rings_ = 0;
+  Lists outlineMask_, outlineGrown_;  // kept from frame to frame for their storage
   struct HullVertex {
     Vec3 position;
     Color color;

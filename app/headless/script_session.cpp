@@ -29,13 +29,16 @@ StepResult ScriptSession::Frame() {
   if (framesRun_ >= settings_.maxFrames) return OverBudget();
   ++framesRun_;
   launch_.engine().Frame(settings_.frameSeconds);
+  if (settings_.interruption)
+    if (std::string why = settings_.interruption(); !why.empty()) return StepResult::Failed(why);
   return StepResult::Ok();
 }
 
 StepResult ScriptSession::Frames(int64_t count) {
   // Refused before the first frame: a count that would not fit is known at once.
   if (count > settings_.maxFrames - framesRun_) return OverBudget();
-  for (int64_t i = 0; i < count; ++i) Frame();
+  for (int64_t i = 0; i < count; ++i)
+    if (StepResult r = Frame(); !r.ok()) return r;
   return StepResult::Ok();
 }
 

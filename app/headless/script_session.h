@@ -3,7 +3,9 @@
 // the folder its relative paths start from, and how far `expect log` has read.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "app/headless/step_result.h"
@@ -20,6 +22,9 @@ struct ScriptSettings {
   // A script that would run longer is stopped with an error rather than left to spin; the default
   // is some 46 hours of game time at 60 frames a second.
   int64_t maxFrames = 10'000'000;
+  // Asked after every frame: a reason (the window it is shown in was closed) ends the script
+  // there as a failure with that message. None: the script runs to its end.
+  std::function<std::string()> interruption;
 };
 
 class ScriptSession {

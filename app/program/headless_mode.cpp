@@ -38,6 +38,7 @@ int RunHeadless(const HeadlessRun& run, std::ostream& out, std::ostream& err) {
     launch.engine().LoadScene(run.firstScene);
   ScriptSettings settings;
   settings.frameSeconds = run.frameSeconds;
+  settings.interruption = run.interruption;
   if (run.attach) run.attach(&launch);
   const int code = RunScript(text.str(), run.script, launch, settings, out, err);
   if (run.attach) run.attach(nullptr);

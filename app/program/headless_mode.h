@@ -21,6 +21,8 @@ struct HeadlessRun {
   // Told of the launch once it is ready, before the script's first line, and of its end (null)
   // after the last: how the window client draws a scripted run.
   std::function<void(Launch*)> attach;
+  // Asked after every frame; a reason ends the script there as a failure (exit 1) with it.
+  std::function<std::string()> interruption;
 };
 
 // Runs a scenario script on a fresh launch that opens on `firstScene` (when the assets have it),

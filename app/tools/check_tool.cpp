@@ -20,12 +20,28 @@ size_t JsonFilesIn(const std::filesystem::path& folder) {
 std::string Files(size_t count, const char* what) {
   return std::to_string(count) + " " + what + (count == 1 ? " file" : " files");
 }
+
+std::vector<AssetFileCheck>& FileChecks() {
+  static std::vector<AssetFileCheck> checks;
+  return checks;
+}
 }  // namespace
+
+bool AddAssetFileCheck(AssetFileCheck check) {
+  FileChecks().push_back(std::move(check));
+  return true;
+}
 
 int RunCheck(const std::filesystem::path& assets, std::ostream& out) {
   const std::vector<AssetProblem> problems = SceneFiles::CheckAll(assets);
   for (const AssetProblem& problem : problems) out << problem.ToString() << '\n';
-  if (!problems.empty()) return 1;
+  size_t fileProblems = 0;
+  for (const AssetFileCheck& check : FileChecks())
+    for (const std::string& problem : check(assets)) {
+      out << problem << '\n';
+      ++fileProblems;
+    }
+  if (!problems.empty() || fileProblems) return 1;
   out << assets.string() << ": " << Files(JsonFilesIn(assets / "scenes"), "scene") << " and "
       << Files(JsonFilesIn(assets / "templates"), "template") << ", no problems\n";
   return 0;

@@ -74,10 +74,8 @@ void WatchHits(std::function<void(const Hit&)> watcher) {
 }
 
 void SendHit(const Hit& hit) {
-  SceneObject* target = hit.Target.get();
-  if (!target) return;
   if (HitWatcher()) HitWatcher()(hit);
-  target->Send("OnHit", hit);
+  if (SceneObject* target = hit.Target.get()) target->Send("OnHit", hit);
 }
 
 }  // namespace outbreak

@@ -42,10 +42,11 @@ bool IsScenery(const Collider& collider);
 bool CastShot(const SceneObject& attacker, Vec3 origin, Vec3 direction, float range,
               RaycastHit* hit);
 
-// Delivers a hit to its target as the message "OnHit"; nothing for an empty target.
+// Delivers a hit to its target as the message "OnHit"; nothing for an empty target. A blast
+// itself is an Explosion hit with no target at its centre: only the watcher hears it.
 void SendHit(const Hit& hit);
 
-// Hears every hit SendHit delivers, before its target does: how the window shows where shots
+// Hears every hit SendHit is given, before its target does: how the window shows where shots
 // and blasts land. One watcher at a time; an empty function removes it.
 void WatchHits(std::function<void(const Hit&)> watcher);
 

@@ -1,7 +1,10 @@
 #include "enemies/custom_grenade.h"
 
+#include <algorithm>
+
 #include "enemies/body_part_health.h"
 #include "platform/engine/log.h"
+#include "platform/kit/strike.h"
 #include "platform/kit/third_person_camera.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -90,6 +93,11 @@ TEST_F(GrenadeTest, OnContactItShakesTheCameraLeavesItsEffectAndHurtsByDistance)
   auto& grenade = g.AddComponent<CustomGrenade>();
   grenade.Explosion = Ref<SceneObject>(&effect);
   Frames(1);
+  std::vector<std::string> watched;  // what a watcher of hits (the window's flashes) hears
+  WatchHits([&](const Hit& hit) {
+    EXPECT_EQ(hit.Type, HitType::Explosion);
+    watched.push_back(hit.Target ? hit.Target->name : "blast at " + std::to_string(hit.Position.y));
+  });
   Collision contact;
   grenade.OnCollisionEnter(contact);
   grenade.OnCollisionEnter(contact);  // one blast only
@@ -103,6 +111,10 @@ TEST_F(GrenadeTest, OnContactItShakesTheCameraLeavesItsEffectAndHurtsByDistance)
   EXPECT_TRUE(bHits.hits.empty()) << "at the radius: nothing";
   ASSERT_EQ(cHits.hits.size(), 1u);
   EXPECT_FLOAT_EQ(cHits.hits[0].Damage, 150);
+  WatchHits({});
+  std::sort(watched.begin(), watched.end());
+  EXPECT_EQ(watched, (std::vector<std::string>{"A", "C", "blast at 0.000000"}))
+      << "the blast at its centre, then what it struck";
   Ref<SceneObject> thrown(&g);
   Frames(1);
   EXPECT_FALSE(thrown);

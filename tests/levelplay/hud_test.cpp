@@ -25,6 +25,16 @@ namespace {
 
 constexpr float W = 1280, H = 720;
 
+// The interface lays a marker out from its anchors, fractions of the screen-wide marker layer.
+void ExpectAnchoredAt(const SceneObject& marker, float x, float y) {
+  const RectTransform* rect = marker.GetComponent<RectTransform>();
+  ASSERT_NE(rect, nullptr);
+  EXPECT_NEAR(rect->anchorMin.x, x, 1e-5f) << marker.name;
+  EXPECT_NEAR(rect->anchorMin.y, y, 1e-5f) << marker.name;
+  EXPECT_EQ(rect->anchorMax, rect->anchorMin) << marker.name;
+  EXPECT_EQ(rect->anchoredPosition, Vec2(0.0f)) << marker.name;
+}
+
 float Degrees(float angle) {
   return std::fmod(angle + 360.0f, 360.0f);
 }
@@ -92,6 +102,7 @@ TEST_F(EnemyMarkersTest, EnemiesOutOfSightGetEdgeArrows) {
   EXPECT_TRUE(a->activeSelf());
   EXPECT_NEAR(a->transform.position().x, 0.05f * W, 0.01f);
   EXPECT_NEAR(a->transform.position().y, 0.95f * H, 0.01f);
+  ExpectAnchoredAt(*a, 0.05f, 0.95f);
   const Vec3 euler = a->transform.eulerAngles();
   EXPECT_NEAR(Degrees(euler.z), 45, 0.01f);
   EXPECT_NEAR(euler.x, 10, 0.01f) << "the other two angles are the prototype's";
@@ -100,6 +111,7 @@ TEST_F(EnemyMarkersTest, EnemiesOutOfSightGetEdgeArrows) {
   ASSERT_NE(b, nullptr);
   EXPECT_NEAR(b->transform.position().x, W / 2, 0.01f);
   EXPECT_NEAR(b->transform.position().y, H / 2, 0.01f);
+  ExpectAnchoredAt(*b, 0.5f, 0.5f);
   EXPECT_NEAR(Degrees(b->transform.eulerAngles().z), 0, 0.01f);
 }
 
@@ -120,6 +132,7 @@ TEST_F(EnemyMarkersTest, EnemyComingIntoSightSwapsItsArrowForABarInOneFrame) {
   EXPECT_NEAR(bar->transform.position().x, v.x * W, 0.01f);
   EXPECT_NEAR(bar->transform.position().y, v.y * H + 0.1f * H, 0.01f);
   EXPECT_NEAR(bar->transform.position().z, 7, 1e-4) << "the bar keeps its depth";
+  ExpectAnchoredAt(*bar, v.x, v.y + 0.1f);
   // The same bar follows the character from frame to frame.
   zombie.transform.localPosition = Vec3(1, 0, 10);
   Frames(1);

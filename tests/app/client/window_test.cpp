@@ -8,15 +8,25 @@
 #include <sstream>
 
 #include <stb_image.h>
+#include <nlohmann/json.hpp>
 
+#include <SDL2/SDL.h>
+
+#include "app/client/client_run.h"
 #include "app/client/game_client.h"
 #include "app/client/tone_audio.h"
 #include "app/headless/script_runner.h"
-#include "platform/ui/image.h"
+#include "levelplay/enemy_display_manager.h"
+#include "platform/effects/highlighter_controller.h"
 #include "platform/engine/launch.h"
 #include "platform/engine/scene_file.h"
+#include "platform/kit/camera.h"
 #include "platform/nav/nav_world.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/services/application.h"
+#include "platform/services/screen_settings.h"
+#include "platform/ui/image.h"
 
 namespace outbreak {
 namespace {
@@ -99,6 +109,168 @@ TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   for (int y = 0; y < 300; y += 4)
     for (int x = 0; x < 300; x += 4) changed += std::memcmp(overlay.At(x, y), level.At(x, y), 3) != 0;
   EXPECT_GT(changed, 1000) << "the overlay does not show";
+}
+
+// The arena with the level's HUD laid over it, as a scene of its own.
+void AddArenaWithHud() {
+  SceneRegistry::Add(
+      "ArenaWithHud", [](std::string_view, Engine& engine, SceneObject& stage, std::string* error) {
+        std::ifstream in(kAssets / "scenes" / "Arena.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::ordered_json scene = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+        if (scene.is_discarded()) return *error = "Arena.json does not parse", false;
+        scene["objects"].push_back({{"template", "LevelPlay"}});
+        std::vector<AssetProblem> problems;
+        if (SceneFiles::BuildFromText(scene.dump(), "ArenaWithHud", kAssets / "templates", engine,
+                                      stage, problems))
+          return true;
+        *error = problems.empty() ? "does not load" : problems[0].ToString();
+        return false;
+      });
+}
+
+// Zombies in view carry their health bars over their heads where the interface draws them: the
+// HUD's placement (the screen point over the character) is where the window lays the bar out.
+TEST(WindowTest, EnemyBarsHangOverTheirZombiesOnScreen) {
+  MaterialTable looks;
+  std::string error;
+  ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
+  GameClient client(looks, KeyBindings{});
+  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
+  SceneFiles::Install(kAssets);
+  AddArenaWithHud();
+  Launch launch;
+  PhysicsWorld physics;
+  launch.engine().SetPhysics(&physics);
+  NavWorld navigation;
+  client.Attach(launch.engine());
+  launch.engine().LoadScene("ArenaWithHud");
+  launch.Frames(90);
+  ASSERT_TRUE(client.Screenshot("arena_markers.png", &error)) << error;
+  client.Detach();
+
+  Engine& engine = launch.engine();
+  const auto* markers = engine.FindComponent<EnemyDisplayManager>();
+  ASSERT_TRUE(markers);
+  const SceneObject* rig = engine.FindWithTag("MainCamera");
+  ASSERT_TRUE(rig);
+  const Camera* camera = rig->GetComponentInChildren<Camera>();
+  ASSERT_TRUE(camera);
+  const float W = static_cast<float>(Camera::ScreenWidth()),
+              H = static_cast<float>(Camera::ScreenHeight());
+  EXPECT_EQ(W, Window::kDefaultWidth);
+  int bars = 0;
+  for (const Actor* actor : Actor::Living()) {
+    const SceneObject* bar = markers->BarOf(actor->object());
+    if (!bar) continue;
+    ScreenRect drawn;
+    ASSERT_TRUE(client.ui().RectOf(*bar, &drawn)) << actor->object().name;
+    const Vec3 feet = camera->WorldToScreenPoint(actor->object().transform.position());
+    // The window counts rows from the top, the camera from the bottom.
+    EXPECT_NEAR(drawn.x + drawn.w / 2, feet.x + markers->Offset.x * H, 1.5f)
+        << actor->object().name;
+    EXPECT_NEAR(drawn.y + drawn.h / 2, H - (feet.y + markers->Offset.y * H), 1.5f)
+        << actor->object().name;
+    ++bars;
+  }
+  EXPECT_GT(bars, 0) << "no zombie in view";
+}
+
+// A box in front of the camera, outlined in pure green: the outline rings the box on screen and
+// leaves the box's own face in its material's colour.
+TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
+  MaterialTable looks;
+  GameClient client(looks, KeyBindings{});
+  std::string error;
+  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
+  Launch launch;
+  SceneObject& eye = launch.engine().CreateObject("Eye");
+  eye.tag = "MainCamera";
+  eye.AddComponent<Camera>();
+  SceneObject& box = launch.engine().CreateObject("Box");
+  box.transform.localPosition = Vec3(0, 0, 6);
+  box.AddComponent<BoxCollider>();
+  auto& outline = box.AddComponent<HighlighterController>();
+  outline.width = 6;
+  client.Attach(launch.engine());
+  launch.Frames(1);
+  outline.ConstantOnImmediate(Color{0, 1, 0, 1});
+  ASSERT_TRUE(client.Screenshot("outline.png", &error)) << error;
+  // The lowest quality drawn at half the window's height still fills the window, outline and all.
+  ScreenSettings::SetQualityLevel(ScreenSettings::kLowestQuality, true);
+  ScreenSettings::SetResolution(Window::kDefaultHeight / 2);
+  ASSERT_TRUE(client.Screenshot("outline_low.png", &error)) << error;
+  client.Detach();
+
+  for (const char* file : {"outline.png", "outline_low.png"}) {
+    SCOPED_TRACE(file);
+    Picture shot;
+    ASSERT_TRUE(shot.Load(file));
+    ASSERT_EQ(shot.width, Window::kDefaultWidth);
+    auto green = [&](int x, int y) {
+      const uint8_t* p = shot.At(x, y);
+      return p[0] < 20 && p[1] > 235 && p[2] < 20;
+    };
+    const int cx = shot.width / 2, cy = shot.height / 2;
+    EXPECT_FALSE(green(cx, cy)) << "the box itself";
+    // Out from the centre along the row: the box, then a band of green a few pixels wide, then sky.
+    int first = -1, last = -1;
+    for (int x = cx; x < shot.width; ++x)
+      if (green(x, cy)) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    ASSERT_GE(first, 0) << "no outline on the row through the box";
+    EXPECT_GT(first, cx + 40) << "the box lies between the centre and its outline";
+    EXPECT_GE(last - first + 1, 3);
+    EXPECT_LE(last - first + 1, 10);
+    EXPECT_FALSE(green(std::min(last + 3, shot.width - 1), cy));
+  }
+}
+
+// The window closed while a script runs: the run ends with the reason and a failure, rather than
+// running on unseen.
+TEST(WindowTest, ClosingTheWindowDuringAScriptEndsTheRun) {
+  const std::filesystem::path script = "long_wait.scn";
+  std::ofstream(script) << "scene Arena\nseconds 600\n";
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS), 0) << SDL_GetError();
+  const SDL_TimerID timer = SDL_AddTimer(
+      1500,
+      [](Uint32, void*) -> Uint32 {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        return 0;
+      },
+      nullptr);
+  WindowRun run;
+  run.script = script;
+  run.assets = kAssets;
+  std::stringstream out, err;
+  std::string noWindow;
+  const std::optional<int> code = RunWindow(run, out, err, &noWindow);
+  SDL_RemoveTimer(timer);
+  SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
+  ASSERT_TRUE(code) << "no window: " << noWindow;
+  EXPECT_EQ(*code, kScriptFailed);
+  EXPECT_NE(err.str().find("long_wait.scn:2: the window was closed while the script ran"),
+            std::string::npos)
+      << err.str();
+}
+
+// The game asking to quit (the menu's quit button) ends the player's loop after its frame.
+TEST(WindowTest, AQuitRequestEndsThePlayersLoop) {
+  GameClient client(MaterialTable{}, KeyBindings{});
+  std::string error;
+  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
+  Launch launch;
+  client.Attach(launch.engine());
+  const int64_t before = launch.engine().time().frame;
+  Application::Quit();
+  client.Play();  // returns, rather than waiting for the window to close
+  client.Detach();
+  EXPECT_EQ(launch.engine().time().frame, before);
 }
 
 // Sound goes to SDL's silent driver in the test run: what is sounding follows the sources.

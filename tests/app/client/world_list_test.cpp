@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/client/camera_view.h"
+#include "app/client/hit_flashes.h"
 #include "app/client/materials.h"
 #include "app/client/world_list.h"
+#include "platform/effects/highlighter_controller.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/model.h"
 #include "platform/kit/renderer.h"
@@ -53,6 +55,71 @@ TEST_F(WorldListTest, CollidersBecomePlacedStretchedPrimitives) {
   ASSERT_EQ(Solid(Primitive::Sphere).size(), 3u);  // the ball and the capsule's two caps
   EXPECT_NEAR(Scale(Solid(Primitive::Sphere)[0]).x, 0.5f, 1e-5f);
   EXPECT_NEAR(Origin(Solid(Primitive::Sphere)[2]).y, 0.6f, 1e-5f);
+}
+
+// An outlined object and everything under it are outlined in the controller's colour, its alpha
+// the fade; a controller with no outline, or switched off, outlines nothing; triggers never.
+TEST_F(WorldListTest, LiveHighlightersOutlineTheirObjectsAndWhatIsUnderThem) {
+  SceneObject& door = engine.CreateObject("Door");
+  door.AddComponent<BoxCollider>();
+  auto& glow = door.AddComponent<HighlighterController>();
+  glow.width = 3;
+  glow.fadeSeconds = 1;
+  SceneObject& handle = engine.CreateObject("Handle", &door);
+  handle.AddComponent<Model>().shape = ModelShape::Sphere;
+  SceneObject& zone = engine.CreateObject("Zone", &door);
+  zone.AddComponent<BoxCollider>().isTrigger = true;
+  SceneObject& crate = engine.CreateObject("Crate");
+  crate.AddComponent<BoxCollider>();
+  crate.AddComponent<HighlighterController>();
+  Frames(1);  // a controller starts with no outline
+
+  GatherWorld(engine, looks, list);
+  EXPECT_TRUE(list.outlines.empty());
+
+  glow.ConstantOn(Color{1, 0.5f, 0, 1});
+  RunFor(0.5);
+  GatherWorld(engine, looks, list);
+  ASSERT_EQ(list.outlines.size(), 2u) << "the door's box and the handle's ball, not the trigger";
+  EXPECT_EQ(list.outlines[0].primitive, Primitive::Box);
+  EXPECT_EQ(list.outlines[1].primitive, Primitive::Sphere);
+  for (const OutlineInstance& o : list.outlines) {
+    EXPECT_EQ(o.width, 3);
+    EXPECT_NEAR(o.color.a, glow.intensity(), 1e-5f);
+    EXPECT_GT(o.color.a, 0.2f);
+    EXPECT_LT(o.color.a, 0.8f);
+    EXPECT_EQ(o.color.g, 0.5f);
+  }
+  glow.SetEnabled(false);
+  GatherWorld(engine, looks, list);
+  EXPECT_TRUE(list.outlines.empty());
+}
+
+// A blast's own hit flashes big at its centre, what it strikes small; both fade and go.
+TEST_F(WorldListTest, BlastsFlashBigAndWhatTheyStrikeSmall) {
+  SceneObject& zombie = engine.CreateObject("Zombie");
+  HitFlashes flashes;
+  Hit blast;
+  blast.Type = HitType::Explosion;
+  blast.Position = Vec3(0, 1, 0);
+  Hit struck = blast;
+  struck.Position = Vec3(2, 1, 0);
+  struck.Target = Ref<SceneObject>(&zombie);
+  flashes.Add(blast, 10.0);
+  flashes.Add(struck, 10.0);
+  flashes.Gather(10.0, list);
+  const auto& balls = list.seeThrough[static_cast<size_t>(Primitive::Sphere)];
+  ASSERT_EQ(balls.size(), 2u);
+  EXPECT_EQ(Origin(balls[0]), blast.Position);
+  EXPECT_GT(Scale(balls[0]).x, 1.0f);
+  EXPECT_LT(Scale(balls[1]).x, 0.5f);
+  list.Clear();
+  flashes.Gather(10.0 + HitFlashes::kHitSeconds * 2, list);
+  ASSERT_EQ(balls.size(), 1u) << "the small flash is over, the blast still fading";
+  EXPECT_LT(balls[0].color.a, 0.8f);
+  list.Clear();
+  flashes.Gather(10.0 + HitFlashes::kBlastSeconds * 2, list);
+  EXPECT_TRUE(balls.empty());
 }
 
 // A hull is drawn from its faces: a cube's eight corners make twelve triangles, whatever extra
