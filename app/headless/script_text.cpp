@@ -1,5 +1,7 @@
 #include "app/headless/script_text.h"
 
+#include <charconv>
+
 #include <cstdio>
 
 namespace outbreak {
@@ -63,6 +65,64 @@ bool TokenizeLine(std::string_view line, std::vector<Token>* tokens, std::string
   return true;
 }
 
+namespace {
+
+// "repeat N" ... "end": the lines between run N times; blocks nest. The script is unrolled before
+// it runs, so every line keeps its own number in messages. Bounds keep a hostile script from
+// unrolling into all of memory or nesting past the stack.
+constexpr long kMostRepeats = 100000;
+constexpr size_t kMostUnrolledLines = 1000000;
+constexpr int kMostNesting = 64;
+
+bool IsCommand(const ScriptLine& line, std::string_view word) {
+  return !line.tokens[0].quoted && line.tokens[0].text == word;
+}
+
+bool Fail(ParsedScript& script, int number, std::string error) {
+  script.errorLine = number;
+  script.error = std::move(error);
+  return false;
+}
+
+// Copies lines from `at` into `out` up to the end of the block opened on line `opener` (0: the
+// whole script), unrolling the blocks inside.
+bool Unroll(const std::vector<ScriptLine>& lines, size_t& at, int opener, int depth,
+            std::vector<ScriptLine>& out, ParsedScript& script) {
+  while (at < lines.size()) {
+    const ScriptLine& line = lines[at++];
+    if (IsCommand(line, "end")) {
+      if (!opener) return Fail(script, line.number, "end without a repeat");
+      if (line.tokens.size() != 1) return Fail(script, line.number, "end takes no words");
+      return true;
+    }
+    if (!IsCommand(line, "repeat")) {
+      if (out.size() >= kMostUnrolledLines)
+        return Fail(script, line.number, "the script unrolls to more than 1000000 lines");
+      out.push_back(line);
+      continue;
+    }
+    long times = 0;
+    const std::string& count = line.tokens.size() == 2 ? line.tokens[1].text : std::string();
+    const auto [rest, ec] = std::from_chars(count.data(), count.data() + count.size(), times);
+    if (line.tokens.size() != 2 || ec != std::errc() || rest != count.data() + count.size() ||
+        times < 1 || times > kMostRepeats)
+      return Fail(script, line.number, "repeat takes a count from 1 to 100000");
+    if (depth >= kMostNesting)
+      return Fail(script, line.number, "repeat blocks nest more than 64 deep");
+    std::vector<ScriptLine> body;
+    if (!Unroll(lines, at, line.number, depth + 1, body, script)) return false;
+    for (long k = 0; k < times; ++k) {
+      if (out.size() + body.size() > kMostUnrolledLines)
+        return Fail(script, line.number, "the script unrolls to more than 1000000 lines");
+      out.insert(out.end(), body.begin(), body.end());
+    }
+  }
+  if (opener) return Fail(script, opener, "repeat without an end");
+  return true;
+}
+
+}  // namespace
+
 ParsedScript ParseScript(std::string_view text) {
   ParsedScript script;
   // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the
@@ -85,6 +145,10 @@ ParsedScript ParseScript(std::string_view text) {
     if (!line.tokens.empty()) script.lines.push_back(std::move(line));
     start = end + 1;
   }
+  std::vector<ScriptLine> written = std::move(script.lines);
+  script.lines.clear();
+  size_t at = 0;
+  Unroll(written, at, 0, 0, script.lines, script);
   return script;
 }
 

@@ -22,7 +22,8 @@ struct ScriptLine {
 // or a quote stuck to other text.
 bool TokenizeLine(std::string_view line, std::vector<Token>* tokens, std::string* error);
 
-// Every line that holds a command; blank and comment lines are left out.
+// Every line that holds a command; blank and comment lines are left out, and "repeat N" ... "end"
+// blocks are unrolled.
 struct ParsedScript {
   std::vector<ScriptLine> lines;
   int errorLine = 0;  // 0: the whole text parsed

@@ -87,5 +87,34 @@ TEST(ScriptTextTest, ALeadingByteOrderMarkIsNoPartOfTheFirstCommand) {
       << "only at the start of the file";
 }
 
+TEST(ScriptTextTest, RepeatBlocksUnrollWithTheirOwnLineNumbers) {
+  ParsedScript script = ParseScript("repeat 2\n  frames 1\n  repeat 3\n    seconds 1\n  end\nend\nprint x");
+  ASSERT_EQ(script.errorLine, 0) << script.error;
+  std::vector<int> numbers;
+  for (const ScriptLine& line : script.lines) numbers.push_back(line.number);
+  EXPECT_EQ(numbers, (std::vector<int>{2, 4, 4, 4, 2, 4, 4, 4, 7}));
+
+  const struct {
+    const char* text;
+    int line;
+    const char* error;
+  } bad[] = {
+      {"frames 1\nend", 2, "end without a repeat"},
+      {"repeat 2\nframes 1", 1, "repeat without an end"},
+      {"repeat 0\nend", 1, "repeat takes a count"},
+      {"repeat two\nend", 1, "repeat takes a count"},
+      {"repeat 2\nend now", 2, "end takes no words"},
+      {"repeat 100000\nrepeat 100000\nframes 1\nend\nend", 1, "more than 1000000 lines"},
+  };
+  for (const auto& c : bad) {
+    ParsedScript parsed = ParseScript(c.text);
+    EXPECT_EQ(parsed.errorLine, c.line) << c.text;
+    EXPECT_NE(parsed.error.find(c.error), std::string::npos) << c.text << ": " << parsed.error;
+  }
+  std::string deep;
+  for (int i = 0; i < 100; ++i) deep += "repeat 1\n";
+  EXPECT_NE(ParseScript(deep).error.find("nest more than 64"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace outbreak
