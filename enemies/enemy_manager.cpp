@@ -33,6 +33,7 @@ size_t EnemyManager::RefillThreshold() const {
 
 void EnemyManager::Describe(Reflect<EnemyManager>& r) {
   r.base<ZombieWaveManager>();
+  r.call("StopUnlimitedZombies", &EnemyManager::StopUnlimitedZombies);
 }
 
 OUTBREAK_COMPONENT(EnemyManager)

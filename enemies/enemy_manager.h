@@ -12,6 +12,8 @@ class EnemyManager : public ZombieWaveManager {
 
   void OnCreate() override;
   void OnRemove() override;
+  // A held mission zone ends the endless stream; scripting asks for it by this call's name.
+  void StopUnlimitedZombies() { SpawnUnlimetedZombie = false; }
 
   static void Describe(Reflect<EnemyManager>& r);
   static void ResetClassState() { instance = nullptr; }

@@ -4,15 +4,22 @@
 
 #include "levelplay/game_state_manager.h"
 #include "platform/engine/collider.h"
+#include "platform/engine/log.h"
+#include "platform/engine/reflect.h"
+#include "platform/engine/value.h"
 #include "platform/ui/slider.h"
 #include "profile/prefs_manager.h"
 #include "scripting/checkpoint_manager.h"
+#include "scripting/enable_object.h"
 
 namespace outbreak {
 
 namespace {
 constexpr int kCompleteAbove = 98;
 constexpr float kFirstStep = 1;
+// The wave managers sit above scripting, so the zone reaches the one it guards by names.
+constexpr std::string_view kWaveManager = "EnemyManager";
+constexpr std::string_view kStopStream = "StopUnlimitedZombies";
 
 }  // namespace
 
@@ -56,10 +63,24 @@ void MissionProgression::Complete() {
   PrefsManager::SetLastProgression(0);
   SetBar(0);
   if (GameStateManager* gsm = GameStateManager::instance) SetActive(gsm->OnStayMissionPanal, false);
-  // The guarded wave manager's endless stream stops here (EnableObject's object, its
-  // EnemyManager's SpawnUnlimetedZombie set to false) once the wave managers exist.
+  StopGuardedStream();
   CancelCalls();
   object().SetActive(false);
+}
+
+// The wave manager this zone guards is the object its own EnableObject switches on; a zone
+// without one, or guarding an object without a wave manager, has no stream to stop.
+void MissionProgression::StopGuardedStream() const {
+  const auto* enabler = object().GetComponent<EnableObject>();
+  SceneObject* guarded = enabler ? enabler->Object.get() : nullptr;
+  const TypeInfo* type = guarded ? TypeRegistry::Find(kWaveManager) : nullptr;
+  Component* manager = type ? guarded->GetComponent(*type) : nullptr;
+  if (!manager) return;
+  const CallInfo* stop = type->FindCall(kStopStream);
+  std::string error = "no such call";
+  if (stop && stop->invoke(type->ownerOf(manager), Value(), &error)) return;
+  Log::Write("MissionProgression on " + object().Path() + ": " + std::string(kWaveManager) + "." +
+             std::string(kStopStream) + ": " + error);
 }
 
 void MissionProgression::OnTriggerExit(Collider& other) {

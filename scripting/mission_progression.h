@@ -28,6 +28,7 @@ class MissionProgression : public Component {
   Slider* Bar() const;
   void SetBar(float value) const;
   void Complete();
+  void StopGuardedStream() const;
 };
 
 }  // namespace outbreak

@@ -8,6 +8,9 @@
 #include "platform/engine/random.h"
 #include "platform/kit/character_motor.h"
 #include "platform/kit/melee.h"
+#include "platform/physics/box_collider.h"
+#include "scripting/enable_object.h"
+#include "scripting/mission_progression.h"
 #include "tests/enemies/wave_fixture.h"
 
 namespace outbreak {
@@ -298,6 +301,48 @@ TEST_F(WaveManagersTest, UnlimitedWavesRefillWithOneLeftAndNeverEndTheLevel) {
   RunFor(1);
   EXPECT_FALSE(gsm.IsCallPending("LevelCompleteSecond"));
   EXPECT_FALSE(next.activeSelf());
+}
+
+// A held mission zone stops the stream of the manager its EnableObject switches on; the bodies
+// still out come back and end the wave as a plain one would.
+TEST_F(WaveManagersTest, ACompletedMissionZoneStopsTheStreamItGuards) {
+  SceneObject& walker = ZombieTemplate("Walker");
+  WarmPool(Pool({&walker}, {8}));
+  Level(3);
+  SceneObject& next = engine.CreateObject("Next");
+  next.SetActive(false);
+  auto& m = Manager<EnemyManager>(walker, 2);
+  m.SpawnUnlimetedZombie = true;
+  m.EnableObjectAfterAllKills = Ref<SceneObject>(&next);
+  auto zone = [&](SceneObject* guarded) -> MissionProgression& {
+    SceneObject& z = engine.CreateObject("Zone");
+    auto& stay = z.AddComponent<BoxCollider>();
+    stay.isTrigger = true;
+    auto& enabler = z.AddComponent<EnableObject>();
+    enabler.enableObjects = EnableObjects::Trigger_Enable;
+    enabler.Object = Ref<SceneObject>(guarded);
+    return z.AddComponent<MissionProgression>();
+  };
+  // Guarding an object without a wave manager there is nothing to stop.
+  SceneObject& crate = engine.CreateObject("Crate");
+  MissionProgression& plain = zone(&crate);
+  MissionProgression& held = zone(&m.object());
+  Release(m);
+  Frames(1);
+  plain.CurrentProgression = 99;
+  plain.OnTriggerStay(*plain.object().GetComponent<BoxCollider>());
+  EXPECT_FALSE(plain.object().activeSelf());
+  EXPECT_TRUE(m.SpawnUnlimetedZombie);
+
+  held.CurrentProgression = 99;
+  held.OnTriggerStay(*held.object().GetComponent<BoxCollider>());
+  EXPECT_FALSE(held.object().activeSelf());
+  EXPECT_FALSE(m.SpawnUnlimetedZombie);
+  m.EnemyDeath(m.ZombieDebugList[0].get());
+  m.EnemyDeath(m.ZombieDebugList[0].get());
+  EXPECT_TRUE(m.ZombieDebugList.empty()) << "no new wave once the stream has stopped";
+  Frames(1);
+  EXPECT_TRUE(next.activeSelf());
 }
 
 TEST_F(WaveManagersTest, OnLevel9TheEndlessWaveRefillsWithTenLeftButNotWhileMutantsAreOut) {
