@@ -58,6 +58,8 @@ TEST(BotLevelTest, RevivesAfterADeathAndLetsTheLevelFailPastItsRevives) {
     launch.engine().SetPhysics(&physics);
     NavWorld navigation;
     Prefs::SetInt(keys::CurrentSelectedLevel, 3);
+    // As the bot plays: with the gun upgrade paid, or level 3's zombies outlast any magazine.
+    Prefs::SetInt(keys::IsUpdated, 1);
     launch.engine().LoadScene("StoryOne_Levels");
     launch.Frames(2, 0.05f);
     PilotSettings settings;
@@ -66,9 +68,12 @@ TEST(BotLevelTest, RevivesAfterADeathAndLetsTheLevelFailPastItsRevives) {
     // The revive's dialog, up and then tapped away while the level still runs.
     bool reviveDialogUp = false, reviveDialogClosed = false;
     for (int frame = 0; frame < 4000 && !pilot.outcome(); ++frame) {
+      // One death, and no other: the level's zombies must not add deaths of their own.
       if (frame == 60)
-        if (auto* health = GameStateManager::instance->currentPlayer->GetComponent<HealthComponent>())
+        if (auto* health = GameStateManager::instance->currentPlayer->GetComponent<HealthComponent>()) {
           health->Deal(health->Health);
+          health->IsTakingDamage = false;
+        }
       pilot.Act();
       launch.engine().Frame(0.05f);
       pilot.Observe();
