@@ -54,6 +54,10 @@ constexpr int kFirstRifleSlot = 3;
 constexpr int kLastRifleSlot = 8;
 constexpr float kOnCheckpoint = 1.5f;       // metres: standing in a checkpoint's box
 constexpr double kChainWaitSeconds = 1;   // standing there this long, the chain waits for more
+constexpr double kHuntAfterSeconds = 3;   // still waiting this long with nothing to hold: go hunting
+constexpr float kAnywhere = 1e6f;
+constexpr float kCloser = 1;           // metres nearer the checkpoint that count as getting on
+constexpr double kHeldSeconds = 5;     // no nearer and nothing to shoot this long: held up
 
 bool Active(const Ref<SceneObject>& object) { return object && object->activeInHierarchy(); }
 
@@ -208,6 +212,7 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   const float range = gun ? std::min(gun->Range, settings_.sightRange) : settings_.sightRange;
   std::optional<FoeInSight> foe = NearestFoeInSight(player, muzzle, range);
   ManageWeapons(player, gun, foe.has_value());
+  if (foe) foeSeenAt_ = engine_.time().time;
   if (!foe) {
     Press(input, "Fire", false);
     Press(input, "Aim", false);
@@ -369,25 +374,50 @@ std::optional<Vec3> LevelPilot::ZoneToHold(SceneObject& player) {
 // yet (a gate on the way shows it). Standing on a checkpoint that does not move the chain on, it
 // is waiting for a zone to be held: the bot goes and holds it.
 std::optional<Vec3> LevelPilot::Goal(SceneObject& player) {
-  if (std::optional<Vec3> pickup = NeededPickup(player)) return pickup;
   CheckpointManager* chain = CheckpointManager::instance;
   if (!chain || chain->currentCheckpoint < 0 ||
       static_cast<size_t>(chain->currentCheckpoint) >= chain->checkpoints.size())
-    return std::nullopt;
+    return NeededPickup(player);
   const Ref<SceneObject>& checkpoint = chain->checkpoints[static_cast<size_t>(chain->currentCheckpoint)];
-  if (!checkpoint) return std::nullopt;
   const double now = engine_.time().time;
   if (chain->currentCheckpoint != waitingCheckpoint_) {
     waitingCheckpoint_ = chain->currentCheckpoint;
     waitingSince_ = -1;
+    closest_ = kAnywhere;
+    closerAt_ = now;
   }
+  if (std::optional<Vec3> pickup = NeededPickup(player)) {
+    closerAt_ = now;  // going for a pickup is not being held up
+    return pickup;
+  }
+  if (!checkpoint) return std::nullopt;
   const Vec3 at = checkpoint->transform.position();
   const Vec3 feet = player.transform.position();
-  if (glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z)) < kOnCheckpoint) {
+  const float toCheckpoint = glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z));
+  if (toCheckpoint < kOnCheckpoint) {
     if (waitingSince_ < 0) waitingSince_ = now;
   }
+  // Held short of the checkpoint (a gate that opens only once a wave is down) with nothing in
+  // sight to shoot: as good as standing on it and waiting.
+  if (toCheckpoint < closest_ - kCloser) {
+    closest_ = toCheckpoint;
+    closerAt_ = now;
+  }
+  if (waitingSince_ < 0 && now - closerAt_ > kHeldSeconds && now - foeSeenAt_ > kHeldSeconds)
+    waitingSince_ = now;
   if (waitingSince_ >= 0 && now - waitingSince_ > kChainWaitSeconds)
     if (std::optional<Vec3> zone = ZoneToHold(player)) return zone;
+  // Nothing to hold, and the chain still does not move: it waits on kills (a gate that opens
+  // once a wave is down, a switch that counts the dead). The zombies it waits for may stand
+  // idle out of sight, so the bot goes to the nearest one it knows of; with none left, it
+  // tries the next checkpoint on, where the rest of the fight may be.
+  if (waitingSince_ >= 0 && now - waitingSince_ > kHuntAfterSeconds) {
+    if (std::optional<FoeInSight> quarry = NearestFoe(player, kAnywhere))
+      return quarry->foe->transform.position();
+    const size_t next = static_cast<size_t>(chain->currentCheckpoint) + 1;
+    if (next < chain->checkpoints.size() && chain->checkpoints[next])
+      return chain->checkpoints[next]->transform.position();
+  }
   return at;
 }
 

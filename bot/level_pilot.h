@@ -91,6 +91,9 @@ class LevelPilot {
 
   int waitingCheckpoint_ = -1;
   double waitingSince_ = -1;  // since when it has stood on the current checkpoint
+  float closest_ = 1e6f;      // the nearest it has come to the current checkpoint
+  double closerAt_ = 0;       // when it last came nearer
+  double foeSeenAt_ = 0;      // when it last had a foe in its sights
 
   double nextPickupScan_ = 0;
   std::optional<Vec3> pickup_;

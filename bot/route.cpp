@@ -57,9 +57,10 @@ Vec3 Route::Heading(Vec3 feet, Vec3 goal, double now, float arrive) {
   // into straight from there.
   const Vec3 toward = next_ < corners_.size() ? Towards(feet, corners_[next_]) : Towards(feet, goal);
   if (now < sidestepUntil_) {
-    // Alternate sides, so a bot stuck twice does not push into the same corner.
+    // Alternate sides, so a bot stuck twice does not push into the same corner; every other
+    // pair steps back as well, out of an edge it has walked into (a ramp's side, a ledge).
     const Vec3 side = sidesteps_ % 2 ? Vec3(toward.z, 0, -toward.x) : Vec3(-toward.z, 0, toward.x);
-    return glm::normalize(side + toward * 0.3f);
+    return glm::normalize(side + toward * ((sidesteps_ / 2) % 2 ? -1.0f : 0.3f));
   }
   return toward;
 }
