@@ -38,6 +38,7 @@ constexpr float kEyeHeight = 1.5f;
 constexpr double kStuckSeconds = 2;
 constexpr float kStuckMetres = 0.5f;
 constexpr double kPickupScanSeconds = 0.5;
+constexpr float kPickupDrop = 1;  // metres below the feet a pickup is given up as out of reach
 constexpr double kActionSpacing = 0.5;   // a finger does not tap the same thing every frame
 constexpr double kReadSeconds = 1;  // a player reads a dialog before tapping it away
 constexpr double kPayStageSeconds = 10;  // how long a shown result may take to pay
@@ -48,6 +49,11 @@ constexpr int kEvadeDirections = 8;
 constexpr float kKneeHeight = 0.5f;
 constexpr float kEvadeClearance = 2;  // metres free ahead for a way to count as clear
 constexpr float kOnwardWeight = 0.5f;
+constexpr float kDropTolerance = 0.6f;  // metres of ground below the feet a step may go down
+constexpr float kEdgeLook = 0.8f;        // metres ahead the ground is looked for while walking
+constexpr float kEdgeDrop = 1;           // a drop deeper than this is an edge not to walk over
+constexpr int kEdgeTurns = 4;
+constexpr float kEdgeTurnDegrees = 22.5f;
 // The character's weapon slots: 1 the blade, 2 the pistol, 3 and on the families of rifles.
 constexpr int kPistolSlot = 2;
 constexpr int kFirstRifleSlot = 3;
@@ -191,6 +197,7 @@ void LevelPilot::Act() {
     walk = route_.Heading(player->transform.position(), *goal, engine_.time().time);
   bool aiming = false;
   Fight(*player, *input, gun, &walk, &aiming);
+  walk = KeepOffEdges(player->transform.position(), walk);
   if (!aiming) {
     // Nothing to shoot at: the camera looks where it goes.
     if (glm::length(walk) > 0) input->Set("CameraAngle", YawTowards(walk));
@@ -244,7 +251,7 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   }
 }
 
-// Away from a foe at arm's length, but never into a wall or another character: of eight ways
+// Away from a foe at arm's length, but never into a wall, another character or a drop: of eight ways
 // round, the clear one that gets farthest from the foe, the way on breaking ties. Cornered, it
 // stands and fights.
 Vec3 LevelPilot::Evade(Vec3 feet, Vec3 away, Vec3 onward) const {
@@ -255,6 +262,10 @@ Vec3 LevelPilot::Evade(Vec3 feet, Vec3 away, Vec3 onward) const {
     const Vec3 way(away.x * std::cos(turn) + away.z * std::sin(turn), 0,
                    -away.x * std::sin(turn) + away.z * std::cos(turn));
     if (Physics::Raycast(feet + Vec3(0, kKneeHeight, 0), way, kEvadeClearance)) continue;
+    // Nor over an edge: backing into the track pit leaves no way up again.
+    if (!Physics::Raycast(feet + way * kEvadeClearance + Vec3(0, kKneeHeight, 0), Vec3(0, -1, 0),
+                          kKneeHeight + kDropTolerance))
+      continue;
     const float score = glm::dot(way, away) + kOnwardWeight * glm::dot(way, onward);
     if (score > bestScore) {
       bestScore = score;
@@ -262,6 +273,27 @@ Vec3 LevelPilot::Evade(Vec3 feet, Vec3 away, Vec3 onward) const {
     }
   }
   return best;
+}
+
+// A step that would go over an edge turns along it instead, the least turn that keeps ground
+// ahead: a path cut close past a bridge's end, or a pickup across the tracks, must not drop the
+// bot into a pit it cannot climb out of. With ground nowhere ahead it stops.
+Vec3 LevelPilot::KeepOffEdges(Vec3 feet, Vec3 walk) const {
+  const float length = glm::length(walk);
+  if (length < 1e-3f) return walk;
+  const Vec3 way = walk / length;
+  for (int step = 0; step <= kEdgeTurns; ++step) {
+    for (int side : {1, -1}) {
+      const float turn = glm::radians(kEdgeTurnDegrees * static_cast<float>(step * side));
+      const Vec3 turned(way.x * std::cos(turn) + way.z * std::sin(turn), 0,
+                        -way.x * std::sin(turn) + way.z * std::cos(turn));
+      if (Physics::Raycast(feet + turned * kEdgeLook + Vec3(0, kKneeHeight, 0), Vec3(0, -1, 0),
+                           kKneeHeight + kEdgeDrop))
+        return turned * length;
+      if (step == 0) break;
+    }
+  }
+  return Vec3(0.0f);
 }
 
 // A crowd closing in, not yet at arm's length, is worth a grenade: along the aim, at the nearest.
@@ -330,6 +362,8 @@ std::optional<Vec3> LevelPilot::NeededPickup(SceneObject& player) {
     if (dynamic_cast<RewardsHealth*>(pickup) && !hurt) continue;
     if (dynamic_cast<RewardsBullets*>(pickup) && !short_) continue;
     const Vec3 at = pickup->object().transform.position();
+    // One lying well below the feet fell where a player cannot follow (the station's track pit).
+    if (at.y < feet.y - kPickupDrop) continue;
     const float distance = glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z));
     if (distance < best) {
       best = distance;

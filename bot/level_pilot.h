@@ -60,6 +60,7 @@ class LevelPilot {
   void LookAfterHealth(SceneObject& player);
   void ThrowGrenadeAtACrowd(SceneObject& player, float nearest);
   Vec3 Evade(Vec3 feet, Vec3 away, Vec3 onward) const;
+  Vec3 KeepOffEdges(Vec3 feet, Vec3 walk) const;
   void ManageWeapons(SceneObject& player, Gun* gun, bool foeInSight);
   std::optional<Vec3> Goal(SceneObject& player);
   std::optional<Vec3> NeededPickup(SceneObject& player);
