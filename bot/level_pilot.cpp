@@ -50,6 +50,9 @@ constexpr float kKneeHeight = 0.5f;
 constexpr float kEvadeClearance = 2;  // metres free ahead for a way to count as clear
 constexpr float kOnwardWeight = 0.5f;
 constexpr float kDropTolerance = 0.6f;  // metres of ground below the feet a step may go down
+constexpr float kHordeReach = 6;  // metres within which foes count as a horde closing in
+constexpr int kHorde = 4;
+constexpr float kHoldingReach = 10;  // metres from a zone to hold within which it is stood in
 constexpr float kEdgeLook = 0.8f;        // metres ahead the ground is looked for while walking
 constexpr float kEdgeDrop = 1;           // a drop deeper than this is an edge not to walk over
 constexpr int kEdgeTurns = 4;
@@ -242,7 +245,15 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   // Claws reach about a metre: keep out of them while the gun works. A foe coming close is
   // met standing; one far off is shot at on the way, so an endless stream does not hold the
   // bot where it stands.
-  if (std::optional<FoeInSight> near = NearestFoe(player, settings_.tooClose)) {
+  // A horde is not stood in: with a crowd this close the bot backs off while it shoots, and
+  // kites them round instead of letting them close in all at once; only a zone it holds is
+  // worth standing in a crowd for.
+  std::optional<Vec3> zone = ZoneToHold(player);
+  const bool holding =
+      zone && glm::length(Vec3(zone->x - feet.x, 0, zone->z - feet.z)) < kHoldingReach;
+  const float keepOff =
+      !holding && FoesWithin(player, kHordeReach) >= kHorde ? kHordeReach : settings_.tooClose;
+  if (std::optional<FoeInSight> near = NearestFoe(player, keepOff)) {
     Vec3 away = feet - near->foe->transform.position();
     away.y = 0;
     if (glm::length(away) > 1e-3f) *walk = Evade(feet, glm::normalize(away), *walk);
