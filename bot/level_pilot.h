@@ -6,8 +6,10 @@
 // Its order of concerns: a result or failure screen first (revive while it may, else it is
 // over), then an open dialog (its button), then the fight (the nearest foe in sight: aim at its
 // head, fire, reload, change weapons, a grenade at a crowd, a health pack when low, step back
-// from a foe at arm's length), then the way (a pickup it needs close by, else the current
-// checkpoint of the chain, or the zone the chain waits for, over the navigation mesh).
+// from a foe at arm's length or a horde closing in), then the way (a pickup it needs close by,
+// else the current checkpoint of the chain, or the zone the chain waits for, over the navigation
+// mesh; held up with nothing to hold, the nearest foe, else the next checkpoint), never over an
+// edge into a drop.
 #include <optional>
 
 #include "bot/level_result.h"
