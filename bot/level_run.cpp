@@ -30,7 +30,7 @@ double LimitOf(const RunSettings& settings, bool endless) {
 }  // namespace
 
 LevelResult PlayLevel(const LevelPlan& plan, const RunSettings& settings, ProfileStore& profile) {
-  Launch launch({&profile, settings.seed, false});
+  Launch launch({&profile, settings.seed});
   Engine& engine = launch.engine();
   // Gone before the launch, as the engine expects of its physics.
   PhysicsWorld physics;

@@ -17,7 +17,6 @@ Launch::Launch(const LaunchOptions& options) {
   }
   Prefs::Use(store_);
   Log::Clear();
-  Log::SetEcho(options.echoLog);
   Random::Seed(options.seed);
   TypeRegistry::ResetClassState();
   engine_ = std::make_unique<Engine>();

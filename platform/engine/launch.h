@@ -13,7 +13,6 @@ class ProfileStore;
 struct LaunchOptions {
   ProfileStore* store = nullptr;  // not owned; nullptr: a fresh memory store
   uint32_t seed = 1;
-  bool echoLog = false;
 };
 
 class Launch {

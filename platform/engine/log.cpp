@@ -1,7 +1,6 @@
 #include "platform/engine/log.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace outbreak {
@@ -10,7 +9,6 @@ struct LogState {
   std::deque<std::string> lines;
   uint64_t first = 0;  // the number of lines.front()
   std::vector<uint64_t*> readers;
-  bool echo = false;
   std::function<void(std::string_view)> sink;
 };
 LogState& State() {
@@ -45,7 +43,6 @@ void Log::Write(std::string_view line) {
     s.lines.emplace_back(line);
   }
   Trim(s);
-  if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   if (s.sink) s.sink(line);
 }
 
@@ -60,7 +57,6 @@ void Log::Clear() {
   for (uint64_t* reader : s.readers) *reader = 0;  // a new log is read from its start
 }
 
-void Log::SetEcho(bool echo) { State().echo = echo; }
 void Log::SetSink(std::function<void(std::string_view)> sink) { State().sink = std::move(sink); }
 
 std::string& Log::Scratch() {

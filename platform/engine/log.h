@@ -24,8 +24,6 @@ class Log {
   // The number the next line will have: every line ever written since the last Clear.
   static uint64_t End();
   static void Clear();
-  // Also print every line on stderr (the programs turn this on; tests keep it quiet).
-  static void SetEcho(bool echo);
   // Every line written also goes to `sink` (the program's log outputs); none when empty.
   static void SetSink(std::function<void(std::string_view)> sink);
   // An empty string to build a line in before writing it, keeping its storage from one line to

@@ -34,7 +34,7 @@ struct ArenaFight {
 ArenaFight FightInArena(uint32_t seed, double seconds) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   MemoryStore profile;
-  Launch launch({&profile, seed, false});
+  Launch launch({&profile, seed});
   PhysicsWorld physics;
   launch.engine().SetPhysics(&physics);
   NavWorld navigation;
@@ -89,7 +89,7 @@ TEST(BotFightTest, TheSameFightTwiceEndsTheSame) {
 TEST(BotFightTest, RefillsAtTheAmmunitionStationWhenOutOfBullets) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   MemoryStore profile;
-  Launch launch({&profile, 2, false});
+  Launch launch({&profile, 2});
   PhysicsWorld physics;
   launch.engine().SetPhysics(&physics);
   NavWorld navigation;
@@ -119,7 +119,7 @@ TEST(BotFightTest, RefillsAtTheAmmunitionStationWhenOutOfBullets) {
 TEST(BotFightTest, TakesTheBladeWhenTheGunsRunDryAndAGunBackWhenLoaded) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   MemoryStore profile;
-  Launch launch({&profile, 3, false});
+  Launch launch({&profile, 3});
   PhysicsWorld physics;
   launch.engine().SetPhysics(&physics);
   NavWorld navigation;
@@ -172,7 +172,7 @@ struct WaveFight {
 WaveFight FightAWave(uint32_t seed) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   MemoryStore profile;
-  Launch launch({&profile, seed, false});
+  Launch launch({&profile, seed});
   PhysicsWorld physics;
   launch.engine().SetPhysics(&physics);
   NavWorld navigation;

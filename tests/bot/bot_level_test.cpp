@@ -53,7 +53,7 @@ TEST(BotLevelTest, RevivesAfterADeathAndLetsTheLevelFailPastItsRevives) {
   for (int revives : {1, 0}) {
     SceneFiles::Install(OUTBREAK_GAME_ASSETS);
     MemoryStore profile;
-    Launch launch({&profile, 4, false});
+    Launch launch({&profile, 4});
     PhysicsWorld physics;
     launch.engine().SetPhysics(&physics);
     NavWorld navigation;
