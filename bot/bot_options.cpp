@@ -74,6 +74,8 @@ bool ParseBotArguments(const std::vector<std::string>& args, BotOptions* out, st
       }
     } else if (flag == "--no-upgrade") {
       options.run.upgraded = false;
+    } else if (flag == "--trace") {
+      options.trace = true;
     } else if (flag == "--report" && hasValue) {
       options.report = value();
     } else if (flag == "--assets" && hasValue) {

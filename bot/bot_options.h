@@ -1,10 +1,11 @@
 #pragma once
 // The bot's part of the command line:
 //   outbreak bot [--level N | --all | --endless] [--seed S] [--dt SECONDS] [--no-upgrade]
-//                [--report FILE] [--assets DIR]
+//                [--trace] [--report FILE] [--assets DIR]
 // --all plays the story levels in order on one profile, then the endless level; --report FILE
 // writes the table as CSV to FILE and the chart beside it, as FILE with the extension .svg;
-// --no-upgrade plays every level without the paid gun upgrade.
+// --no-upgrade plays every level without the paid gun upgrade; --trace prints a line each game
+// second of what the bot sees, for whoever is balancing a level.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ struct BotOptions {
   std::vector<LevelPlan> levels;  // in the order to play them
   bool campaign = false;          // one profile for every level, as one player's game
   RunSettings run;
+  bool trace = false;
   std::optional<std::filesystem::path> report;
   std::optional<std::filesystem::path> assets;  // none: the program's own assets folder
 };

@@ -1,6 +1,9 @@
 #include "bot/foe_sight.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "platform/engine/scene_object.h"
 #include "platform/kit/actor.h"
@@ -47,14 +50,23 @@ bool ClearShot(const SceneObject& player, Vec3 muzzle, Vec3 point, float range,
   return Within(&hit.collider->object(), foe);
 }
 
+bool InView(const View& view, Vec3 feet, const SceneObject& foe, float distance) {
+  if (view.halfAngle >= 180 || distance <= view.feelRadius || &foe == view.felt) return true;
+  const Vec3 to = foe.transform.position() - feet;
+  const float off = std::remainder(glm::degrees(std::atan2(to.x, to.z)) - view.yaw, 360.0f);
+  return std::abs(off) <= view.halfAngle;
+}
+
 }  // namespace
 
-std::optional<FoeInSight> NearestFoeInSight(const SceneObject& player, Vec3 muzzle, float range) {
+std::optional<FoeInSight> NearestFoeInSight(const SceneObject& player, Vec3 muzzle, float range,
+                                            const View& view) {
   std::optional<FoeInSight> best;
   const Vec3 feet = player.transform.position();
   ForEachFoe(player, [&](SceneObject& foe) {
     const float distance = GroundDistance(feet, foe.transform.position());
     if (distance > range || (best && distance >= best->distance)) return;
+    if (!InView(view, feet, foe, distance)) return;
     const Vec3 body = foe.transform.position() + Vec3(0, kChestHeight, 0);
     const SceneObject* head = foe.Find("Head");
     if (head && ClearShot(player, muzzle, head->transform.position(), range, foe))

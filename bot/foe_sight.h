@@ -15,9 +15,19 @@ struct FoeInSight {
   float distance = 0;   // from the player's feet, on the ground
 };
 
-// The nearest living character of another side than `player`'s whose head or body a shot from
-// `muzzle` would reach unblocked within `range`. Foes beyond `range` are not in sight.
-std::optional<FoeInSight> NearestFoeInSight(const SceneObject& player, Vec3 muzzle, float range);
+// What the player takes in: the camera's view, and what it notices without looking.
+struct View {
+  float yaw = 0;                      // degrees about the up axis, where the camera looks
+  float halfAngle = 180;              // degrees either side of it; 180 sees all round
+  float feelRadius = 0;               // a foe this near is noticed wherever it stands
+  const SceneObject* felt = nullptr;  // one that has just struck the player, noticed too
+};
+
+// The nearest living character of another side than `player`'s, within the view, whose head or
+// body a shot from `muzzle` would reach unblocked within `range`. Foes beyond `range` are not in
+// sight.
+std::optional<FoeInSight> NearestFoeInSight(const SceneObject& player, Vec3 muzzle, float range,
+                                            const View& view = {});
 
 // The nearest living foe at all, seen or not, within `radius` of the player: the one to step
 // away from.

@@ -1,6 +1,10 @@
 #include "bot/level_pilot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -15,6 +19,7 @@
 #include "enemies/rewards_health.h"
 #include "levelplay/game_state_manager.h"
 #include "levelplay/info_dialoge.h"
+#include "levelplay/level_manager.h"
 #include "levelplay/text_typer.h"
 #include "platform/engine/engine.h"
 #include "platform/kit/character_inventory.h"
@@ -105,6 +110,15 @@ LevelPilot::LevelPilot(Engine& engine, PilotSettings settings)
   WatchHits([this](const Hit& hit) {
     const SceneObject* player = Player();
     const Actor* attacker = hit.Attacker.get();
+    // A blow on the player turns its eyes to whoever struck it.
+    if (player && attacker && hit.Target && &attacker->object() != player) {
+      for (const SceneObject* o = hit.Target.get(); o; o = o->parent())
+        if (o == player) {
+          striker_ = &attacker->object();
+          struckAt_ = engine_.time().time;
+          break;
+        }
+    }
     if (!player || !attacker || &attacker->object() != player) return;
     if (!hit.Target || !hit.Target->CompareTag("HeadShot")) return;
     const LevelDifficulty level = LevelDifficulty::FromProfile();
@@ -196,15 +210,18 @@ void LevelPilot::Act() {
   Gun* gun = GunInHands(*player);
   // The way on; the fight may change it.
   Vec3 walk(0.0f);
-  if (std::optional<Vec3> goal = Goal(*player))
-    walk = route_.Heading(player->transform.position(), *goal, engine_.time().time);
+  goal_ = Goal(*player);
+  if (goal_) walk = route_.Heading(player->transform.position(), *goal_, engine_.time().time);
   bool aiming = false;
   Fight(*player, *input, gun, &walk, &aiming);
   walk = KeepOffEdges(player->transform.position(), walk);
   if (!aiming) {
     // Nothing to shoot at: the camera looks where it goes.
-    if (glm::length(walk) > 0) input->Set("CameraAngle", YawTowards(walk));
-    input->Set("CameraPitch", 0);
+    if (glm::length(walk) > 0)
+      Turn(*input, YawTowards(walk), 0);
+    else
+      input->Set("CameraAngle", input->CameraAngle + settings_.lookAboutDegreesPerSecond *
+                                                         engine_.time().delta);
   }
   // The stick is read in the camera's frame: forward is where the camera looks.
   const float yaw = glm::radians(input->CameraAngle);
@@ -220,19 +237,30 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   const Vec3 feet = player.transform.position();
   const Vec3 muzzle = gun ? gun->transform().position() : feet + Vec3(0, kEyeHeight, 0);
   const float range = gun ? std::min(gun->Range, settings_.sightRange) : settings_.sightRange;
-  std::optional<FoeInSight> foe = NearestFoeInSight(player, muzzle, range);
+  View view;
+  view.yaw = input.CameraAngle;
+  view.halfAngle = settings_.viewHalfAngleDegrees;
+  view.feelRadius = settings_.feelRadius;
+  if (engine_.time().time - struckAt_ <= settings_.feltSeconds) view.felt = striker_;
+  std::optional<FoeInSight> foe = NearestFoeInSight(player, muzzle, range, view);
   ManageWeapons(player, gun, foe.has_value());
   if (foe) foeSeenAt_ = engine_.time().time;
   if (!foe) {
+    target_ = nullptr;
     Press(input, "Fire", false);
     Press(input, "Aim", false);
     return;
   }
+  const double now = engine_.time().time;
+  if (foe->foe != target_) {
+    target_ = foe->foe;
+    targetSince_ = now;
+  }
   const Vec3 line = foe->aimPoint - muzzle;
-  input.Set("CameraAngle", YawTowards(line));
-  input.Set("CameraPitch", PitchTowards(line));
+  const float offTarget = Turn(input, YawTowards(line), PitchTowards(line));
   Press(input, "Aim", true);
-  Press(input, "Fire", true);
+  Press(input, "Fire", offTarget <= settings_.aimToleranceDegrees &&
+                           now - targetSince_ >= settings_.reactionSeconds);
   *aiming = true;
   ThrowGrenadeAtACrowd(player, foe->distance);
   if (!gun) {
@@ -260,6 +288,18 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   } else if (foe->distance < settings_.standGround) {
     *walk = Vec3(0.0f);
   }
+}
+
+// Swings the camera towards a heading as fast as a thumb can; returns how many degrees it is
+// still off.
+float LevelPilot::Turn(ThirdPersonInput& input, float yaw, float pitch) const {
+  const float most = settings_.turnDegreesPerSecond * engine_.time().delta;
+  // The shorter way round, in -180..180.
+  const float yawOff = std::remainder(yaw - input.CameraAngle, 360.0f);
+  const float pitchOff = pitch - input.CameraPitch;
+  input.Set("CameraAngle", input.CameraAngle + std::clamp(yawOff, -most, most));
+  input.Set("CameraPitch", input.CameraPitch + std::clamp(pitchOff, -most, most));
+  return std::max(std::abs(yawOff), std::abs(pitchOff)) - most;
 }
 
 // Away from a foe at arm's length, but never into a wall, another character or a drop: of eight ways
@@ -469,7 +509,42 @@ std::optional<Vec3> LevelPilot::Goal(SceneObject& player) {
 void LevelPilot::Observe() {
   if (outcome_) return;
   Count(Player());
+  Trace(Player());
   AnswerScreens();
+}
+
+// Positions are given in the level's own frame, as its scene file places things.
+void LevelPilot::Trace(SceneObject* player) {
+  const double now = engine_.time().time;
+  if (!settings_.trace || now < nextTraceAt_) return;
+  nextTraceAt_ = now + 1;
+  std::ostream& out = *settings_.trace;
+  const Vec3 origin = LevelManager::instance ? LevelManager::instance->transform().position() : Vec3(0.0f);
+  auto place = [&](Vec3 at) {
+    char text[48];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", at.x - origin.x, at.y - origin.y,
+                  at.z - origin.z);
+    return std::string(text);
+  };
+  char line[64];
+  std::snprintf(line, sizeof line, "%7.1f s ", now);
+  out << line;
+  if (!player) {
+    out << "no player\n";
+    return;
+  }
+  out << "at " << place(player->transform.position());
+  if (HealthComponent* health = HealthOf(player))
+    out << " health " << static_cast<int>(health->Health) << "/" << static_cast<int>(health->MaxHealth);
+  if (CheckpointManager* chain = CheckpointManager::instance)
+    out << " checkpoint " << chain->currentCheckpoint << "/" << chain->checkpoints.size();
+  out << " foes " << FoesWithin(*player, kAnywhere) << " (" << FoesWithin(*player, kHordeReach)
+      << " within " << kHordeReach << " m)";
+  if (std::optional<FoeInSight> near = NearestFoe(*player, kAnywhere))
+    out << " nearest " << place(near->foe->transform.position());
+  if (target_) out << " aiming";
+  if (goal_) out << " goal " << place(*goal_);
+  out << '\n';
 }
 
 void LevelPilot::Count(SceneObject* player) {

@@ -10,6 +10,7 @@
 // else the current checkpoint of the chain, or the zone the chain waits for, over the navigation
 // mesh; held up with nothing to hold, the nearest foe, else the next checkpoint), never over an
 // edge into a drop.
+#include <iosfwd>
 #include <optional>
 
 #include "bot/level_result.h"
@@ -34,6 +35,18 @@ struct PilotSettings {
   int grenadeCrowd = 3;       // foes within grenadeReach worth a grenade
   float grenadeReach = 12;
   float grenadeSafe = 5;      // no grenade at a foe nearer than this: the blast would reach back
+  // A player's thumb, not a machine's: the camera swings at most this fast, a foe newly in the
+  // sights is shot only after a moment, and only once the sights are on it.
+  float turnDegreesPerSecond = 270;
+  double reactionSeconds = 0.3;
+  float aimToleranceDegrees = 3;
+  // It sees what the camera shows, feels what is at its elbow or strikes it, and looks about
+  // while it stands with nothing in view.
+  float viewHalfAngleDegrees = 55;
+  float feelRadius = 2;
+  double feltSeconds = 2;  // how long a blow from out of view draws its eyes
+  float lookAboutDegreesPerSecond = 90;
+  std::ostream* trace = nullptr;  // a line each game second of what it sees, when set
 };
 
 class LevelPilot {
@@ -68,7 +81,9 @@ class LevelPilot {
   std::optional<Vec3> NeededPickup(SceneObject& player);
   std::optional<Vec3> ZoneToHold(SceneObject& player);
   void Press(ThirdPersonInput& input, const char* button, bool held);
+  float Turn(ThirdPersonInput& input, float yaw, float pitch) const;
   void Count(SceneObject* player);
+  void Trace(SceneObject* player);
 
   Engine& engine_;
   PilotSettings settings_;
@@ -97,6 +112,10 @@ class LevelPilot {
   float closest_ = 1e6f;      // the nearest it has come to the current checkpoint
   double closerAt_ = 0;       // when it last came nearer
   double foeSeenAt_ = 0;      // when it last had a foe in its sights
+  const SceneObject* target_ = nullptr;  // the foe it is aiming at
+  const SceneObject* striker_ = nullptr;  // the last foe that struck it
+  double struckAt_ = -1e9;
+  double targetSince_ = 0;    // since when
 
   double nextPickupScan_ = 0;
   std::optional<Vec3> pickup_;
@@ -104,6 +123,8 @@ class LevelPilot {
   double nextGrenadeAt_ = 0;
   double nextSwitchAt_ = 0;
   double dialogSince_ = -1;  // since when the open dialog has been up
+  double nextTraceAt_ = 0;
+  std::optional<Vec3> goal_;  // where it last walked for
 };
 
 }  // namespace outbreak

@@ -29,7 +29,8 @@ double LimitOf(const RunSettings& settings, bool endless) {
 
 }  // namespace
 
-LevelResult PlayLevel(const LevelPlan& plan, const RunSettings& settings, ProfileStore& profile) {
+LevelResult PlayLevel(const LevelPlan& plan, const RunSettings& settings, ProfileStore& profile,
+                      std::ostream* trace) {
   Launch launch({&profile, settings.seed});
   Engine& engine = launch.engine();
   // Gone before the launch, as the engine expects of its physics.
@@ -44,7 +45,9 @@ LevelResult PlayLevel(const LevelPlan& plan, const RunSettings& settings, Profil
   // The load activates at the end of the first frame; the second runs the level's starts.
   launch.Frames(2, settings.frameSeconds);
 
-  LevelPilot pilot(engine);
+  PilotSettings pilotSettings;
+  pilotSettings.trace = trace;
+  LevelPilot pilot(engine, pilotSettings);
   const double start = engine.time().time;
   const double limit = LimitOf(settings, plan.endless);
   const double realStart = engine.time().unscaledTime;

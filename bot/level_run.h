@@ -2,6 +2,7 @@
 // One level played start to end by the bot, headless, in a launch of its own.
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 
 #include "bot/level_result.h"
 
@@ -30,7 +31,9 @@ struct RunSettings {
 
 // Starts the level as the game does (the profile's "CurrentSelectedLevel" and the story scene;
 // "UnlimitedLevel" and "GamePlay" for the endless level) on `profile` (carried from level to
-// level by a campaign) and plays it until it ends or the limit runs out.
-LevelResult PlayLevel(const LevelPlan& plan, const RunSettings& settings, ProfileStore& profile);
+// level by a campaign) and plays it until it ends or the limit runs out. With `trace`, a line
+// each game second of what the bot sees goes there.
+LevelResult PlayLevel(const LevelPlan& plan, const RunSettings& settings, ProfileStore& profile,
+                      std::ostream* trace = nullptr);
 
 }  // namespace outbreak

@@ -33,7 +33,8 @@ int RunBot(const BotOptions& options, std::ostream& out, std::ostream& err) {
   bool allPassed = true;
   for (const LevelPlan& plan : options.levels) {
     MemoryStore fresh;
-    LevelResult result = PlayLevel(plan, options.run, campaign ? *campaign : fresh);
+    LevelResult result = PlayLevel(plan, options.run, campaign ? *campaign : fresh,
+                                   options.trace ? &out : nullptr);
     out << ProgressLine(result) << std::endl;
     allPassed = allPassed && Passed(result.outcome);
     results.push_back(std::move(result));

@@ -243,6 +243,8 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
   singles.Add(*bot, "--seed", t.seed, "Seed of the random draws (default: 1)", "S");
   singles.Add(*bot, "--dt", t.dt, "Frame time, above 0 and at most 0.1 (default: 0.05)", "SECONDS");
   bot->add_flag("--no-upgrade")->description("Play without the paid gun upgrade");
+  bot->add_flag("--trace")->description(
+      "Print a line each game second of where the bot is, its health and the foes about it");
   singles.Add(*bot, "--report", t.botReport,
               "Also write the table as CSV to FILE and a chart beside it (FILE.svg)", "FILE");
   singles.Add(*bot, "--assets", t.assets, "The assets folder to play from", "DIR");
@@ -283,7 +285,7 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
     // The bot's own rules check the words; here they are only put back in order.
     out->mode = Mode::Bot;
     std::vector<std::string>& words = out->botArguments;
-    for (const char* flag : {"--all", "--endless", "--no-upgrade"})
+    for (const char* flag : {"--all", "--endless", "--no-upgrade", "--trace"})
       if (bot->count(flag)) words.push_back(flag);
     const std::pair<const char*, const std::string*> valued[] = {
         {"--level", &t.botLevel}, {"--seed", &t.seed}, {"--dt", &t.dt}, {"--report", &t.botReport}};

@@ -9,7 +9,7 @@
 //   outbreak check [--assets DIR]
 //   outbreak profile [--profile PATH] dump | get KEY | set KEY INT | set-string KEY TEXT | reset
 //   outbreak describe [CLASS] [--schema]
-//   outbreak bot [--level N | --all | --endless] [--seed S] [--dt S] [--no-upgrade]
+//   outbreak bot [--level N | --all | --endless] [--seed S] [--dt S] [--no-upgrade] [--trace]
 //                [--report FILE] [--assets DIR]
 // and anywhere: --log-level LEVEL, --version, --help. Options come in any order.
 #include <cstdint>

@@ -152,7 +152,7 @@ void EnemyBrain::NextSearchLeg(NavMeshAgent* agent) {
   GoTo(agent, lead_ + DirectionOf(angle, 0) * distance, Speed);
 }
 
-void EnemyBrain::KeepLooking(NavMeshAgent* agent) {
+void EnemyBrain::KeepLooking(NavMeshAgent* agent, const SceneObject* player) {
   switch (state_) {
     case State::Chasing:
     case State::Attacking:
@@ -171,6 +171,8 @@ void EnemyBrain::KeepLooking(NavMeshAgent* agent) {
       if (!agent || Arrived(*agent)) NextSearchLeg(agent);
       break;
     case State::Idle:
+      if (Hunts && player) Investigate(agent, player->transform.position());
+      break;
     case State::Dead:
       break;
   }
@@ -220,7 +222,7 @@ void EnemyBrain::OnFrame() {
     }
     Chase(agent, *player);
   } else {
-    KeepLooking(agent);
+    KeepLooking(agent, player && (!target || target->isAlive) ? player : nullptr);
   }
   if (weapon) weapon->Operate(seconds, false);
 }
@@ -241,6 +243,7 @@ void EnemyBrain::Describe(Reflect<EnemyBrain>& r) {
   r.field("SearchWalkDistance", &EnemyBrain::SearchWalkDistance);
   r.field("Speed", &EnemyBrain::Speed);
   r.field("CanRun", &EnemyBrain::CanRun);
+  r.field("Hunts", &EnemyBrain::Hunts);
   r.call("OnHit", &EnemyBrain::OnHit);
 }
 

@@ -21,7 +21,8 @@ class NavMeshAgent;
 // - within its weapon's Reach it stops, faces the player and strikes at the weapon's Rate;
 // - when it loses sight of the player it walks to where it saw it last, and once within
 //   InvestigationCheckDistance of that point it searches, walking SearchLegs times to a random
-//   point within SearchWalkDistance of it, then stands idle;
+//   point within SearchWalkDistance of it, then stands idle; one that Hunts is never idle long:
+//   it goes to where the player is, seen or not, as a horde that has the player's scent;
 // - a hit that it did not see coming sends it to investigate where it came from;
 // - it stops where it is when its motor is no longer alive, and takes up again from idle when
 //   the motor lives again.
@@ -47,6 +48,7 @@ class EnemyBrain : public Component {
   float SearchWalkDistance = 10;          // how far it wanders while searching
   float Speed = 2;
   bool CanRun = false;
+  bool Hunts = false;
 
   State state() const { return state_; }
   static const char* NameOf(State state);
@@ -74,7 +76,7 @@ class EnemyBrain : public Component {
   void Attack(NavMeshAgent* agent, Melee& weapon, const SceneObject& player, float seconds);
   void Chase(NavMeshAgent* agent, const SceneObject& player);
   // Goes on with investigating or searching while the player is out of sight.
-  void KeepLooking(NavMeshAgent* agent);
+  void KeepLooking(NavMeshAgent* agent, const SceneObject* player);
   void Investigate(NavMeshAgent* agent, Vec3 point);
   void NextSearchLeg(NavMeshAgent* agent);
   void Trigger(const std::string& trigger) const;

@@ -125,6 +125,20 @@ TEST_F(BrainTest, AHitFromOutOfSightSendsItToWhereTheShotCameFrom) {
   EXPECT_LT(zombie.transform().position().z, 6) << "on its way to the shooter";
 }
 
+TEST_F(BrainTest, AHunterBehindAWallComesRoundToThePlayerItCannotSee) {
+  Wall(Vec3(0, 0, 1), Vec3(6, 3, 0.5f));
+  EnemyBrain& hunter = Zombie("Hunter", Vec3(0, 0, 8));
+  hunter.Hunts = true;
+  EnemyBrain& waiter = Zombie("Waiter", Vec3(6, 0, 12));
+  Open();
+  RunFor(0.5);
+  EXPECT_EQ(hunter.state(), State::Investigating) << "out of sight, it still goes for the player";
+  EXPECT_EQ(waiter.state(), State::Idle) << "one that does not hunt waits to see the player";
+  ASSERT_TRUE(RunUntil([&] { return !playerHits.hits.empty(); }, 20))
+      << "round the wall and at the player's throat";
+  EXPECT_EQ(playerHits.hits[0].Attacker.get(), hunter.object().GetComponent<Actor>());
+}
+
 TEST_F(BrainTest, ADeadZombieStopsAndTakesUpAgainWhenItLives) {
   EnemyBrain& zombie = Zombie("Zombie", Vec3(0, 0, 12));
   Open();
