@@ -33,7 +33,9 @@ const Column kColumns[] = {
     {"shots", [](const LevelResult& r) { return std::to_string(r.shotsFired); }},
     {"cash", [](const LevelResult& r) { return std::to_string(r.cashEarned); }},
     {"gold", [](const LevelResult& r) { return std::to_string(r.goldEarned); }},
+    {"health", [](const LevelResult& r) { return Fixed(r.maxHealth, 0); }},
     {"damage", [](const LevelResult& r) { return Fixed(r.damageTaken, 0); }},
+    {"damage %", [](const LevelResult& r) { return Fixed(DamageShare(r), 0); }},
     {"deaths", [](const LevelResult& r) { return std::to_string(r.deaths); }},
     {"respawns", [](const LevelResult& r) { return std::to_string(r.respawns); }},
 };
@@ -105,7 +107,8 @@ void WriteCsv(const std::vector<LevelResult>& results, std::ostream& out) {
   }
 }
 
-// Two bars per level, game time on the left scale and cash on the right one.
+// Two bars per level, game time on the left scale and cash on the right one, and a line through
+// the damage taken as a share of the player's health, on a scale of 0 to 100 %.
 void WriteSvgChart(const std::vector<LevelResult>& results, std::ostream& out) {
   constexpr double kLeft = 60, kRight = 60, kTop = 40, kBottom = 50, kHeight = 300;
   constexpr double kSlot = 36, kBar = 14;
@@ -119,8 +122,8 @@ void WriteSvgChart(const std::vector<LevelResult>& results, std::ostream& out) {
   out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Fixed(width, 0) << "\" height=\""
       << Fixed(kTop + kHeight + kBottom, 0) << "\" font-family=\"sans-serif\" font-size=\"11\">\n";
   out << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  out << "<text x=\"" << Fixed(kLeft, 0) << "\" y=\"20\" font-size=\"14\">Game time (s, blue) and cash "
-         "earned (green) per level</text>\n";
+  out << "<text x=\"" << Fixed(kLeft, 0) << "\" y=\"20\" font-size=\"14\">Game time (s, blue), cash "
+         "earned (green) and damage taken (% of health, orange) per level</text>\n";
   out << "<line x1=\"" << Fixed(kLeft, 0) << "\" y1=\"" << Fixed(base, 0) << "\" x2=\""
       << Fixed(width - kRight, 0) << "\" y2=\"" << Fixed(base, 0) << "\" stroke=\"black\"/>\n";
   out << "<text x=\"5\" y=\"" << Fixed(kTop + 10, 0) << "\" fill=\"#1f5fbf\">" << Fixed(maxTime)
@@ -142,6 +145,15 @@ void WriteSvgChart(const std::vector<LevelResult>& results, std::ostream& out) {
     out << "<text x=\"" << Fixed(x + kBar) << "\" y=\"" << Fixed(base + 15) << "\" text-anchor=\"middle\">"
         << XmlText(r.level == "endless" ? "E" : r.level) << "</text>\n";
   }
+  std::string points;
+  for (size_t i = 0; i < results.size(); ++i) {
+    const double x = kLeft + kSlot * (static_cast<double>(i) + 0.5);
+    const double y = base - kHeight * std::min(DamageShare(results[i]), 100.0) / 100;
+    points += (i ? " " : "") + Fixed(x) + "," + Fixed(y);
+  }
+  if (!points.empty())
+    out << "<polyline points=\"" << points
+        << "\" fill=\"none\" stroke=\"#e07b00\" stroke-width=\"2\"/>\n";
   out << "</svg>\n";
 }
 

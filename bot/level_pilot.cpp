@@ -17,6 +17,7 @@
 #include "enemies/reward_pickup.h"
 #include "enemies/rewards_bullets.h"
 #include "enemies/rewards_health.h"
+#include "enemies/rewards_money.h"
 #include "levelplay/game_state_manager.h"
 #include "levelplay/info_dialoge.h"
 #include "levelplay/level_manager.h"
@@ -58,6 +59,8 @@ constexpr float kDropTolerance = 0.6f;  // metres of ground below the feet a ste
 constexpr float kHordeReach = 6;  // metres within which foes count as a horde closing in
 constexpr int kHorde = 4;
 constexpr float kHoldingReach = 10;  // metres from a zone to hold within which it is stood in
+constexpr float kInStation = 1.2f;   // metres from a station's middle that stand in its zone
+constexpr int kFullStation = 800;    // the spare bullets a station fills a gun to
 constexpr float kEdgeLook = 0.8f;        // metres ahead the ground is looked for while walking
 constexpr float kEdgeDrop = 1;           // a drop deeper than this is an edge not to walk over
 constexpr int kEdgeTurns = 4;
@@ -278,7 +281,8 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   // worth standing in a crowd for.
   std::optional<Vec3> zone = ZoneToHold(player);
   const bool holding =
-      zone && glm::length(Vec3(zone->x - feet.x, 0, zone->z - feet.z)) < kHoldingReach;
+      (zone && glm::length(Vec3(zone->x - feet.x, 0, zone->z - feet.z)) < kHoldingReach) ||
+      FillingAtAStation(player, gun);
   const float keepOff =
       !holding && FoesWithin(player, kHordeReach) >= kHorde ? kHordeReach : settings_.tooClose;
   if (std::optional<FoeInSight> near = NearestFoe(player, keepOff)) {
@@ -347,13 +351,20 @@ Vec3 LevelPilot::KeepOffEdges(Vec3 feet, Vec3 walk) const {
   return Vec3(0.0f);
 }
 
-// A crowd closing in, not yet at arm's length, is worth a grenade: along the aim, at the nearest.
+// A crowd closing in, not yet at arm's length, is worth a grenade: along the aim, at the nearest,
+// with the way clear for the throw.
 void LevelPilot::ThrowGrenadeAtACrowd(SceneObject& player, float nearest) {
   GameStateManager* gsm = GameStateManager::instance;
   const double now = engine_.time().time;
   if (!gsm || now < nextGrenadeAt_ || nearest < settings_.grenadeSafe) return;
   if (Prefs::GetInt(keys::BombQuantity) <= 0) return;
   if (FoesWithin(player, settings_.grenadeReach) < settings_.grenadeCrowd) return;
+  // A grenade bursts on the first thing it touches: nothing may stand close in its way, not
+  // even a body lying at the feet.
+  const auto* motor = player.GetComponent<CharacterMotor>();
+  if (!motor) return;
+  const CharacterMotor::ThrowLine line = motor->NextThrow();
+  if (Physics::Raycast(line.from, line.direction, settings_.grenadeSafe)) return;
   if (Tap(gsm->Grenade.get())) nextGrenadeAt_ = now + kGrenadeSpacing;
 }
 
@@ -412,6 +423,8 @@ std::optional<Vec3> LevelPilot::NeededPickup(SceneObject& player) {
   for (RewardPickup* pickup : engine_.FindComponentsOf<RewardPickup>()) {
     if (dynamic_cast<RewardsHealth*>(pickup) && !hurt) continue;
     if (dynamic_cast<RewardsBullets*>(pickup) && !short_) continue;
+    // Short of bullets, cash lying about waits: the station or a bullet pickup comes first.
+    if (dynamic_cast<RewardsMoney*>(pickup) && short_) continue;
     const Vec3 at = pickup->object().transform.position();
     // One lying well below the feet fell where a player cannot follow (the station's track pit).
     if (at.y < feet.y - kPickupDrop) continue;
@@ -436,6 +449,19 @@ std::optional<Vec3> LevelPilot::NeededPickup(SceneObject& player) {
     }
   }
   return pickup_;
+}
+
+// Standing in an ammunition station with the gun not yet full: ground worth holding, for the
+// station fills only while it is stood in.
+bool LevelPilot::FillingAtAStation(SceneObject& player, const Gun* gun) const {
+  if (!gun || gun->BulletInventory >= kFullStation) return false;
+  const Vec3 feet = player.transform.position();
+  for (ammoFill* station : engine_.FindComponentsOf<ammoFill>()) {
+    if (!station->isActiveAndEnabled()) continue;
+    const Vec3 at = station->object().transform.position();
+    if (glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z)) < kInStation) return true;
+  }
+  return false;
 }
 
 // A zone still to hold, the nearest first: a zone switches itself off once it has paid out.
@@ -536,6 +562,10 @@ void LevelPilot::Trace(SceneObject* player) {
   out << "at " << place(player->transform.position());
   if (HealthComponent* health = HealthOf(player))
     out << " health " << static_cast<int>(health->Health) << "/" << static_cast<int>(health->MaxHealth);
+  if (const Gun* gun = GunInHands(*player))
+    out << " ammo " << gun->LoadedBullets << "+" << gun->BulletInventory;
+  else
+    out << " blade";
   if (CheckpointManager* chain = CheckpointManager::instance)
     out << " checkpoint " << chain->currentCheckpoint << "/" << chain->checkpoints.size();
   out << " foes " << FoesWithin(*player, kAnywhere) << " (" << FoesWithin(*player, kHordeReach)
@@ -564,6 +594,7 @@ void LevelPilot::Count(SceneObject* player) {
     wasDead_ = false;
   }
   if (HealthComponent* health = HealthOf(player)) {
+    tally_.maxHealth = std::max(tally_.maxHealth, health->MaxHealth);
     if (lastHealth_ >= 0 && health->Health < lastHealth_) tally_.damageTaken += lastHealth_ - health->Health;
     lastHealth_ = health->Health;
     if (health->IsDead() && !wasDead_) ++tally_.deaths;

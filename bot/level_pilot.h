@@ -80,6 +80,7 @@ class LevelPilot {
   std::optional<Vec3> Goal(SceneObject& player);
   std::optional<Vec3> NeededPickup(SceneObject& player);
   std::optional<Vec3> ZoneToHold(SceneObject& player);
+  bool FillingAtAStation(SceneObject& player, const Gun* gun) const;
   void Press(ThirdPersonInput& input, const char* button, bool held);
   float Turn(ThirdPersonInput& input, float yaw, float pitch) const;
   void Count(SceneObject* player);

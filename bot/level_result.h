@@ -26,11 +26,17 @@ struct LevelResult {
   int cashEarned = 0;
   int goldEarned = 0;
   float damageTaken = 0;
+  float maxHealth = 0;  // the player's, in that level: damage reads against it
   int deaths = 0;
   int respawns = 0;
   int checkpointsReached = 0;
   int checkpoints = 0;
   uint64_t stateHash = 0;  // of the final positions, health values and profile
 };
+
+// Damage taken as a share of the player's maximum health, in per cent (0 without a maximum).
+inline double DamageShare(const LevelResult& r) {
+  return r.maxHealth > 0 ? 100.0 * r.damageTaken / r.maxHealth : 0;
+}
 
 }  // namespace outbreak

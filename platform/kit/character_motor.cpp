@@ -118,17 +118,22 @@ bool CharacterMotor::InputThrowGrenade() {
   return true;
 }
 
-SceneObject* CharacterMotor::ThrowGrenade() {
-  SceneObject* grenade = GrenadeTemplate.get();
-  if (!grenade) return nullptr;
+CharacterMotor::ThrowLine CharacterMotor::NextThrow() const {
   const ThirdPersonInput* input = Controls();
   const float yaw = input ? input->CameraAngle : YawOf(transform().forward());
   const float pitch = std::min(kThrowPitch + (input ? input->CameraPitch : 0), kSteepestThrow);
-  const Vec3 flat = DirectionOf(yaw, 0);
-  const Vec3 from = transform().position() + Vec3(0, kThrowHeight, 0) + flat * kThrowReach;
-  SceneObject& thrown = engine().Copy(*grenade, from, YawRotation(yaw));
+  const Vec3 from = transform().position() + Vec3(0, kThrowHeight, 0) + DirectionOf(yaw, 0) * kThrowReach;
+  return {from, DirectionOf(yaw, pitch)};
+}
+
+SceneObject* CharacterMotor::ThrowGrenade() {
+  SceneObject* grenade = GrenadeTemplate.get();
+  if (!grenade) return nullptr;
+  const ThrowLine line = NextThrow();
+  SceneObject& thrown =
+      engine().Copy(*grenade, line.from, YawRotation(YawOf(Vec3(line.direction.x, 0, line.direction.z))));
   if (auto* body = thrown.GetComponent<Rigidbody>())
-    body->SetVelocity(DirectionOf(yaw, pitch) * ThrowSpeed);
+    body->SetVelocity(line.direction * ThrowSpeed);
   else
     Log::Write("CharacterMotor on " + object().Path() + ": the grenade " + grenade->name +
                " has no Rigidbody to fly with; it stays where it left the hand");

@@ -68,6 +68,12 @@ class CharacterMotor : public Component {
   // raised a little, as a physics body. Returns the copy; nullptr without a template.
   SceneObject* ThrowGrenade();
   bool IsHoldingGrenade() const { return holdingGrenade_; }
+  // Where a throw now would leave the hand, and the way it would fly off.
+  struct ThrowLine {
+    Vec3 from;
+    Vec3 direction;
+  };
+  ThrowLine NextThrow() const;
 
   // The message "OnHit": the character's health takes the hit.
   void OnHit(const Hit& hit);

@@ -1,5 +1,7 @@
 #include "platform/kit/strike.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/engine/scene_object.h"
 #include "platform/kit/actor.h"
 #include "platform/kit/body_part.h"
@@ -54,12 +56,20 @@ bool IsScenery(const Collider& collider) {
 
 bool CastShot(const SceneObject& attacker, Vec3 origin, Vec3 direction, float range,
               RaycastHit* hit) {
-  return Physics::Raycast(origin, direction, range, hit, [&](const RaycastHit& candidate) {
+  auto stops = [&](const RaycastHit& candidate) {
     const Collider& collider = *candidate.collider;
     if (IsWithin(collider.object(), attacker)) return false;
     const HealthComponent* character = CharacterOf(collider);
     return !character || Strikes(collider, *character, attacker);
-  });
+  };
+  // A ray finds nothing it starts inside, so the stretch from the shooter's own middle, at the
+  // muzzle's height, out to the muzzle is looked along first.
+  Vec3 middle = attacker.transform.position();
+  middle.y = origin.y;
+  const Vec3 out = origin - middle;
+  const float reach = glm::length(out);
+  if (reach > 1e-3f && Physics::Raycast(middle, out / reach, reach, hit, stops)) return true;
+  return Physics::Raycast(origin, direction, range, hit, stops);
 }
 
 namespace {

@@ -38,7 +38,8 @@ bool AreFriends(const SceneObject& a, const SceneObject& b);
 bool IsScenery(const Collider& collider);
 
 // The first collider a shot of `attacker` along the ray lands on: a character it strikes, or
-// whatever else stops it. False when the shot flies free.
+// whatever else stops it. False when the shot flies free. A foe pressed against the gun, the
+// muzzle inside it, is struck too, and a gun poked through a wall shoots the wall.
 bool CastShot(const SceneObject& attacker, Vec3 origin, Vec3 direction, float range,
               RaycastHit* hit);
 

@@ -57,6 +57,8 @@ std::vector<LevelResult> TwoLevels() {
   won.gameSeconds = 41.25;
   won.cashEarned = 1450;
   won.kills = 12;
+  won.maxHealth = 250;
+  won.damageTaken = 60;
   LevelResult lost;
   lost.level = "endless";
   lost.outcome = LevelOutcome::TimeOver;
@@ -70,10 +72,10 @@ TEST(BotReportTest, CsvHasAHeaderAndOneRowPerLevel) {
   std::ostringstream csv;
   WriteCsv(TwoLevels(), csv);
   EXPECT_EQ(csv.str(),
-            "level,result,game s,limit s,checkpoints,kills,head-shots,shots,cash,gold,damage,"
-            "deaths,respawns\n"
-            "4,success,41.2,0,0/0,12,0,0,1450,0,0,0,0\n"
-            "endless,time over,300.0,0,0/0,0,0,0,0,0,0,2,1\n");
+            "level,result,game s,limit s,checkpoints,kills,head-shots,shots,cash,gold,health,"
+            "damage,damage %,deaths,respawns\n"
+            "4,success,41.2,0,0/0,12,0,0,1450,0,250,60,24,0,0\n"
+            "endless,time over,300.0,0,0/0,0,0,0,0,0,0,0,0,2,1\n");
 }
 
 TEST(BotReportTest, ChartHasTwoBarsPerLevelAndALostLevelInRed) {
@@ -89,6 +91,8 @@ TEST(BotReportTest, ChartHasTwoBarsPerLevelAndALostLevelInRed) {
   EXPECT_NE(text.find("fill=\"#bf1f1f\"><title>endless: 300.0 s, time over"), std::string::npos);
   // The tallest bars reach the top of the plot.
   EXPECT_NE(text.find("y=\"40.0\" width=\"14\" height=\"300.0\""), std::string::npos);
+  // The damage line: 24 % of the plot's height on the first level, nothing on the second.
+  EXPECT_NE(text.find("<polyline points=\"78.0,268.0 114.0,340.0\""), std::string::npos);
 }
 
 TEST(BotReportTest, ProgressLineSaysHowTheLevelWent) {

@@ -101,6 +101,23 @@ INSTANTIATE_TEST_SUITE_P(
         ShotCase{"the dead are passed", Target::Dead, {0, 1.6f, 0.3f}, "/Level/Backstop", false},
         ShotCase{"cover stops the shot", Target::InCover, {0, 1.6f, 0.3f}, "/Level/Cover", false}));
 
+// A ray finds nothing it starts inside: with the muzzle in a foe's body the shot must still land.
+TEST_F(ShotTest, AFoePressedAgainstTheGunIsStruck) {
+  SceneObject& shooter = Character("Shooter", Vec3(0), 0, false);
+  Gun& gun = GiveGun(shooter, Vec3(0, 1.1f, 0.3f));
+  gun.Damage = 25;
+  SceneObject& target = Character("Target", Vec3(0, 0, 0.5f), 1);
+  Wall(Vec3(0, 0, 8), Vec3(4, 3, 0.5f), "Backstop").AddComponent<HitRecorder>();
+  Open();
+  auto& health = *target.GetComponent<HealthComponent>();
+  const float before = health.Health;
+  EXPECT_TRUE(gun.AimsAtFoe(Vec3(0, 0, 1)));
+  EXPECT_EQ(gun.Operate(kFrame, true, false, Vec3(0, 0, 1)), 1);
+  ASSERT_EQ(Hits(*engine.FindPath("/Target/Body")).hits.size(), 1u);
+  EXPECT_FLOAT_EQ(health.Health, before - 25);
+  EXPECT_TRUE(Hits(*engine.FindPath("/Level/Backstop")).hits.empty());
+}
+
 TEST_F(ShotTest, AutomaticFireWaitsForAFoeInTheAim) {
   SceneObject& shooter = Character("Shooter", Vec3(0), 0, false);
   Gun& gun = GiveGun(shooter, Vec3(0, 1.3f, 0.3f));
