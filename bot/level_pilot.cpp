@@ -486,11 +486,19 @@ std::optional<Vec3> LevelPilot::ZoneToHold(SceneObject& player) {
 // is waiting for a zone to be held: the bot goes and holds it.
 std::optional<Vec3> LevelPilot::Goal(SceneObject& player) {
   CheckpointManager* chain = CheckpointManager::instance;
-  if (!chain || chain->currentCheckpoint < 0 ||
-      static_cast<size_t>(chain->currentCheckpoint) >= chain->checkpoints.size())
-    return NeededPickup(player);
-  const Ref<SceneObject>& checkpoint = chain->checkpoints[static_cast<size_t>(chain->currentCheckpoint)];
   const double now = engine_.time().time;
+  if (!chain || chain->currentCheckpoint < 0 ||
+      static_cast<size_t>(chain->currentCheckpoint) >= chain->checkpoints.size()) {
+    // Past the last checkpoint with the level still on, what is left is to clear it: after a
+    // while with nothing in sight, the bot goes after the nearest foe it knows of, as a player
+    // goes looking for the last of them.
+    if (std::optional<Vec3> pickup = NeededPickup(player)) return pickup;
+    if (now - foeSeenAt_ > kHuntAfterSeconds)
+      if (std::optional<FoeInSight> quarry = NearestFoe(player, kAnywhere))
+        return quarry->foe->transform.position();
+    return std::nullopt;
+  }
+  const Ref<SceneObject>& checkpoint = chain->checkpoints[static_cast<size_t>(chain->currentCheckpoint)];
   if (chain->currentCheckpoint != waitingCheckpoint_) {
     waitingCheckpoint_ = chain->currentCheckpoint;
     waitingSince_ = -1;

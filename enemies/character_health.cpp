@@ -18,11 +18,14 @@ constexpr float kEndlessWithoutUpgrade = 160;
 constexpr float kBossHealth = 1200;
 constexpr float kOverlaySeconds = 1.5f;
 
+// The level's kill count is the shared count every death adds to. The latest component's own
+// `killed` only moves when that one character dies, and the latest made is a pooled copy or the
+// player, so the count on the screen would stand at 0 while the level's dead piled up.
 struct InstallKillCount {
   InstallKillCount() {
     LevelKillCount::SetSource([](int* count) {
       if (!CharacterHealth::instance) return false;
-      *count = CharacterHealth::instance->killed;
+      *count = CharacterHealth::totalKilledEnemies;
       return true;
     });
   }

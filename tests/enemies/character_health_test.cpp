@@ -109,6 +109,17 @@ TEST_F(CharacterHealthTest, The105thDeathOnLevel9CompletesTheLevelAndTheCoordina
   EXPECT_EQ(gsm.totalkilledZombies, 105);
 }
 
+TEST_F(CharacterHealthTest, TheCoordinatorCountsEveryDeathNotOnlyTheLatestCharacters) {
+  Level(4);
+  GameStateManager& gsm = Coordinator();
+  SceneObject& first = Enemy("First", Vec3(0.0f));
+  Enemy("Latest", Vec3(3, 0, 0));
+  Frames(1);
+  Kill(first);
+  Frames(1);
+  EXPECT_EQ(gsm.totalkilledZombies, 1) << "the latest character made is still alive";
+}
+
 TEST_F(CharacterHealthTest, The28thDeathOnLevel9EndsNothing) {
   Level(9);
   GameStateManager& gsm = Coordinator();
