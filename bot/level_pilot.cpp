@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -21,6 +22,7 @@
 #include "levelplay/game_state_manager.h"
 #include "levelplay/info_dialoge.h"
 #include "levelplay/level_manager.h"
+#include "levelplay/point_arrow.h"
 #include "levelplay/text_typer.h"
 #include "platform/engine/engine.h"
 #include "platform/kit/character_inventory.h"
@@ -75,6 +77,7 @@ constexpr double kHuntAfterSeconds = 3;   // still waiting this long with nothin
 constexpr float kAnywhere = 1e6f;
 constexpr float kCloser = 1;           // metres nearer the checkpoint that count as getting on
 constexpr double kHeldSeconds = 5;     // no nearer and nothing to shoot this long: held up
+constexpr float kAtArrowTarget = 2;    // metres from where the arrow points that count as there
 
 bool Active(const Ref<SceneObject>& object) { return object && object->activeInHierarchy(); }
 
@@ -210,6 +213,7 @@ void LevelPilot::Act() {
     reloadHeld_ = false;
   }
   LookAfterHealth(*player);
+  FollowTutorial();
   Gun* gun = GunInHands(*player);
   // The way on; the fight may change it.
   Vec3 walk(0.0f);
@@ -368,6 +372,26 @@ void LevelPilot::ThrowGrenadeAtACrowd(SceneObject& player, float nearest) {
   if (Tap(gsm->Grenade.get())) nextGrenadeAt_ = now + kGrenadeSpacing;
 }
 
+// The first level's tutorial points at one button after another; a player reads the hint, taps
+// what it points at and the next comes up.
+void LevelPilot::FollowTutorial() {
+  GameStateManager* gsm = GameStateManager::instance;
+  if (!gsm) return;
+  using G = GameStateManager;
+  constexpr std::pair<Ref<SceneObject> G::*, Ref<SceneObject> G::*> kHints[] = {
+      {&G::AxeSelect, &G::Melee},      {&G::AxeAttack, &G::AttackButton},
+      {&G::RevolverTutorial, &G::Revolver}, {&G::RifleTutorial, &G::Rifle},
+      {&G::GrenadeTutorial, &G::Grenade}};
+  const double now = engine_.time().time;
+  for (const auto& [hint, button] : kHints) {
+    if (!Active(gsm->*hint)) continue;
+    if (hintSince_ < 0) hintSince_ = now;
+    if (now - hintSince_ >= kReadSeconds && Tap((gsm->*button).get())) hintSince_ = -1;
+    return;
+  }
+  hintSince_ = -1;
+}
+
 void LevelPilot::LookAfterHealth(SceneObject& player) {
   HealthComponent* health = HealthOf(&player);
   GameStateManager* gsm = GameStateManager::instance;
@@ -464,6 +488,26 @@ bool LevelPilot::FillingAtAStation(SceneObject& player, const Gun* gun) const {
   return false;
 }
 
+// Where the level's arrow points, while it is shown and points at something there; none once the
+// bot has stood there a while and the arrow has not moved on (what it waits for is elsewhere).
+std::optional<Vec3> LevelPilot::ArrowGoal(SceneObject& player) {
+  PointArrow* arrow = PointArrow::instance;
+  if (!arrow || !arrow->isActiveAndEnabled() || !Active(arrow->ArrowCanvas)) return std::nullopt;
+  const SceneObject* target = arrow->Destination.get();
+  if (!target || !target->activeInHierarchy()) return std::nullopt;
+  const double now = engine_.time().time;
+  if (target != arrowTarget_) {
+    arrowTarget_ = target;
+    arrowReachedAt_ = -1;
+  }
+  const Vec3 at = target->transform.position();
+  const Vec3 feet = player.transform.position();
+  if (glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z)) < kAtArrowTarget && arrowReachedAt_ < 0)
+    arrowReachedAt_ = now;
+  if (arrowReachedAt_ >= 0 && now - arrowReachedAt_ > kHeldSeconds) return std::nullopt;
+  return at;
+}
+
 // A zone still to hold, the nearest first: a zone switches itself off once it has paid out.
 std::optional<Vec3> LevelPilot::ZoneToHold(SceneObject& player) {
   std::optional<Vec3> best;
@@ -509,6 +553,10 @@ std::optional<Vec3> LevelPilot::Goal(SceneObject& player) {
     closerAt_ = now;  // going for a pickup is not being held up
     return pickup;
   }
+  // The arrow may point somewhere before the next checkpoint: a gun to collect, bullets to take,
+  // a door to wait at. A player goes there first.
+  if (std::optional<Vec3> arrow = ArrowGoal(player); arrow && arrowTarget_ != checkpoint.get())
+    return arrow;
   if (!checkpoint) return std::nullopt;
   const Vec3 at = checkpoint->transform.position();
   const Vec3 feet = player.transform.position();

@@ -73,6 +73,7 @@ class LevelPilot {
   bool AnswerScreens();
   void Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, Vec3* walk, bool* aiming);
   void LookAfterHealth(SceneObject& player);
+  void FollowTutorial();
   void ThrowGrenadeAtACrowd(SceneObject& player, float nearest);
   Vec3 Evade(Vec3 feet, Vec3 away, Vec3 onward) const;
   Vec3 KeepOffEdges(Vec3 feet, Vec3 walk) const;
@@ -80,6 +81,7 @@ class LevelPilot {
   std::optional<Vec3> Goal(SceneObject& player);
   std::optional<Vec3> NeededPickup(SceneObject& player);
   std::optional<Vec3> ZoneToHold(SceneObject& player);
+  std::optional<Vec3> ArrowGoal(SceneObject& player);
   bool FillingAtAStation(SceneObject& player, const Gun* gun) const;
   void Press(ThirdPersonInput& input, const char* button, bool held);
   float Turn(ThirdPersonInput& input, float yaw, float pitch) const;
@@ -118,12 +120,16 @@ class LevelPilot {
   double struckAt_ = -1e9;
   double targetSince_ = 0;    // since when
 
+  const SceneObject* arrowTarget_ = nullptr;  // where the arrow pointed when last looked at
+  double arrowReachedAt_ = -1;                // since when it has stood there
+
   double nextPickupScan_ = 0;
   std::optional<Vec3> pickup_;
   double nextHealAt_ = 0;
   double nextGrenadeAt_ = 0;
   double nextSwitchAt_ = 0;
   double dialogSince_ = -1;  // since when the open dialog has been up
+  double hintSince_ = -1;    // since when the tutorial's hint has been up
   double nextTraceAt_ = 0;
   std::optional<Vec3> goal_;  // where it last walked for
 };

@@ -6,10 +6,13 @@
 #include "bot/bot_report.h"
 #include "platform/engine/scene_file.h"
 #include "platform/store/memory_store.h"
+#include "profile/prefs_keys.h"
 
 namespace outbreak {
 
 namespace {
+
+constexpr int kTutorialOver = 7;  // the in-level tutorial's last step done
 
 bool WriteFile(const std::filesystem::path& path, void (*write)(const std::vector<LevelResult>&, std::ostream&),
                const std::vector<LevelResult>& results, std::ostream& err) {
@@ -33,6 +36,10 @@ int RunBot(const BotOptions& options, std::ostream& out, std::ostream& err) {
   bool allPassed = true;
   for (const LevelPlan& plan : options.levels) {
     MemoryStore fresh;
+    // Alone, a later level is played by a player who has come that far: through the first
+    // level's tutorial.
+    if (!campaign && (plan.endless || plan.level > 0))
+      fresh.Write(keys::IsTutorial, int32_t{kTutorialOver});
     LevelResult result = PlayLevel(plan, options.run, campaign ? *campaign : fresh,
                                    options.trace ? &out : nullptr);
     out << ProgressLine(result) << std::endl;
