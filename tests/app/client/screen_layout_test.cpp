@@ -7,12 +7,17 @@
 
 #include "app/client/materials.h"
 #include "app/client/ui_list.h"
+#include "frontend/level_select.h"
+#include "frontend/main_menu.h"
+#include "levelplay/game_state_manager.h"
 #include "levelplay/info_dialoge.h"
 #include "platform/engine/scene_file.h"
 #include "platform/nav/nav_world.h"
 #include "platform/physics/physics_world.h"
 #include "platform/store/profile_store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "tests/testing/launch_fixture.h"
 
 namespace outbreak {
@@ -57,6 +62,58 @@ class ScreenLayoutTest : public LaunchFixture {
             Overlap(ui.texts[i].rect, ui.texts[j].rect))
           found.push_back("\"" + ui.texts[i].text + "\" over \"" + ui.texts[j].text + "\"");
     return found;
+  }
+  // What a player sees of an object: a picture that shows, or a text with something to read.
+  bool Drawn(const SceneObject& o) const {
+    if (const Image* image = o.GetComponent<Image>();
+        image && image->enabled() && looks.ImageColor(image->sprite, image->color).a > 0)
+      return true;
+    const Text* text = o.GetComponent<Text>();
+    return text && text->enabled() && !text->text.empty();
+  }
+  static std::string Named(const SceneObject& o) {
+    return o.parent() ? o.parent()->name + "/" + o.name : o.name;
+  }
+  static bool Within(const SceneObject* o, const SceneObject* top) {
+    for (; o; o = o->parent())
+      if (o == top) return true;
+    return false;
+  }
+  // Every pair of drawn pieces under `roots` that cross, as "a" over "b". A piece may lie on its
+  // own parts (a button and its caption), on a frame drawn before it that holds it whole (a glow
+  // behind a button), and the parts of one of the `groups` may lie on each other.
+  std::vector<std::string> CrossingPieces(const std::vector<const SceneObject*>& roots,
+                                          const std::vector<const SceneObject*>& groups) const {
+    auto under = [](const SceneObject* o, const std::vector<const SceneObject*>& tops) -> const SceneObject* {
+      for (const SceneObject* top : tops)
+        if (Within(o, top)) return top;
+      return nullptr;
+    };
+    std::vector<std::pair<const SceneObject*, ScreenRect>> pieces;
+    for (const auto& [o, rect] : ui.placed)
+      if (under(o, roots) && Drawn(*o)) pieces.emplace_back(o, rect);
+    auto holds = [](const ScreenRect& a, const ScreenRect& b) {
+      return a.x <= b.x && a.y <= b.y && a.x + a.w >= b.x + b.w && a.y + a.h >= b.y + b.h;
+    };
+    std::vector<std::string> found;
+    for (size_t i = 0; i < pieces.size(); ++i)
+      for (size_t j = i + 1; j < pieces.size(); ++j) {
+        const auto& [lower, below] = pieces[i];
+        const auto& [upper, above] = pieces[j];
+        if (!Overlap(below, above) || Within(upper, lower) || Within(lower, upper) || holds(below, above))
+          continue;
+        if (const SceneObject* group = under(lower, groups); group && group == under(upper, groups)) continue;
+        found.push_back(Named(*upper) + " over " + Named(*lower));
+      }
+    return found;
+  }
+  // The label drawn on a button: the text whose middle lies on it.
+  const UiText* LabelOn(const SceneObject& button) const {
+    ScreenRect rect;
+    if (!ui.RectOf(button, &rect)) return nullptr;
+    for (const UiText& t : ui.texts)
+      if (rect.Contains(t.rect.x + t.rect.w / 2, t.rect.y + t.rect.h / 2)) return &t;
+    return nullptr;
   }
 };
 
@@ -138,6 +195,129 @@ TEST_F(ScreenLayoutTest, TheInfoDialogsButtonCarriesItsLabel) {
     const UiText* ok = Shown("OK");
     ASSERT_TRUE(ok) << "the close button shows no label";
     EXPECT_TRUE(button.Contains(ok->rect.x + ok->rect.w / 2, ok->rect.y + ok->rect.h / 2));
+  }
+}
+
+
+// The level list as a new player first sees it, with its tutorial hands, and as a player further
+// on sees it, with the endless level, cleared marks and the gun-power gate closed: nothing on the
+// panel, the top bar above it or the special-mission countdown lies on anything else, and each
+// hand stands beside what it points at, which still takes the press.
+TEST_F(ScreenLayoutTest, TheLevelListLaysOutEveryPieceApart) {
+  struct Case {
+    const char* name;
+    int cleared, tutorialDone, primaryPower;
+    int picked;  // the level button pressed, or -1
+  };
+  const Case cases[] = {{"first visit", 0, 0, 0, 0}, {"five cleared, gate closed", 5, 1, 40, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    launch.store().SetInt("MenuTutorial", 1);
+    launch.store().SetInt("CurrentLevelOfStoryOne", c.cleared);
+    launch.store().SetInt("levelSelectionTutorial", c.tutorialDone);
+    launch.store().SetInt("primaryGunPower", c.primaryPower);
+    launch.store().SetInt("CurrntPowerofGun", c.cleared > 0 ? c.primaryPower + 5 : 0);
+    launch.store().SetInt("comming_From_Pause", 1);
+    Open("Menus");
+    engine.FindPath("/MainMenu")->GetComponent<MainMenu>()->OnMissionClick();
+    Frames(2);
+    LevelSelect* list = engine.FindPath("/Canvas/LevelPanal")->GetComponent<LevelSelect>();
+    ASSERT_TRUE(list);
+    if (c.picked >= 0) list->LoadLevel(c.picked);
+    if (c.cleared > 0) list->StartButton2On();
+    Frames(2);
+    Lay();
+    const SceneObject* panel = engine.FindPath("/Canvas/LevelPanal");
+    const SceneObject* topBar = engine.FindPath("/Canvas/TopBar");
+    const SceneObject* countdown = engine.FindPath("/SpecialMissionTimer/Timer");
+    ASSERT_TRUE(panel && topBar && countdown);
+    ASSERT_TRUE(countdown->activeInHierarchy());
+    std::vector<const SceneObject*> levelButtons;
+    for (const Ref<SceneObject>& level : list->storyLevel_One) levelButtons.push_back(level.get());
+    EXPECT_EQ(CrossingPieces({panel, topBar, countdown}, levelButtons), std::vector<std::string>{});
+
+    // Every level button of the page shows its number.
+    for (int k = 0; k < 10; ++k) {
+      const SceneObject* button = list->storyLevel_One[k]->children()[1].get();
+      const UiText* number = LabelOn(*button);
+      ASSERT_TRUE(number) << "level " << k + 1;
+      EXPECT_EQ(number->text, (k < 9 ? "0" : "") + std::to_string(k + 1));
+    }
+
+    // The tutorial hands, while on, point at level 01 and at Play from beside them.
+    const SceneObject* marked[] = {list->storyLevel_One[0]->children()[1].get(), list->Playbutton.get()};
+    ASSERT_EQ(list->levelSelectionTutorial.size(), 2u);
+    for (size_t m = 0; m < 2; ++m) {
+      const SceneObject* hand = list->levelSelectionTutorial[m].get();
+      ASSERT_TRUE(hand && marked[m]);
+      EXPECT_EQ(hand->activeInHierarchy(), c.tutorialDone == 0);
+      if (!hand->activeInHierarchy()) continue;
+      ASSERT_TRUE(marked[m]->activeInHierarchy());
+      ScreenRect button, pointer;
+      ASSERT_TRUE(ui.RectOf(*marked[m], &button));
+      ASSERT_TRUE(ui.RectOf(*hand, &pointer));
+      const float gapX = std::max(button.x - (pointer.x + pointer.w), pointer.x - (button.x + button.w));
+      const float gapY = std::max(button.y - (pointer.y + pointer.h), pointer.y - (button.y + button.h));
+      EXPECT_LT(std::max(gapX, gapY), 40.0f) << hand->name << " is far from what it marks";
+      for (float fx : {0.1f, 0.5f, 0.9f})
+        for (float fy : {0.1f, 0.5f, 0.9f})
+          EXPECT_EQ(ui.WidgetAt(button.x + fx * button.w, button.y + fy * button.h), marked[m]);
+    }
+  }
+}
+
+// The pause screen and every result screen of a level: each button says what it does.
+TEST_F(ScreenLayoutTest, TheLevelsPauseAndResultButtonsCarryTheirLabels) {
+  using Step = void (*)(GameStateManager&);
+  struct Case {
+    const char* name;
+    int level, unlimited;
+    Step step;
+    double wait;
+    std::vector<std::pair<const char*, const char*>> buttons;  // path below the canvas, label
+  };
+  const Case cases[] = {
+      {"pause", 2, 0, [](GameStateManager& g) { g.PauseGame(); }, 0.1,
+       {{"gamePauseScreen/ResumeButton", "Resume"}, {"gamePauseScreen/RetryButton", "Retry"},
+        {"gamePauseScreen/LevelsButton", "Levels"}, {"gamePauseScreen/MainMenuButton", "Main Menu"}}},
+      {"success with the pop-up", 3, 0, [](GameStateManager& g) { g.LevelCompleted(); }, 2.1,
+       {{"levelCompletedScreen/mianmenuButton", "Main Menu"}, {"levelCompletedScreen/RetryButton", "Retry"},
+        {"levelCompletedScreen/nextButtonm", "Next"}, {"levelCompletedScreen/level5POP/CloseButton", "X"}}},
+      {"success heading home", 2, 0, [](GameStateManager& g) { g.LevelCompleted(); }, 2.1,
+       {{"levelCompletedScreen/FakeHome", "Home"}}},
+      {"endless completed", 2, 100, [](GameStateManager& g) { g.LevelCompleted(); }, 2.1,
+       {{"levelcomplete_Unlimited_panel/MainMenuButton", "Main Menu"}}},
+      {"time over", 2, 0, [](GameStateManager& g) { g.TimeFailed(); }, 0.1,
+       {{"levelFailScreen/levelFailWait/ReviveButton", "Revive"}}},
+      {"failed", 2, 0, [](GameStateManager& g) { g.LevelFailed(); }, 2.1,
+       {{"levelFailScreen/levelFailFinal/ReviveButton", "Revive"},
+        {"levelFailScreen/levelFailFinal/RetryButton", "Retry"},
+        {"levelFailScreen/levelFailFinal/LevelsButton", "Levels"},
+        {"levelFailScreen/levelFailFinal/MainMenuButton", "Main Menu"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    launch.store().SetInt("CurrentSelectedLevel", c.level);
+    launch.store().SetInt("UnlimitedLevel", c.unlimited);
+    Open("GamePlay");
+    ASSERT_TRUE(GameStateManager::instance);
+    c.step(*GameStateManager::instance);
+    RunFor(c.wait);
+    Lay();
+    std::vector<ScreenRect> shown;
+    for (const auto& [path, label] : c.buttons) {
+      SCOPED_TRACE(path);
+      const SceneObject* button = engine.FindPath(std::string("/LevelPlay/Canvas/") + path);
+      ASSERT_TRUE(button && button->GetComponent<Button>());
+      ASSERT_TRUE(button->activeInHierarchy());
+      const UiText* text = LabelOn(*button);
+      ASSERT_TRUE(text) << "the button shows no label";
+      EXPECT_EQ(text->text, label);
+      ScreenRect rect;
+      ASSERT_TRUE(ui.RectOf(*button, &rect));
+      for (const ScreenRect& other : shown) EXPECT_FALSE(Overlap(rect, other));
+      shown.push_back(rect);
+    }
   }
 }
 
