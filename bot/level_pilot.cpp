@@ -34,6 +34,7 @@
 #include "platform/kit/third_person_input.h"
 #include "platform/physics/physics.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/button.h"
 #include "profile/prefs_keys.h"
 #include "scripting/checkpoint_manager.h"
 #include "scripting/mission_progression.h"
@@ -383,10 +384,19 @@ void LevelPilot::FollowTutorial() {
       {&G::RevolverTutorial, &G::Revolver}, {&G::RifleTutorial, &G::Rifle},
       {&G::GrenadeTutorial, &G::Grenade}};
   const double now = engine_.time().time;
+  auto read = [&](Button* button) {
+    if (hintSince_ < 0) hintSince_ = now;
+    if (now - hintSince_ >= kReadSeconds && Tap(button)) hintSince_ = -1;
+  };
   for (const auto& [hint, button] : kHints) {
     if (!Active(gsm->*hint)) continue;
-    if (hintSince_ < 0) hintSince_ = now;
-    if (now - hintSince_ >= kReadSeconds && Tap((gsm->*button).get())) hintSince_ = -1;
+    SceneObject* target = (gsm->*button).get();
+    read(target ? target->GetComponent<Button>() : nullptr);
+    return;
+  }
+  // With the swipe and the stick learnt, the panel's own button is the next thing to tap.
+  if (Active(gsm->TutorialPanal) && !Active(gsm->TrackpadTutorial) && !Active(gsm->JoyStickTutorial)) {
+    read(ReachableButton(*gsm->TutorialPanal));
     return;
   }
   hintSince_ = -1;
@@ -416,15 +426,22 @@ void LevelPilot::ManageWeapons(SceneObject& player, Gun* gun, bool foeInSight) {
   GameStateManager* gsm = GameStateManager::instance;
   if (!gsm || now < nextSwitchAt_) return;
   auto loaded = [](const Gun* g) { return g && g->LoadedBullets + g->BulletInventory > 0; };
-  if (loaded(gun)) return;
-  // Out of bullets, or holding the blade: a gun that has some, the pistol first; the blade when
-  // none has.
   auto* motor = player.GetComponent<CharacterMotor>();
   CharacterInventory* inventory = motor ? motor->inventory() : nullptr;
   if (!inventory) return;
   bool rifleLoaded = false;
   for (int slot = kFirstRifleSlot; slot <= kLastRifleSlot; ++slot)
     rifleLoaded = rifleLoaded || (slot != motor->EquippedSlot && loaded(inventory->GunInSlot(slot)));
+  // A player fights with the gun the controls offer: the rifle once its button shows, and the
+  // pistol while the rifle has nothing left.
+  const bool holdingRifle = motor->EquippedSlot >= kFirstRifleSlot && loaded(gun);
+  if (!holdingRifle && rifleLoaded && Active(gsm->Rifle) && Tap(gsm->Rifle.get())) {
+    nextSwitchAt_ = now + kActionSpacing;
+    return;
+  }
+  if (loaded(gun)) return;
+  // Out of bullets, or holding the blade: a gun that has some, the pistol first; the blade when
+  // none has.
   const bool tapped = (motor->EquippedSlot != kPistolSlot &&
                        loaded(inventory->GunInSlot(kPistolSlot)) && Tap(gsm->Revolver.get())) ||
                       (rifleLoaded && Tap(gsm->Rifle.get())) || (gun && Tap(gsm->Melee.get()));
