@@ -4,12 +4,16 @@
 // frame did and tells whether the level is over.
 //
 // Its order of concerns: a result or failure screen first (revive while it may, else it is
-// over), then an open dialog (its button), then the fight (the nearest foe in sight: aim at its
-// head, fire, reload, change weapons, a grenade at a crowd, a health pack when low, step back
-// from a foe at arm's length or a horde closing in), then the way (a pickup it needs close by,
-// else the current checkpoint of the chain, or the zone the chain waits for, over the navigation
-// mesh; held up with nothing to hold, the nearest foe, else the next checkpoint), never over an
-// edge into a drop.
+// over), then an open dialog (its button), then the first level's tutorial (the button its hint
+// points at), then the fight (the nearest foe its camera shows, or one at its elbow or that
+// struck it: swing the camera onto its head at a thumb's pace, fire once the sights are on it,
+// reload, the rifle once its button shows, the pistol or the blade when that runs dry, a grenade
+// at a crowd with the throw's way clear, a health pack when low, step back from a foe at arm's
+// length or a horde closing in unless it holds a zone or fills at a station), then the way (a
+// pickup it needs close by, else where the level's arrow points, else the current checkpoint of
+// the chain, or the zone the chain waits for, over the navigation mesh; held up with nothing to
+// hold, the nearest foe, else the next checkpoint; past the last checkpoint, the last foes),
+// never over an edge into a drop. With nothing in view and nowhere to go it looks about.
 #include <iosfwd>
 #include <optional>
 
