@@ -9,6 +9,7 @@
 #include "platform/nav/nav_world.h"
 #include "platform/physics/physics_world.h"
 #include "platform/store/prefs.h"
+#include "platform/store/profile_store.h"
 #include "profile/prefs_keys.h"
 
 namespace outbreak {
@@ -19,6 +20,11 @@ constexpr int kEndlessStart = 100;  // asks the gameplay scene for the endless l
 // A paused game (a result screen) still runs frames; this many real seconds of them end the run.
 constexpr double kRealSecondsPerGameSecond = 2;
 
+constexpr int kTutorialOver = 7;        // the in-level tutorial's last step done
+constexpr int kWeaponScreenShown = 5;   // the step the menus' guided visit of the weapons leaves
+
+bool AfterTheFirstLevel(const LevelPlan& plan) { return plan.endless || plan.level > 0; }
+
 double LimitOf(const RunSettings& settings, bool endless) {
   if (endless) return settings.endlessSeconds;
   const GameStateManager* gsm = GameStateManager::instance;
@@ -28,6 +34,15 @@ double LimitOf(const RunSettings& settings, bool endless) {
 }
 
 }  // namespace
+
+void AsAPlayerWhoCameThisFar(const LevelPlan& plan, ProfileStore& profile) {
+  if (AfterTheFirstLevel(plan)) profile.Write(keys::IsTutorial, int32_t{kTutorialOver});
+}
+
+void BetweenLevels(const LevelPlan& next, ProfileStore& profile) {
+  if (AfterTheFirstLevel(next) && profile.GetInt(keys::IsTutorial) < kWeaponScreenShown)
+    profile.Write(keys::IsTutorial, int32_t{kWeaponScreenShown});
+}
 
 LevelResult PlayLevel(const LevelPlan& plan, const RunSettings& settings, ProfileStore& profile,
                       std::ostream* trace) {

@@ -29,6 +29,13 @@ struct RunSettings {
   bool upgraded = true;
 };
 
+// A later level played alone is played by a player who has come that far: through the first
+// level's tutorial.
+void AsAPlayerWhoCameThisFar(const LevelPlan& plan, ProfileStore& profile);
+// In a campaign the bot goes from level to level without the menus, where a player is shown
+// round the weapon screen after the first level: that visit's tutorial step is taken as done.
+void BetweenLevels(const LevelPlan& next, ProfileStore& profile);
+
 // Starts the level as the game does (the profile's "CurrentSelectedLevel" and the story scene;
 // "UnlimitedLevel" and "GamePlay" for the endless level) on `profile` (carried from level to
 // level by a campaign) and plays it until it ends or the limit runs out. With `trace`, a line

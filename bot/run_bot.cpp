@@ -6,15 +6,10 @@
 #include "bot/bot_report.h"
 #include "platform/engine/scene_file.h"
 #include "platform/store/memory_store.h"
-#include "profile/prefs_keys.h"
 
 namespace outbreak {
 
 namespace {
-
-constexpr int kTutorialOver = 7;  // the in-level tutorial's last step done
-// The step the menus' guided visit of the weapon screen leaves.
-constexpr int kWeaponScreenShown = 5;
 
 bool WriteFile(const std::filesystem::path& path, void (*write)(const std::vector<LevelResult>&, std::ostream&),
                const std::vector<LevelResult>& results, std::ostream& err) {
@@ -38,14 +33,10 @@ int RunBot(const BotOptions& options, std::ostream& out, std::ostream& err) {
   bool allPassed = true;
   for (const LevelPlan& plan : options.levels) {
     MemoryStore fresh;
-    // Alone, a later level is played by a player who has come that far: through the first
-    // level's tutorial. In a campaign the bot goes from level to level without the menus, where
-    // a player is shown round the weapon screen after the first level; that visit's step is
-    // taken as done.
-    if (!campaign && (plan.endless || plan.level > 0))
-      fresh.Write(keys::IsTutorial, int32_t{kTutorialOver});
-    if (campaign && (plan.endless || plan.level > 0) && campaign->GetInt(keys::IsTutorial) < kWeaponScreenShown)
-      campaign->Write(keys::IsTutorial, int32_t{kWeaponScreenShown});
+    if (campaign)
+      BetweenLevels(plan, *campaign);
+    else
+      AsAPlayerWhoCameThisFar(plan, fresh);
     LevelResult result = PlayLevel(plan, options.run, campaign ? *campaign : fresh,
                                    options.trace ? &out : nullptr);
     out << ProgressLine(result) << std::endl;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bot/level_pilot.h"
+#include "bot/level_run.h"
 #include "bot/world_hash.h"
 #include "enemies/character_health.h"
 #include "enemies/object_pool.h"
@@ -172,6 +173,7 @@ struct WaveFight {
 WaveFight FightAWave(uint32_t seed) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   MemoryStore profile;
+  AsAPlayerWhoCameThisFar({2, false}, profile);
   Launch launch({&profile, seed});
   PhysicsWorld physics;
   launch.engine().SetPhysics(&physics);

@@ -24,6 +24,7 @@ LevelResult Play(int level, uint32_t seed, MemoryStore& profile) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   RunSettings settings;
   settings.seed = seed;
+  AsAPlayerWhoCameThisFar({level, false}, profile);
   return PlayLevel({level, false}, settings, profile);
 }
 
