@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kStoryLevels = 20;
 constexpr float kLongestFrame = 0.1f;
+// The endless level is played by a player who has just been offered it, four levels cleared: the
+// level selected is the fifth. On levels 9 and 19 the 105th death would end it; here it goes on
+// until the player falls or the bot's span is held.
+constexpr int kEndlessSelectedLevel = 4;
 
 template <class T>
 bool Whole(const std::string& text, T* value) {
@@ -44,11 +48,11 @@ bool ParseBotArguments(const std::vector<std::string>& args, BotOptions* out, st
     if (flag == "--all") {
       if (!choose(flag)) return false;
       for (int level = 0; level < kStoryLevels; ++level) options.levels.push_back({level, false});
-      options.levels.push_back({9, true});
+      options.levels.push_back({kEndlessSelectedLevel, true});
       options.campaign = true;
     } else if (flag == "--endless") {
       if (!choose(flag)) return false;
-      options.levels.push_back({9, true});
+      options.levels.push_back({kEndlessSelectedLevel, true});
     } else if (flag == "--level" && hasValue) {
       if (!choose(flag)) return false;
       int level = -1;

@@ -10,7 +10,8 @@ namespace outbreak {
 
 class ProfileStore;
 
-// A story level by its index, or the endless level.
+// A story level by its index, or the endless level with the level selected when it is started
+// (the level rules that depend on the selected level apply to it).
 struct LevelPlan {
   int level = 0;
   bool endless = false;
