@@ -1,8 +1,16 @@
 #include "platform/nav/nav_mesh_source.h"
 
 #include "platform/engine/scene_object.h"
+#include "platform/nav/nav_mesh_surface.h"
 
 namespace outbreak {
+
+void NavMeshSource::OnEnable() { Changed(); }
+void NavMeshSource::OnDisable() { Changed(); }
+
+void NavMeshSource::Changed() {
+  if (auto* surface = object().GetComponentInParent<NavMeshSurface>()) surface->SourcesChanged();
+}
 
 void NavMeshSource::Describe(Reflect<NavMeshSource>& r) {
   r.field("kind", &NavMeshSource::kind);

@@ -16,7 +16,9 @@ namespace outbreak {
 
 // A box of its object that the NavMeshSurface above it builds from: floor to walk on, or an
 // obstacle never walked on. `center` and `size` are in the object's own space, so its position,
-// rotation and scale place the box in the level.
+// rotation and scale place the box in the level. A source switched on or off once the surface
+// has its mesh (a gate opening) has the surface build again, so that the way through it opens or
+// closes for the walkers too.
 class NavMeshSource : public Component {
  public:
   NavSourceKind kind = NavSourceKind::Walkable;
@@ -25,6 +27,12 @@ class NavMeshSource : public Component {
 
   static void Describe(Reflect<NavMeshSource>& r);
   NavBox WorldBox() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Changed();
 };
 
 }  // namespace outbreak

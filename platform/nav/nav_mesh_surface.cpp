@@ -33,7 +33,12 @@ bool NavMeshSurface::Build() {
   NavWorld* world = NavWorld::Current();
   if (world && (InUse() || isActiveAndEnabled())) world->SetMesh(built.get());
   mesh_ = std::move(built);
+  builtInFrame_ = engine().time().frame;
   return true;
+}
+
+void NavMeshSurface::SourcesChanged() {
+  if (mesh_ && engine().time().frame != builtInFrame_) stale_ = true;
 }
 
 void NavMeshSurface::OnEnable() {
@@ -53,6 +58,10 @@ void NavMeshSurface::OnDisable() {
 }
 
 void NavMeshSurface::OnAfterFrame() {
+  if (stale_ && isActiveAndEnabled()) {
+    stale_ = false;
+    Build();
+  }
   if (InUse()) NavWorld::Current()->Update(engine().time().delta);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/component.h"
@@ -27,6 +28,10 @@ class NavMeshSurface : public Component {
   // On failure the log says why and the previous mesh stays.
   bool Build();
   const NavMesh* navMesh() const { return mesh_.get(); }
+  // A source under the surface was switched on or off: once a mesh is built, it is built again
+  // after this frame's game code, before the crowd moves. The sources switched on with the
+  // surface itself, in the frame it builds, are in its mesh already.
+  void SourcesChanged();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -35,6 +40,8 @@ class NavMeshSurface : public Component {
  private:
   bool InUse() const;
   std::unique_ptr<NavMesh> mesh_;
+  bool stale_ = false;
+  int64_t builtInFrame_ = -1;
 };
 
 }  // namespace outbreak

@@ -41,6 +41,22 @@ TEST_P(AroundTheWall, EndsWithinStoppingDistanceHavingGoneRound) {
 
 INSTANTIATE_TEST_SUITE_P(StoppingDistances, AroundTheWall, ::testing::Values(0.0f, 0.5f, 2.0f));
 
+// A gate across the whole floor: closed, there is no way to the far side; once it is switched
+// off the mesh is built again and the walker goes through.
+TEST_F(NavFixture, AGateThatOpensLetsTheWalkersThrough) {
+  Floor(Vec3(0), 20, 20);
+  SceneObject& gate = Wall(Vec3(0, 0, 0), Vec3(1, 2, 20)).object();
+  level.SetActive(true);
+  NavMeshAgent& agent = Agent(Vec3(-5, 0, 0));
+  agent.SetDestination(Vec3(5, 0, 0));
+  RunFor(3);
+  EXPECT_LT(agent.transform().position().x, -0.5f) << "held on its side of the closed gate";
+  gate.SetActive(false);
+  agent.SetDestination(Vec3(5, 0, 0));
+  ASSERT_TRUE(RunUntil([&] { return agent.transform().position().x > 4; }, 10))
+      << "through the open gate";
+}
+
 TEST_F(WallLevel, RemainingDistanceFollowsThePathNotTheStraightLine) {
   NavMeshAgent& agent = Agent(Vec3(-5, 0, 0));
   agent.SetDestination(Vec3(5, 0, 0));
