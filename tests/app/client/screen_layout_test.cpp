@@ -1,7 +1,9 @@
 // The real screens laid out as the window draws them, without a window: what a player reads must
 // not be drawn over by other texts, and what a player must press must show and say what it does.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ namespace {
 
 const std::filesystem::path kAssets = OUTBREAK_SOURCE_ASSETS;
 constexpr int kWidth = 1280, kHeight = 720;
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";  // the window's
 
 bool Overlap(const ScreenRect& a, const ScreenRect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -36,6 +39,9 @@ class ScreenLayoutTest : public LaunchFixture {
   PhysicsWorld physics;
   NavWorld navigation;
   UiList ui;
+
+  static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
+  static void TearDownTestSuite() { TTF_Quit(); }
 
   void SetUp() override {
     std::string error;
@@ -107,6 +113,58 @@ class ScreenLayoutTest : public LaunchFixture {
       }
     return found;
   }
+  // The caption `text` drawn on a button: that text whose middle lies on it.
+  const UiText* CaptionOn(const ScreenRect& button, const std::string& text) const {
+    for (const UiText& t : ui.texts)
+      if (t.text == text && button.Contains(t.rect.x + t.rect.w / 2, t.rect.y + t.rect.h / 2)) return &t;
+    return nullptr;
+  }
+  // Where a text's letters land on the screen, measured with the window's own font and wrapped at
+  // its box's width as the window wraps them. A word wider than the box, which the window would
+  // break mid-word, counts at its whole width.
+  static ScreenRect Inked(const UiText& t) {
+    TTF_Font* font = TTF_OpenFont(kFont, t.pixelSize);
+    if (!font) return {};
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, t.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(std::max(t.rect.w, 1.0f)));
+    int widest = 0;
+    for (size_t from = 0; from < t.text.size();) {
+      const size_t to = std::min(t.text.find(' ', from), t.text.size());
+      int w = 0, h = 0;
+      if (TTF_SizeUTF8(font, t.text.substr(from, to - from).c_str(), &w, &h) == 0) widest = std::max(widest, w);
+      from = to + 1;
+    }
+    TTF_CloseFont(font);
+    if (!drawn) return {};
+    const float w = static_cast<float>(std::max(drawn->w, widest)), h = static_cast<float>(drawn->h);
+    SDL_FreeSurface(drawn);
+    const int column = static_cast<int>(t.alignment) % 3, row = static_cast<int>(t.alignment) / 3;
+    return {t.rect.x + (t.rect.w - w) * 0.5f * static_cast<float>(column),
+            t.rect.y + (t.rect.h - h) * 0.5f * static_cast<float>(row), w, h};
+  }
+  static bool Holds(const ScreenRect& outer, const ScreenRect& inner) {
+    return inner.w > 0 && outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+  }
+  // Each button of `captions` (path, caption) is on screen, carries its caption whose letters fit
+  // inside it, and lies on none of the others.
+  void ExpectCaptioned(const std::vector<std::pair<std::string, std::string>>& captions) const {
+    std::vector<std::pair<std::string, ScreenRect>> shown;
+    for (const auto& [path, caption] : captions) {
+      SCOPED_TRACE(path);
+      const SceneObject* button = engine.FindPath(path);
+      ASSERT_TRUE(button);
+      ASSERT_TRUE(button->activeInHierarchy());
+      ScreenRect rect;
+      ASSERT_TRUE(ui.RectOf(*button, &rect));
+      const UiText* text = CaptionOn(rect, caption);
+      ASSERT_TRUE(text) << "no \"" << caption << "\" on the button";
+      EXPECT_TRUE(Holds(rect, Inked(*text))) << "\"" << caption << "\" runs off the button";
+      for (const auto& [other, at] : shown) EXPECT_FALSE(Overlap(rect, at)) << "on " << other;
+      shown.emplace_back(path, rect);
+    }
+  }
+
   // The label drawn on a button: the text whose middle lies on it.
   const UiText* LabelOn(const SceneObject& button) const {
     ScreenRect rect;
@@ -317,6 +375,57 @@ TEST_F(ScreenLayoutTest, TheLevelsPauseAndResultButtonsCarryTheirLabels) {
       ASSERT_TRUE(ui.RectOf(*button, &rect));
       for (const ScreenRect& other : shown) EXPECT_FALSE(Overlap(rect, other));
       shown.push_back(rect);
+    }
+  }
+}
+
+// The top bar over every front-end panel: each of its buttons says what it does, within itself.
+TEST_F(ScreenLayoutTest, TheTopBarsButtonsCarryTheirCaptions) {
+  launch.store().SetInt("MenuTutorial", 1);
+  Open("Menus");
+  Lay();
+  ExpectCaptioned({{"/Canvas/TopBar/MoreCoinsButton", "+"},
+                   {"/Canvas/TopBar/RateUsButton", "Rate Us"},
+                   {"/Canvas/TopBar/MoreGamesButton", "More Games"},
+                   {"/Canvas/TopBar/PrivacyButton", "Privacy"},
+                   {"/Canvas/TopBar/SettingsButton", "Settings"}});
+}
+
+// A level's controls under play, in a first level with the pistol and in a later one with the
+// carried gun and the consumables: each says what it is, and the grenade and health-pack counts
+// stay readable beside the captions.
+TEST_F(ScreenLayoutTest, TheLevelsControlsCarryTheirCaptions) {
+  struct Case {
+    int level;
+    std::vector<std::pair<std::string, std::string>> buttons;  // path below the controls, caption
+  };
+  const Case cases[] = {
+      {1, {{"AttackButton", "Fire"}, {"Melee", "Axe"}, {"pistol_button/Revolver", "Pistol"}}},
+      {3, {{"AttackButton", "Fire"}, {"Melee", "Axe"}, {"Gun_button/Rifle", "Gun"}, {"Grenade", "Grenade"},
+           {"healthButton", "Health"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    launch.store().SetInt("CurrentSelectedLevel", c.level);
+    launch.store().SetInt("IsTutorial ", 7);
+    launch.store().SetInt("BombQuantity", 12);
+    launch.store().SetInt("HealthQuantity", 3);
+    launch.store().SetInt("myGuns", 1);  // a gun bought: the level shows its button
+    Open("StoryOne_Levels");
+    RunFor(5);
+    Lay();
+    std::vector<std::pair<std::string, std::string>> captions;
+    for (const auto& [path, caption] : c.buttons)
+      captions.emplace_back("/LevelPlay/Canvas/GameControlPanal/" + path, caption);
+    if (c.level >= 2) captions.emplace_back("/LevelPlay/Canvas/TopBar/PauseButton", "Pause");
+    ExpectCaptioned(captions);
+    EXPECT_EQ(CrossingTexts(), std::vector<std::string>{});
+    if (c.level < 2) continue;
+    for (const char* counter : {"Grenade/BombQuantity", "healthButton/HealthQuantity"}) {
+      SCOPED_TRACE(counter);
+      const SceneObject* label = engine.FindPath(std::string("/LevelPlay/Canvas/GameControlPanal/") + counter);
+      ASSERT_TRUE(label && label->activeInHierarchy());
+      ASSERT_TRUE(Drawn(*label));
     }
   }
 }
