@@ -13,15 +13,18 @@
 
 namespace outbreak {
 
-namespace {
-
-constexpr float kChestHeight = 1.2f;
-
 bool Within(const SceneObject* part, const SceneObject& whole) {
   for (const SceneObject* o = part; o; o = o->parent())
     if (o == &whole) return true;
   return false;
 }
+
+float GroundDistance(Vec3 a, Vec3 b) { return glm::length(Vec3(a.x - b.x, 0, a.z - b.z)); }
+
+namespace {
+
+constexpr float kChestHeight = 1.2f;
+
 
 // Living foes of the player, in the order they came into play: the same order every run.
 template <class Fn>
@@ -35,8 +38,6 @@ void ForEachFoe(const SceneObject& player, Fn&& fn) {
     fn(foe);
   }
 }
-
-float GroundDistance(Vec3 a, Vec3 b) { return glm::length(Vec3(a.x - b.x, 0, a.z - b.z)); }
 
 // What a shot from the player's gun would strike: the kit's own rule, which passes through the
 // shooter and through colliders that take no hits.

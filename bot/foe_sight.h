@@ -9,6 +9,11 @@ namespace outbreak {
 
 class SceneObject;
 
+// Whether `part` is `whole` or lies under it.
+bool Within(const SceneObject* part, const SceneObject& whole);
+// Distance on the ground, heights left out.
+float GroundDistance(Vec3 a, Vec3 b);
+
 struct FoeInSight {
   SceneObject* foe = nullptr;
   Vec3 aimPoint{0.0f};  // the head zone when it is in the clear, else the body

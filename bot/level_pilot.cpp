@@ -118,13 +118,9 @@ LevelPilot::LevelPilot(Engine& engine, PilotSettings settings)
     const SceneObject* player = Player();
     const Actor* attacker = hit.Attacker.get();
     // A blow on the player turns its eyes to whoever struck it.
-    if (player && attacker && hit.Target && &attacker->object() != player) {
-      for (const SceneObject* o = hit.Target.get(); o; o = o->parent())
-        if (o == player) {
-          striker_ = &attacker->object();
-          struckAt_ = engine_.time().time;
-          break;
-        }
+    if (player && attacker && &attacker->object() != player && Within(hit.Target.get(), *player)) {
+      striker_ = &attacker->object();
+      struckAt_ = engine_.time().time;
     }
     if (!player || !attacker || &attacker->object() != player) return;
     if (!hit.Target || !hit.Target->CompareTag("HeadShot")) return;
@@ -286,7 +282,7 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   // worth standing in a crowd for.
   std::optional<Vec3> zone = ZoneToHold(player);
   const bool holding =
-      (zone && glm::length(Vec3(zone->x - feet.x, 0, zone->z - feet.z)) < kHoldingReach) ||
+      (zone && GroundDistance(*zone, feet) < kHoldingReach) ||
       FillingAtAStation(player, gun);
   const float keepOff =
       !holding && FoesWithin(player, kHordeReach) >= kHorde ? kHordeReach : settings_.tooClose;
@@ -469,7 +465,7 @@ std::optional<Vec3> LevelPilot::NeededPickup(SceneObject& player) {
     const Vec3 at = pickup->object().transform.position();
     // One lying well below the feet fell where a player cannot follow (the station's track pit).
     if (at.y < feet.y - kPickupDrop) continue;
-    const float distance = glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z));
+    const float distance = GroundDistance(at, feet);
     if (distance < best) {
       best = distance;
       pickup_ = at;
@@ -482,7 +478,7 @@ std::optional<Vec3> LevelPilot::NeededPickup(SceneObject& player) {
     for (ammoFill* station : engine_.FindComponentsOf<ammoFill>()) {
       if (!station->isActiveAndEnabled()) continue;
       const Vec3 at = station->object().transform.position();
-      const float distance = glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z));
+      const float distance = GroundDistance(at, feet);
       if (distance < best) {
         best = distance;
         pickup_ = at;
@@ -500,7 +496,7 @@ bool LevelPilot::FillingAtAStation(SceneObject& player, const Gun* gun) const {
   for (ammoFill* station : engine_.FindComponentsOf<ammoFill>()) {
     if (!station->isActiveAndEnabled()) continue;
     const Vec3 at = station->object().transform.position();
-    if (glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z)) < kInStation) return true;
+    if (GroundDistance(at, feet) < kInStation) return true;
   }
   return false;
 }
@@ -519,7 +515,7 @@ std::optional<Vec3> LevelPilot::ArrowGoal(SceneObject& player) {
   }
   const Vec3 at = target->transform.position();
   const Vec3 feet = player.transform.position();
-  if (glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z)) < kAtArrowTarget && arrowReachedAt_ < 0)
+  if (GroundDistance(at, feet) < kAtArrowTarget && arrowReachedAt_ < 0)
     arrowReachedAt_ = now;
   if (arrowReachedAt_ >= 0 && now - arrowReachedAt_ > kHeldSeconds) return std::nullopt;
   return at;
@@ -533,7 +529,7 @@ std::optional<Vec3> LevelPilot::ZoneToHold(SceneObject& player) {
   for (MissionProgression* zone : engine_.FindComponentsOf<MissionProgression>()) {
     if (!zone->enabled()) continue;
     const Vec3 at = zone->object().transform.position();
-    const float distance = glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z));
+    const float distance = GroundDistance(at, feet);
     if (!best || distance < nearest) {
       best = at;
       nearest = distance;
@@ -577,7 +573,7 @@ std::optional<Vec3> LevelPilot::Goal(SceneObject& player) {
   if (!checkpoint) return std::nullopt;
   const Vec3 at = checkpoint->transform.position();
   const Vec3 feet = player.transform.position();
-  const float toCheckpoint = glm::length(Vec3(at.x - feet.x, 0, at.z - feet.z));
+  const float toCheckpoint = GroundDistance(at, feet);
   if (toCheckpoint < kOnCheckpoint) {
     if (waitingSince_ < 0) waitingSince_ = now;
   }
@@ -683,7 +679,7 @@ void LevelPilot::Count(SceneObject* player) {
   if (player) {
     const Vec3 feet = player->transform.position();
     if (now - checkAt_ >= kStuckSeconds) {
-      if (walking_ && glm::length(Vec3(feet.x - checkFeet_.x, 0, feet.z - checkFeet_.z)) < kStuckMetres)
+      if (walking_ && GroundDistance(feet, checkFeet_) < kStuckMetres)
         route_.Stuck(now);
       checkFeet_ = feet;
       checkAt_ = now;
