@@ -20,6 +20,9 @@ void CheckInternetConnection::OnStart() {
 void CheckInternetConnection::CheckInternet() {
   if (Reachability::IsReachable()) {
     Show(Offpanel, true);
+    // A retry that finds the network takes the request for one away: left up, it would lie
+    // over the calendar's claim button.
+    Show(InternetPanel, false);
     if (calendar) StartSequence(DailyRewardCalendar::InitializeTimer(calendar));
     return;
   }

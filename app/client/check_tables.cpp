@@ -2,7 +2,7 @@
 // a broken one is found before a player opens the window with it.
 #include <system_error>
 
-#include "app/client/key_bindings.h"
+#include "platform/input/key_bindings.h"
 #include "app/client/materials.h"
 #include "app/tools/check_tool.h"
 
