@@ -32,18 +32,14 @@ bool MaterialTable::Parse(std::string_view text, const std::string& file, std::s
       if (!colour(value, "/default", &read.defaultColor)) return false;
     } else if (key == "unknown") {
       if (!colour(value, "/unknown", &read.unknownColor)) return false;
-    } else if (key == "sprite") {
-      if (!colour(value, "/sprite", &read.spriteTint)) return false;
-    } else if ((key == "materials" || key == "sprites") && value.is_object()) {
-      auto& table = key == "materials" ? read.colors_ : read.sprites_;
+    } else if (key == "materials" && value.is_object()) {
       for (const auto& [name, c] : value.items()) {
         Color parsed;
-        if (!colour(c, "/" + key + "/" + name, &parsed)) return false;
-        table[name] = parsed;
+        if (!colour(c, "/materials/" + name, &parsed)) return false;
+        read.colors_[name] = parsed;
       }
     } else {
-      *error = file + ": /" + key +
-               ": expected \"default\", \"unknown\", \"sprite\" or an object \"materials\" or \"sprites\"";
+      *error = file + ": /" + key + ": expected \"default\", \"unknown\" or an object \"materials\"";
       return false;
     }
   }
@@ -58,17 +54,6 @@ Color MaterialTable::Find(const std::string& material, const std::string& tag) c
   }
   auto it = colors_.find(material);
   return it == colors_.end() ? unknownColor : it->second;
-}
-
-Color MaterialTable::SpriteTint(const std::string& sprite) const {
-  if (sprite.empty()) return {};
-  auto it = sprites_.find(sprite);
-  return it == sprites_.end() ? spriteTint : it->second;
-}
-
-Color MaterialTable::ImageColor(const std::string& sprite, Color c) const {
-  const Color t = SpriteTint(sprite);
-  return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
 }
 
 }  // namespace outbreak

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "app/client/materials.h"
 #include "app/client/camera_view.h"
+#include "app/client/icons.h"
+#include "app/client/theme.h"
 #include "platform/engine/engine.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/third_person_camera.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
@@ -56,17 +58,22 @@ Area Place(const RectTransform& rt, const Area& parent) {
   return {pivotAt - size * rt.pivot, size};
 }
 
-Color Dimmed(Color c) {
-  c.a *= 0.5f;
-  return c;
+int IconIndex(const std::string& name) {
+  const auto& names = IconAtlas::Names();
+  auto it = std::find(names.begin(), names.end(), name);
+  return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
+Color Times(Color c, Color t) {
+  return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
 }
 
 struct Gatherer {
-  const MaterialTable& looks;
+  const Theme& theme;
   UiList& out;
-  float windowHeight;
-  const SceneObject* focused;
-  const std::string* editText;
+  float windowWidth, windowHeight;
+  const UiPointer& pointer;
+  const SceneObject* hovered;  // the widget under the pointer, as last laid out
   std::unordered_set<const Text*> hiddenPlaceholders;
 
   ScreenRect Pixels(const Area& a) const {
@@ -74,10 +81,17 @@ struct Gatherer {
     return {a.min.x * s, windowHeight - (a.min.y + a.size.y) * s, a.size.x * s, a.size.y * s};
   }
 
-  void Quad(ScreenRect r, Color c) {
+  void Quad(ScreenRect r, Color c, int icon = -1) {
     if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
     out.order.push_back({false, out.quads.size()});
-    out.quads.push_back({r, c});
+    out.quads.push_back({r, c, icon});
+  }
+
+  void Frame(ScreenRect r, float width, Color c) {
+    Quad({r.x - width, r.y - width, r.w + 2 * width, width}, c);
+    Quad({r.x - width, r.y + r.h, r.w + 2 * width, width}, c);
+    Quad({r.x - width, r.y, width, r.h}, c);
+    Quad({r.x + r.w, r.y, width, r.h}, c);
   }
 
   void Label(ScreenRect r, std::string text, Color c, int size, TextAlignment alignment) {
@@ -88,6 +102,36 @@ struct Gatherer {
                          alignment});
   }
 
+  WidgetState StateOf(const SceneObject& o, bool pressable, bool locked) const {
+    if (locked) return WidgetState::Disabled;
+    if (&o == pointer.focused) return WidgetState::Focus;
+    if (!pressable || &o != hovered) return WidgetState::Normal;
+    return pointer.down ? WidgetState::Pressed : WidgetState::Hover;
+  }
+
+  void Picture(const Image& image, const ScreenRect& r, WidgetState state) {
+    const SpriteStyle& style = theme.Style(image.sprite);
+    if (style.panel == PanelKind::Modal) {
+      // Everything behind a dialog is dimmed and out of reach until it closes.
+      const ScreenRect screen{0, 0, windowWidth, windowHeight};
+      Quad(screen, theme.shadeColor);
+      out.targets.push_back({screen, nullptr});
+    }
+    ScreenRect filled = r;
+    filled.w *= image.fillAmount;
+    Color shown = theme.InState(Times(image.color, style.fill), state);
+    // A panel that replaces the menu hides it wholly, whatever its colour says.
+    if (style.panel == PanelKind::Opaque && shown.a > 0) shown.a = 1;
+    Quad(filled, shown);
+    if (shown.a > 0) out.targets.push_back({r, nullptr});
+    if (const int icon = style.icon.empty() ? -1 : IconIndex(style.icon); icon >= 0) {
+      const float side = std::min(r.w, r.h) * (1 - 2 * theme.iconInset);
+      Quad({r.x + (r.w - side) / 2, r.y + (r.h - side) / 2, side, side},
+           theme.InState(Times(image.color, style.iconColor), state == WidgetState::Disabled ? state : WidgetState::Normal),
+           icon);
+    }
+  }
+
   void Widgets(const SceneObject& o, const Area& area) {
     const ScreenRect r = Pixels(area);
     out.placed.emplace_back(&o, r);
@@ -95,43 +139,41 @@ struct Gatherer {
     const Toggle* toggle = o.GetComponent<Toggle>();
     const InputField* input = o.GetComponent<InputField>();
     const bool locked = (button && !button->interactable) || (toggle && !toggle->interactable);
-    if (const Image* image = o.GetComponent<Image>(); image && image->enabled()) {
-      ScreenRect filled = r;
-      filled.w *= image->fillAmount;
-      const Color shown = looks.ImageColor(image->sprite, image->color);
-      Quad(filled, locked ? Dimmed(shown) : shown);
-      if (shown.a > 0) out.targets.push_back({r, nullptr});
-    }
+    const bool reachable = (button && button->enabled() && button->interactable) ||
+                           (toggle && toggle->enabled() && toggle->interactable) ||
+                           (input && input->enabled());
+    const WidgetState state = StateOf(o, reachable, locked);
+    if (const Image* image = o.GetComponent<Image>(); image && image->enabled()) Picture(*image, r, state);
     if (const Slider* slider = o.GetComponent<Slider>(); slider && slider->enabled()) {
       const float span = slider->maxValue - slider->minValue;
       const float part = span > 0 ? (slider->value() - slider->minValue) / span : 0.0f;
+      Quad(r, theme.sliderTrack);
       ScreenRect bar = r;
       bar.w *= std::clamp(part, 0.0f, 1.0f);
-      Quad(bar, {0.95f, 0.85f, 0.3f, 0.9f});
+      Quad(bar, theme.sliderFill);
     }
     if (toggle && toggle->enabled()) {
       const float side = r.h * 0.6f;
       const ScreenRect box{r.x + r.h * 0.2f, r.y + r.h * 0.2f, side, side};
-      Quad(box, {1, 1, 1, locked ? 0.4f : 0.9f});
+      Quad(box, theme.InState(theme.toggleBox, state));
       if (toggle->isOn())
-        Quad({box.x + side * 0.2f, box.y + side * 0.2f, side * 0.6f, side * 0.6f},
-             {0.15f, 0.6f, 0.2f, 1});
+        Quad({box.x + side * 0.2f, box.y + side * 0.2f, side * 0.6f, side * 0.6f}, theme.toggleMark);
     }
     if (input && input->enabled()) {
-      const bool typing = &o == focused && editText;
-      std::string shown = typing ? *editText : input->text();
+      const bool typing = &o == pointer.focused && pointer.editText;
+      std::string shown = typing ? *pointer.editText : input->text();
       if (!shown.empty() || typing)
         if (const Text* placeholder = input->placeholder.get()) hiddenPlaceholders.insert(placeholder);
-      if (typing) shown += "|";
+      if (typing) {
+        shown += "|";
+        Frame(r, std::max(1.0f, theme.focusWidth * out.scale), theme.focusColor);
+      }
       ScreenRect inner{r.x + 8 * out.scale, r.y, std::max(0.0f, r.w - 16 * out.scale), r.h};
-      Label(inner, shown, {0.1f, 0.1f, 0.1f, 1}, 28, TextAlignment::MiddleLeft);
+      Label(inner, shown, theme.inputText, theme.inputTextSize, TextAlignment::MiddleLeft);
     }
     if (const Text* text = o.GetComponent<Text>();
         text && text->enabled() && !hiddenPlaceholders.contains(text))
       Label(r, text->text, text->color, text->fontSize, text->alignment);
-    const bool reachable = (button && button->enabled() && button->interactable) ||
-                           (toggle && toggle->enabled() && toggle->interactable) ||
-                           (input && input->enabled());
     if (reachable) out.targets.push_back({r, const_cast<SceneObject*>(&o)});
   }
 
@@ -156,15 +198,23 @@ struct Gatherer {
 
 }  // namespace
 
-void GatherInterface(const Engine& engine, const MaterialTable& looks, int windowWidth,
-                     int windowHeight, UiList& out,
-                     const SceneObject* focused, const std::string* editText) {
+void GatherInterface(const Engine& engine, const Theme& theme, int windowWidth, int windowHeight,
+                     UiList& out, const UiPointer& pointer) {
+  const SceneObject* hovered = out.WidgetAt(pointer.x, pointer.y);
   out.Clear();
   const float h = static_cast<float>(std::max(windowHeight, 1));
   out.scale = h / UiList::kReferenceHeight;
   const Area screen{{0, 0}, {static_cast<float>(windowWidth) / out.scale, UiList::kReferenceHeight}};
-  Gatherer g{looks, out, h, focused, editText, {}};
-  for (auto& root : engine.roots()) g.Walk(*root, nullptr, screen);
+  Gatherer g{theme, out, static_cast<float>(std::max(windowWidth, 1)), h, pointer, hovered, {}};
+  std::vector<const SceneObject*> roots;
+  for (auto& root : engine.roots()) roots.push_back(root.get());
+  auto order = [](const SceneObject* o) {
+    const Canvas* canvas = o->GetComponent<Canvas>();
+    return canvas ? canvas->sortingOrder : 0;
+  };
+  std::stable_sort(roots.begin(), roots.end(),
+                   [&](const SceneObject* a, const SceneObject* b) { return order(a) < order(b); });
+  for (const SceneObject* root : roots) g.Walk(*root, nullptr, screen);
 }
 
 void GatherCrosshair(const Engine& engine, int windowWidth, int windowHeight, UiList& out) {

@@ -3,6 +3,8 @@
 // labels in window pixels (origin top left), in drawing order, and the rectangles a click can land
 // on. A root rectangle (a RectTransform with no RectTransform above it) spans the window; the
 // widgets' sizes are laid out for a window kReferenceHeight pixels high and scaled to the real one.
+// Every widget is drawn in the theme's look: its sprite's fill and icon, a pressable widget in its
+// state (under the pointer, held down, locked, focused), a modal's shade over what lies behind.
 #include <string>
 #include <vector>
 
@@ -12,7 +14,7 @@
 namespace outbreak {
 
 class Engine;
-class MaterialTable;
+class Theme;
 class SceneObject;
 
 struct ScreenRect {
@@ -23,6 +25,7 @@ struct ScreenRect {
 struct UiQuad {
   ScreenRect rect;
   Color color;
+  int icon = -1;  // the icon set's cell drawn in the rectangle, tinted by the colour; -1 for a plain fill
 };
 
 struct UiText {
@@ -65,10 +68,17 @@ struct UiList {
   std::vector<std::pair<const SceneObject*, ScreenRect>> placed;  // every object with a rectangle
 };
 
-// `focused`: the input field being typed into, which shows `editText` and a caret.
-void GatherInterface(const Engine& engine, const MaterialTable& looks, int windowWidth,
-                     int windowHeight, UiList& out,
-                     const SceneObject* focused = nullptr, const std::string* editText = nullptr);
+// Where the player's hands are, for the widgets' states. `focused`: the input field being typed
+// into, which shows `editText` and a caret.
+struct UiPointer {
+  float x = -1, y = -1;  // window pixels; off the window when there is no pointer
+  bool down = false;
+  const SceneObject* focused = nullptr;
+  const std::string* editText = nullptr;
+};
+
+void GatherInterface(const Engine& engine, const Theme& theme, int windowWidth, int windowHeight,
+                     UiList& out, const UiPointer& pointer = {});
 
 // The follow camera's crosshair at the middle of the window, beneath the widgets, while the
 // camera shows it (visible, not clear).

@@ -7,6 +7,7 @@
 
 #include "app/client/desktop_controls.h"
 #include "app/client/materials.h"
+#include "app/client/theme.h"
 #include "app/client/ui_list.h"
 #include "platform/kit/third_person_input.h"
 #include "platform/ui/button.h"
@@ -70,7 +71,7 @@ class DesktopControlsTest : public LaunchFixture {
     return e;
   }
   KeyBindings keys;
-  MaterialTable looks;
+  Theme looks;
   UiList ui;
   ThirdPersonInput* input = nullptr;
   SceneObject* canvas = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/client/materials.h"
+#include "app/client/theme.h"
 #include "app/client/ui_list.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -13,7 +14,7 @@ namespace {
 
 class UiListTest : public LaunchFixture {
  protected:
-  MaterialTable looks;
+  Theme looks;
   UiList ui;
 
   SceneObject& Widget(const std::string& name, SceneObject* parent, Vec2 anchorMin, Vec2 anchorMax,
@@ -86,7 +87,7 @@ TEST_F(UiListTest, ChildrenLayOutInTheirParentAndPlainObjectsFillIt) {
 }
 
 TEST_F(UiListTest, ImagesTakeTheirSpritesTintAndFillFromTheLeft) {
-  looks.SetSprite("Bar", {1, 0.5f, 0, 1});
+  looks.SetSprite("Bar", {{1, 0.5f, 0, 1}});
   SceneObject& canvas = Canvas();
   SceneObject& bar = Widget("Bar", &canvas, {0, 0}, {0, 0}, {0, 0}, {400, 100}, {0, 0});
   auto& image = bar.AddComponent<Image>();
@@ -148,7 +149,7 @@ TEST_F(UiListTest, AnInputFieldShowsItsTextOrItsPlaceholderAndACaretWhileTyped) 
   GatherInterface(engine, looks, 1920, 1080, ui);
   EXPECT_EQ(texts(), (std::vector<std::string>{"Ann"}));
   const std::string typed = "Bo";
-  GatherInterface(engine, looks, 1920, 1080, ui, &field, &typed);
+  GatherInterface(engine, looks, 1920, 1080, ui, {-1, -1, false, &field, &typed});
   EXPECT_EQ(texts(), (std::vector<std::string>{"Bo|"}));
 }
 
