@@ -527,6 +527,7 @@ void Engine::ActivateScene(const std::string& name, std::unique_ptr<SceneObject>
   for (auto& root : old) DestroyNow(std::move(root));
 
   sceneName_ = name;
+  ++sceneActivations_;
   std::vector<SceneObject*> fresh;
   for (auto& root : stage->children_) {
     root->parent_ = nullptr;

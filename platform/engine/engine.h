@@ -131,6 +131,8 @@ class Engine {
   bool LoadScene(std::string_view name);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   const std::string& sceneName() const { return sceneName_; }
+  // How many scenes have been activated so far: what a scene's objects were made in.
+  int sceneActivations() const { return sceneActivations_; }
   // Frames an asynchronous load takes to reach 0.9.
   void SetLoadFrames(int frames) { loadFrames_ = frames < 1 ? 1 : frames; }
 
@@ -188,6 +190,7 @@ class Engine {
   PhysicsSystem* physics_ = nullptr;
 
   std::string sceneName_;
+  int sceneActivations_ = 0;
   std::string pendingScene_;
   bool sceneLoadPending_ = false;
   struct AsyncLoad {
