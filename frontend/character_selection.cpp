@@ -1,5 +1,6 @@
 #include "frontend/character_selection.h"
 
+#include "ads/video_ads.h"
 #include "frontend/change_meterial_weapon.h"
 #include "frontend/gun_names.h"
 #include "frontend/panel_helpers.h"
@@ -269,9 +270,11 @@ void CharacterSelection::selectorImageForUpdatelevelSelection() {
   SetActive(selectorImageForUpdate, true);
 }
 
+// Free coins come from a rewarded video here as everywhere else in the front end; the video
+// pays when it is watched to the end.
 void CharacterSelection::GetFreeCoins() {
   Click();
-  YesCharacterSelectionReward();
+  if (VideoAds::instance) VideoAds::instance->RewardedVideoForFreeCash();
 }
 
 void CharacterSelection::YesCharacterSelectionReward() {
