@@ -1,6 +1,5 @@
 #include "app/client/materials.h"
 
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/json_values.h"
@@ -10,20 +9,27 @@ namespace outbreak {
 
 bool MaterialTable::Load(const std::filesystem::path& file, std::string* error) {
   std::string text;
-  return ReadSettingsFile(file, "material table", &text, error) && Parse(text, file.string(), error);
+  return ReadSettingsFile(file, "material table", &text, error) &&
+         Parse(text, file.string(), error);
 }
 
 bool MaterialTable::Parse(std::string_view text, const std::string& file, std::string* error) {
   using json_values::Json;
-  const Json doc = Json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  Json doc;
+  std::string problem;
+  if (!json_values::Parse(text, &doc, &problem)) {
+    *error = file + ": " + problem;
+    return false;
+  }
+  if (!doc.is_object()) {
     *error = file + ": not a JSON object";
     return false;
   }
   MaterialTable read;
   auto colour = [&](const Json& j, const std::string& where, Color* out) {
     if (json_values::ColorOf(j, out)) return true;
-    *error = file + ": " + where + ": expected a colour ([r, g, b], [r, g, b, a] or \"#RRGGBB\"), found " +
+    *error = file + ": " + where +
+             ": expected a colour ([r, g, b], [r, g, b, a] or \"#RRGGBB\"), found " +
              json_values::Shown(j);
     return false;
   };

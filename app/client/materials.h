@@ -1,6 +1,6 @@
 #pragma once
-// The colours the window draws materials and sprites with, from assets/config/materials.json:
-//   {"default": "#B0B0B0", "unknown": "#FF00FF", "materials": {"Zombie": [0.35, 0.5, 0.3], ...},
+// The colours the window draws materials with, from assets/config/materials.json:
+//   {"default": "#B0B0B0", "unknown": "#FF00FF", "materials": {"Zombie": [0.35, 0.5, 0.3], ...}}
 // (The interface's sprites have their own table, the theme.)
 // An object without a Renderer is drawn in the colour of the material named after its tag
 // ("Player", "Floor") when the table has one, else in the default colour; a material the table

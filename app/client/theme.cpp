@@ -130,11 +130,12 @@ bool Theme::Parse(std::string_view text, const std::string& file, std::string* e
           for (const auto& [name, style] : v.items()) {
             SpriteStyle s;
             if (!r.Sprite(style, w + "/" + name, &s)) return false;
-            t.sprites_[name] = std::move(s);
+            t.SetSprite(name, std::move(s));
           }
           return true;
         }}});
   if (!ok) return false;
+  t.tints_.fallback = t.unlisted.fill;
   *this = std::move(t);
   return true;
 }
@@ -145,9 +146,10 @@ const SpriteStyle& Theme::Style(const std::string& sprite) const {
   return it == sprites_.end() ? unlisted : it->second;
 }
 
-Color Theme::ImageColor(const std::string& sprite, Color c) const {
-  const Color t = Style(sprite).fill;
-  return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+void Theme::SetSprite(const std::string& name, SpriteStyle style) {
+  tints_.Set(name, style.fill);
+  if (style.panel == PanelKind::Modal) tints_.SetShading(name);
+  sprites_[name] = std::move(style);
 }
 
 Color Theme::InState(Color c, WidgetState state) const {

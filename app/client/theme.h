@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/engine/math.h"
+#include "platform/ui/sprite_tints.h"
 
 namespace outbreak {
 
@@ -51,6 +52,8 @@ class Theme {
   float hoverGain = 1.2f, pressedGain = 0.75f, disabledAlpha = 0.45f;
   SpriteStyle unlisted{{0.16f, 0.19f, 0.23f, 0.78f}, {}, {1, 1, 1, 1}, PanelKind::None};
 
+  Theme() { tints_.fallback = unlisted.fill; }
+
   // False, with "FILE: /sprites/Lock/icon: ..." in *error, for a file that is not a theme; the
   // theme is then left as it was. `knownIcons` (when given) is the icon set an icon must name.
   bool Load(const std::filesystem::path& file, std::string* error,
@@ -58,18 +61,21 @@ class Theme {
   bool Parse(std::string_view text, const std::string& file, std::string* error,
              const std::vector<std::string>* knownIcons = nullptr);
 
-  void SetSprite(std::string name, SpriteStyle style) { sprites_[std::move(name)] = std::move(style); }
+  void SetSprite(const std::string& name, SpriteStyle style);
   bool Knows(const std::string& sprite) const { return sprites_.contains(sprite); }
   // The style of a sprite name: its own, the unlisted one for a name the theme does not know,
   // plain white (the image's own colour) for no sprite at all.
   const SpriteStyle& Style(const std::string& sprite) const;
   // An image's fill on screen: its colour times its sprite's fill.
-  Color ImageColor(const std::string& sprite, Color color) const;
+  Color ImageColor(const std::string& sprite, Color color) const { return tints_.ImageColor(sprite, color); }
+  // The fills (and the dialogs' shading) as the screen layout reads them to tell what shows.
+  const SpriteTints& tints() const { return tints_; }
   // A pressable widget's colour in a state.
   Color InState(Color c, WidgetState state) const;
 
  private:
   std::unordered_map<std::string, SpriteStyle> sprites_;
+  SpriteTints tints_;
   SpriteStyle plain_;
 };
 

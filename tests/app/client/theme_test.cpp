@@ -94,8 +94,11 @@ TEST(Icons, EveryIconIsDrawnAndDistinct) {
 class InterfaceLookTest : public LaunchFixture {
  protected:
   Theme theme;
+  ScreenLayout screen;
   UiList ui;
   SceneObject* canvas = nullptr;
+
+  void Lay(const UiPointer& pointer = {}) { LayAndGather(engine, theme, 1920, 1080, screen, ui, pointer); }
 
   void SetUp() override {
     theme.SetSprite("Frame", {{0.5f, 0.5f, 0.5f, 1}});
@@ -122,7 +125,7 @@ class InterfaceLookTest : public LaunchFixture {
   }
   Color FillOf(const SceneObject& o) const {
     ScreenRect r;
-    EXPECT_TRUE(ui.RectOf(o, &r));
+    EXPECT_TRUE(screen.RectOf(o, &r));
     for (const UiQuad& q : ui.quads)
       if (q.icon < 0 && q.rect.x == r.x && q.rect.y == r.y && q.rect.w == r.w) return q.color;
     ADD_FAILURE() << o.name << " has no fill";
@@ -134,16 +137,16 @@ TEST_F(InterfaceLookTest, AButtonShowsHoverPressAndLock) {
   SceneObject& play = ButtonAt("Play", canvas, {100, 100});
   SceneObject& shop = ButtonAt("Shop", canvas, {400, 100});
   shop.GetComponent<Button>()->interactable = false;
-  GatherInterface(engine, theme, 1920, 1080, ui);
+  Lay();
   const Color normal = FillOf(play);
   const UiPointer over{150, 1080 - 150, false};
-  GatherInterface(engine, theme, 1920, 1080, ui, over);
+  Lay(over);
   EXPECT_GT(FillOf(play).r, normal.r);
-  GatherInterface(engine, theme, 1920, 1080, ui, {150, 1080 - 150, true});
+  Lay({150, 1080 - 150, true});
   EXPECT_LT(FillOf(play).r, normal.r);
   EXPECT_LT(FillOf(shop).a, normal.a);
   // A locked button under the pointer stays locked.
-  GatherInterface(engine, theme, 1920, 1080, ui, {450, 1080 - 150, false});
+  Lay({450, 1080 - 150, false});
   EXPECT_LT(FillOf(shop).a, normal.a);
 }
 
@@ -151,25 +154,27 @@ TEST_F(InterfaceLookTest, AModalDimsAndStopsEveryPressBehindIt) {
   SceneObject& play = ButtonAt("Play", canvas, {100, 100});
   SceneObject& dialog = Box("Dialog", canvas, {700, 400}, {500, 300}, "Dialog");
   SceneObject& ok = ButtonAt("Ok", &dialog, {150, 20});
-  GatherInterface(engine, theme, 1920, 1080, ui);
-  EXPECT_EQ(ui.WidgetAt(150, 1080 - 150), nullptr);  // the menu's button is out of reach
-  EXPECT_EQ(ui.WidgetAt(900, 1080 - 470), &ok);
+  Lay();
+  EXPECT_EQ(screen.WidgetAt(150, 1080 - 150), nullptr);  // the menu's button is out of reach
+  EXPECT_EQ(screen.ReachOf(play).cover, &dialog);
+  EXPECT_EQ(screen.WidgetAt(900, 1080 - 470), ok.GetComponent<Button>());
   bool shaded = false;
   for (const UiQuad& q : ui.quads) shaded |= q.rect.w == 1920 && q.rect.h == 1080 && q.color == theme.shadeColor;
   EXPECT_TRUE(shaded);
   dialog.SetActive(false);
-  GatherInterface(engine, theme, 1920, 1080, ui);
-  EXPECT_EQ(ui.WidgetAt(150, 1080 - 150), &play);
+  Lay();
+  EXPECT_EQ(screen.WidgetAt(150, 1080 - 150), play.GetComponent<Button>());
+  EXPECT_TRUE(screen.ReachOf(play).reachable());
 }
 
 TEST_F(InterfaceLookTest, AnOpaquePanelHidesWhateverItsColourAndAnIconIsDrawnOnItsImage) {
   SceneObject& shop = Box("Shop", canvas, {0, 0}, {1920, 1080}, "Shop");
   shop.GetComponent<Image>()->color = {1, 1, 1, 0.5f};
   SceneObject& lock = Box("Lock", &shop, {100, 100}, {200, 100}, "Locked");
-  GatherInterface(engine, theme, 1920, 1080, ui);
+  Lay();
   EXPECT_EQ(FillOf(shop).a, 1.0f);
   ScreenRect r;
-  ASSERT_TRUE(ui.RectOf(lock, &r));
+  ASSERT_TRUE(screen.RectOf(lock, &r));
   const UiQuad* icon = nullptr;
   for (const UiQuad& q : ui.quads)
     if (q.icon >= 0) icon = &q;
