@@ -131,6 +131,10 @@ class Engine {
   bool LoadScene(std::string_view name);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   const std::string& sceneName() const { return sceneName_; }
+  // Loads that failed to build their scene (a broken scene file) and kept the old one, and why
+  // the last one failed.
+  uint64_t sceneLoadFailures() const { return sceneLoadFailures_; }
+  const std::string& lastSceneLoadFailure() const { return lastSceneLoadFailure_; }
   // Frames an asynchronous load takes to reach 0.9.
   void SetLoadFrames(int frames) { loadFrames_ = frames < 1 ? 1 : frames; }
 
@@ -190,6 +194,8 @@ class Engine {
   std::string sceneName_;
   std::string pendingScene_;
   bool sceneLoadPending_ = false;
+  uint64_t sceneLoadFailures_ = 0;
+  std::string lastSceneLoadFailure_;
   struct AsyncLoad {
     std::shared_ptr<AsyncOperation> operation;
     int framesDone = 0;
