@@ -33,8 +33,8 @@ double Seconds() {
 }
 }  // namespace
 
-GameClient::GameClient(MaterialTable looks, KeyBindings keys)
-    : looks_(std::move(looks)), keys_(std::move(keys)) {}
+GameClient::GameClient(MaterialTable looks, Theme theme, KeyBindings keys)
+    : looks_(std::move(looks)), theme_(std::move(theme)), keys_(std::move(keys)) {}
 
 GameClient::~GameClient() {
   Detach();
@@ -62,7 +62,7 @@ void GameClient::Attach(GameSession& session) {
   engine_ = &session.engine();
   current = this;
   session.input().SetBindings(keys_);
-  session.input().SetTints(&looks_.sprites);
+  session.input().SetTints(&theme_.tints());
   engine_->onDraw = [this] { OnDraw(); };
   WatchHits([this](const Hit& hit) { flashes_.Add(hit, engine_->time().unscaledTime); });
   if (audioOpen_) AudioOutput::Install(&audio_);
@@ -187,8 +187,18 @@ void GameClient::DrawFrame() {
   picture_.End();
   // The interface stays at the window's own size: sharp text, and presses land where they show.
   const GameInput* input = session_ ? &session_->input() : nullptr;
-  LayAndGather(*engine_, looks_, w, h, layout_, ui_, input ? input->editing() : nullptr,
-               input ? &input->editText() : nullptr);
+  UiPointer pointer{-1, -1, false, input ? input->editing() : nullptr, input ? &input->editText() : nullptr};
+  // A captured mouse aims the camera: it points at nothing on the screen.
+  if (!captured_) {
+    int x = 0, y = 0;
+    const Uint32 buttons = SDL_GetMouseState(&x, &y);
+    if (SDL_GetMouseFocus()) {
+      pointer.x = static_cast<float>(x);
+      pointer.y = static_cast<float>(y);
+      pointer.down = (buttons & SDL_BUTTON_LMASK) != 0;
+    }
+  }
+  LayAndGather(*engine_, theme_, w, h, layout_, ui_, pointer);
   GatherCrosshair(*engine_, layout_, ui_);
   drawCalls_ += interface_.Draw(ui_, w, h);
   if (overlay_) overlay_->Draw(*engine_, frameSeconds_);

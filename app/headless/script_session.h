@@ -53,6 +53,10 @@ class ScriptSession {
 
   // The first log line `expect log` has not looked at yet; the log keeps every line from there.
   LogReader logMark;
+  // Set while a line of the script loads a scene, which tells of a scene that does not build in
+  // its own words; any other load that fails (the first scene, one the game asked for) ends the
+  // script as failed, with the reason.
+  bool loadingByScript = false;
 
   // The script's fingers: taps use one of their own, and every button held down by `press`
   // keeps its own finger (and point) until `release` lifts it.

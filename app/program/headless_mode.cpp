@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -9,6 +10,7 @@
 #include "platform/engine/scene_file.h"
 #include "platform/session/game_session.h"
 #include "platform/store/profile_file.h"
+#include "platform/store/profile_lock.h"
 
 namespace outbreak {
 
@@ -22,9 +24,18 @@ int RunHeadless(const HeadlessRun& run, std::ostream& out, std::ostream& err) {
     err << run.script.string() << ": cannot read the script\n";
     return kScriptError;
   }
+  // The lock outlives the store, which writes its last commits as it closes.
+  std::optional<ProfileLock> lock;
   std::unique_ptr<ProfileStore> profile;
-  if (run.profile)
+  if (run.profile) {
+    lock.emplace(*run.profile);
+    if (lock->outcome() == ProfileLock::Outcome::InUse) {
+      err << "outbreak: " << lock->refusal() << " Close it first; two games on one profile would "
+          << "overwrite each other's progress.\n";
+      return kScriptFailed;
+    }
     profile = OpenProfile(*run.profile, [&err](const std::string& line) { err << line << '\n'; });
+  }
   SceneFiles::Install(run.assets);
   GameSession game({profile.get(), run.seed});
   if (!run.firstScene.empty() && SceneRegistry::Find(run.firstScene))

@@ -83,12 +83,17 @@ void Engine::UpdateHierarchy(SceneObject& o) {
                         (o.parent_ ? o.parent_->activeInHierarchy_ : o.attached_);
   if (shouldBeActive == o.activeInHierarchy_) return;
   o.activeInHierarchy_ = shouldBeActive;
+  if (shouldBeActive)
+    List(o);
+  else
+    Unlist(o);
   if (shouldBeActive) {
     for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i)
       Activate(*o.components_[i]);
   } else {
     for (size_t i = 0; i < o.components_.size(); ++i) {
       Component& c = *o.components_[i];
+      UnlistComponent(c);
       scheduler_.StopAll(c);
       if (c.live_) GoDead(c);
     }
@@ -101,6 +106,7 @@ void Engine::UpdateHierarchy(SceneObject& o) {
 
 void Engine::Activate(Component& c) {
   if (c.removing_) return;
+  ListComponent(c);
   if (!c.created_) {
     c.created_ = true;
     c.OnCreate();
@@ -357,6 +363,7 @@ void Engine::Remove(Component& c) {
 }
 
 void Engine::ForgetComponent(Component& c) {
+  UnlistComponent(c);
   scheduler_.StopAll(c);
   scheduler_.CancelCalls(c, {});
   if (c.live_) GoDead(c);
@@ -430,31 +437,43 @@ void Engine::ClearTemplates() {
 
 // ---- finding -----------------------------------------------------------------------------
 
+void Engine::List(SceneObject& o) {
+  if (o.tagged_) return;
+  auto it = tagged_.find(o.tag.str());
+  if (it == tagged_.end()) it = tagged_.emplace(o.tag.str(), std::vector<SceneObject*>()).first;
+  o.tagged_ = &it->second;
+  o.taggedSlot_ = it->second.size();
+  it->second.push_back(&o);
+}
+
+void Engine::Unlist(SceneObject& o) {
+  if (!o.tagged_) return;
+  std::vector<SceneObject*>& list = *o.tagged_;
+  SceneObject* last = list.back();
+  list[o.taggedSlot_] = last;
+  last->taggedSlot_ = o.taggedSlot_;
+  list.pop_back();
+  o.tagged_ = nullptr;
+}
+
+const std::vector<SceneObject*>* Engine::Tagged(std::string_view tag) const {
+  auto it = tagged_.find(tag);
+  return it == tagged_.end() || it->second.empty() ? nullptr : &it->second;
+}
+
 SceneObject* Engine::FindWithTag(std::string_view tag) const {
-  SceneObject* found = nullptr;
-  Walk([&](SceneObject& o) {
-    if (o.activeInHierarchy_ && !o.removing_ && o.tag == tag) found = &o;
-    return !found;
-  });
-  return found;
+  const auto* list = Tagged(tag);
+  return list ? list->front() : nullptr;
 }
 
 std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
-  std::vector<SceneObject*> out;
-  Walk([&](SceneObject& o) {
-    if (o.activeInHierarchy_ && !o.removing_ && o.tag == tag) out.push_back(&o);
-    return true;
-  });
-  return out;
+  const auto* list = Tagged(tag);
+  return list ? *list : std::vector<SceneObject*>();
 }
 
 size_t Engine::CountWithTag(std::string_view tag) const {
-  size_t count = 0;
-  Walk([&](SceneObject& o) {
-    if (o.activeInHierarchy_ && !o.removing_ && o.tag == tag) ++count;
-    return true;
-  });
-  return count;
+  const auto* list = Tagged(tag);
+  return list ? list->size() : 0;
 }
 
 SceneObject* Engine::FindPath(std::string_view path) const {
@@ -470,12 +489,37 @@ SceneObject* Engine::FindPath(std::string_view path) const {
   return nullptr;
 }
 
+void Engine::ListComponent(Component& c) {
+  if (c.classList_ >= 0) return;
+  auto [it, added] = classListOf_.emplace(c.type_, static_cast<int32_t>(classLists_.size()));
+  if (added) classLists_.push_back({c.type_, {}});
+  std::vector<Component*>& list = classLists_[static_cast<size_t>(it->second)].components;
+  c.classList_ = it->second;
+  c.classSlot_ = static_cast<int32_t>(list.size());
+  list.push_back(&c);
+}
+
+void Engine::UnlistComponent(Component& c) {
+  if (c.classList_ < 0) return;
+  std::vector<Component*>& list = classLists_[static_cast<size_t>(c.classList_)].components;
+  Component* last = list.back();
+  list[static_cast<size_t>(c.classSlot_)] = last;
+  last->classSlot_ = c.classSlot_;
+  list.pop_back();
+  c.classList_ = c.classSlot_ = -1;
+}
+
 std::vector<Component*> Engine::FindComponents(const TypeInfo& type, bool includeInactive) const {
   std::vector<Component*> out;
+  if (!includeInactive) {
+    for (const ClassList& list : classLists_)
+      if (list.type->IsA(type))
+        out.insert(out.end(), list.components.begin(), list.components.end());
+    return out;
+  }
   Walk([&](SceneObject& o) {
-    if (includeInactive || o.activeInHierarchy_)
-      for (auto& c : o.components_)
-        if (!c->removing_ && c->type().IsA(type)) out.push_back(c.get());
+    for (auto& c : o.components_)
+      if (!c->removing_ && c->type().IsA(type)) out.push_back(c.get());
     return true;
   });
   return out;
@@ -510,7 +554,9 @@ bool Engine::BuildScene(const std::string& name, std::unique_ptr<SceneObject>& s
   std::unique_ptr<SceneObject> s(new SceneObject(*this, "scene " + name));
   std::string error;
   if (!builder || !(*builder)(name, *this, *s, &error)) {
-    Log::Write("scene '" + name + "' not loaded: " + (error.empty() ? "unknown scene" : error));
+    lastSceneLoadFailure_ = error.empty() ? "unknown scene" : error;
+    ++sceneLoadFailures_;
+    Log::Write("scene '" + name + "' not loaded: " + lastSceneLoadFailure_);
     DestroyNow(std::move(s));
     return false;
   }
@@ -527,6 +573,7 @@ void Engine::ActivateScene(const std::string& name, std::unique_ptr<SceneObject>
   for (auto& root : old) DestroyNow(std::move(root));
 
   sceneName_ = name;
+  ++sceneActivations_;
   std::vector<SceneObject*> fresh;
   for (auto& root : stage->children_) {
     root->parent_ = nullptr;
