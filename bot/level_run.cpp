@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bot/level_pilot.h"
-#include "bot/world_hash.h"
+#include "platform/session/world_hash.h"
 #include "levelplay/game_state_manager.h"
 #include "platform/engine/launch.h"
 #include "platform/nav/nav_world.h"

@@ -105,6 +105,7 @@ void GameClient::FollowInput() {
   for (const std::string& request : input.TakeWindowRequests()) {
     if (request == "fullscreen") window_.ToggleFullscreen();
     if (request == "overlay") ToggleOverlay();
+    if (request == "bugreport") ReportBug();
   }
   const bool typing = input.editing() != nullptr;
   if (typing != static_cast<bool>(SDL_IsTextInputActive()))
@@ -217,7 +218,7 @@ float GameClient::MeasureFrame() {
 }
 
 void GameClient::OnDraw() {
-  if (closed_) return;
+  if (closed_ || watching_) return;
   if (!playing_) {
     // A script runs the frames; the window only shows them.
     MeasureFrame();
@@ -239,6 +240,10 @@ void GameClient::Play() {
     const float step = std::min(MeasureFrame(), kLongestFrame);
     session_->input().Deliver();
     FollowInput();
+    if (bannerUntil_ && SDL_GetTicks64() > bannerUntil_ && overlay_) {
+      overlay_->SetBanner({});
+      bannerUntil_ = 0;
+    }
     session_->Frame(step);
   }
   playing_ = false;

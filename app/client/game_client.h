@@ -2,6 +2,7 @@
 // The window client of one game session: it draws what the engine holds in the engine's drawing
 // phase and pushes the player's hands into the session's input queue. It holds no game rule.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ namespace outbreak {
 class DevOverlay;
 class Engine;
 class GameSession;
+class SessionRecorder;
 
 class GameClient {
  public:
@@ -47,6 +49,17 @@ class GameClient {
 
   // Frames in real time, with the player's hands on the controls, until the window closes.
   void Play();
+  // Shows a run the program plays itself (a replay, the bot) until the window closes or
+  // `advance` returns false. Each real frame `advance` is told the real time since the last and
+  // the names of the keys pressed ("Space", "Right"), plays the frames due and gives the line to
+  // show over the picture; the window draws once a real frame, whatever the speed.
+  using Advance = std::function<bool(float realSeconds, const std::vector<std::string>& keys,
+                                     std::string* line)>;
+  void Watch(const Advance& advance);
+  // What F9 writes a bug report from: the recorder of the running game (null: none).
+  void SetRecorder(const SessionRecorder* recorder) { recorder_ = recorder; }
+  // F9: the bug report, written into the state folder; the log and the banner say where.
+  void ReportBug();
   // The developer overlay (F3 in the window).
   void ToggleOverlay();
 
@@ -95,6 +108,11 @@ class GameClient {
   Engine* engine_ = nullptr;
   GameSession* session_ = nullptr;
   bool playing_ = false;
+  bool watching_ = false;  // Watch draws each real frame itself
+  const SessionRecorder* recorder_ = nullptr;
+  // A bug report's line shows this long over the game.
+  static constexpr uint64_t kBannerMs = 6000;
+  uint64_t bannerUntil_ = 0;
   bool closed_ = false;
   bool captured_ = false;
   bool audioOpen_ = false;

@@ -1,0 +1,34 @@
+#pragma once
+// outbreak replay FILE: a recording played back in the window at real speed (Space pauses,
+// Right plays one frame, - and + halve and double the speed from x0.25 to x8), or with
+// --headless as fast as it goes, checking that the world comes out as recorded.
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace outbreak {
+
+class GameSession;
+
+// What the window does with a run it shows (GameClient::Watch): told each real frame the real
+// seconds passed and the keys pressed, it plays what is due and gives the line to show.
+using WatchAdvance =
+    std::function<bool(float realSeconds, const std::vector<std::string>& keys, std::string* line)>;
+// Shows `game` in a window until it closes or `advance` says stop; false, with the reason, when
+// no window can be opened.
+using WindowWatcher =
+    std::function<bool(GameSession& game, const WatchAdvance& advance, std::string* noWindow)>;
+
+struct ReplayRun {
+  std::filesystem::path file;  // a recording, or a bug report's folder
+  std::filesystem::path assets;
+  WindowWatcher window;  // none: headless, as fast as it goes
+};
+
+// 0: played back and ended as recorded; 1: it diverged (the first frame found is named);
+// 2: the file cannot be read or is not a recording.
+int RunReplay(const ReplayRun& run, std::ostream& out, std::ostream& err);
+
+}  // namespace outbreak
