@@ -1,5 +1,7 @@
 #include "platform/kit/strike.h"
 
+#include <vector>
+
 #include <glm/geometric.hpp>
 
 #include "platform/engine/scene_object.h"
@@ -73,18 +75,31 @@ bool CastShot(const SceneObject& attacker, Vec3 origin, Vec3 direction, float ra
 }
 
 namespace {
-std::function<void(const Hit&)>& HitWatcher() {
-  static std::function<void(const Hit&)> watcher;
-  return watcher;
+struct HitWatchers {
+  std::vector<std::pair<size_t, std::function<void(const Hit&)>>> list;
+  size_t next = 1;
+};
+HitWatchers& Watchers() {
+  static HitWatchers watchers;
+  return watchers;
 }
 }  // namespace
 
-void WatchHits(std::function<void(const Hit&)> watcher) {
-  HitWatcher() = std::move(watcher);
+size_t WatchHits(std::function<void(const Hit&)> watcher) {
+  HitWatchers& w = Watchers();
+  w.list.emplace_back(w.next, std::move(watcher));
+  return w.next++;
+}
+
+void UnwatchHits(size_t id) {
+  std::erase_if(Watchers().list, [id](const auto& entry) { return entry.first == id; });
 }
 
 void SendHit(const Hit& hit) {
-  if (HitWatcher()) HitWatcher()(hit);
+  // A copy: a watcher may take itself, or another, off as it hears.
+  const auto watchers = Watchers().list;
+  for (const auto& [id, watcher] : watchers)
+    if (watcher) watcher(hit);
   if (SceneObject* target = hit.Target.get()) target->Send("OnHit", hit);
 }
 
