@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/client/client_run.h"
+#include "app/client/layout_check.h"
 #include "app/program/ad_settings_file.h"
 #include "app/program/assets_folder_check.h"
 #include "app/program/command_line.h"
@@ -107,6 +108,7 @@ int RunProgram(const std::vector<std::string>& args) {
     case CommandLine::Mode::Game:
       return RunGame(line);
     case CommandLine::Mode::Check:
+      if (line.checkLayout) return RunLayoutCheck(AssetsFolder(line), std::cout, std::cerr);
       return RunCheck(AssetsFolder(line), std::cout);
     case CommandLine::Mode::Profile:
       return RunProfileTool(line.profile ? *line.profile : DefaultProfilePath(),
