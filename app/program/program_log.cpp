@@ -4,10 +4,10 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
-#include <cstdlib>
 #include <system_error>
 
 #include "platform/engine/log.h"
+#include "platform/store/user_folders.h"
 
 namespace outbreak {
 
@@ -37,14 +37,9 @@ spdlog::level::level_enum LevelOf(LogLevel level) {
 }  // namespace
 
 std::optional<std::filesystem::path> DefaultLogPath() {
-  // A relative XDG_STATE_HOME is invalid and must be ignored.
-  const char* stateHome = std::getenv("XDG_STATE_HOME");
-  if (stateHome && std::filesystem::path(stateHome).is_absolute())
-    return std::filesystem::path(stateHome) / "outbreak" / "outbreak.log";
-  const char* home = std::getenv("HOME");
-  if (home && *home)
-    return std::filesystem::path(home) / ".local" / "state" / "outbreak" / "outbreak.log";
-  return std::nullopt;
+  std::optional<std::filesystem::path> folder = OutbreakFolder(UserFolder::State);
+  if (folder) *folder /= "outbreak.log";
+  return folder;
 }
 
 ProgramLog::ProgramLog(LogLevel level, const std::optional<std::filesystem::path>& file,

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -104,11 +105,18 @@ void AssetReader::ProblemAt(const std::string& at, std::string reason) {
   problems_.push_back({file_, at, std::move(reason)});
 }
 
-bool AssetReader::Parse(std::string_view text, Json* doc) {
+std::shared_ptr<const AssetReader::Json> AssetReader::Parse(std::string_view text) {
+  // The documents parsed lately, by their whole text; past a bound it starts afresh.
+  constexpr size_t kMostKept = 256;
+  static std::unordered_map<std::string, std::shared_ptr<const Json>> parsed;
+  if (auto it = parsed.find(std::string(text)); it != parsed.end()) return it->second;
+  auto doc = std::make_shared<Json>();
   PositionedBuilder builder(*doc);
   try {
     Json::sax_parse(text.begin(), text.end(), &builder);
-    return true;
+    if (parsed.size() >= kMostKept) parsed.clear();
+    parsed.emplace(std::string(text), doc);
+    return doc;
   } catch (const Json::exception& e) {
     // The library's message repeats its own position first; ours comes from the byte offset.
     std::string detail = e.what();
@@ -126,12 +134,13 @@ bool AssetReader::Parse(std::string_view text, Json* doc) {
       Problem("invalid JSON: " + detail);
     }
   }
-  return false;
+  return nullptr;
 }
 
 bool AssetReader::ReadScene(std::string_view text, SceneObject& stage) {
-  Json doc;
-  if (!Parse(text, &doc)) return false;
+  const std::shared_ptr<const Json> parsed = Parse(text);
+  if (!parsed) return false;
+  const Json& doc = *parsed;
   base_ = &stage;
   if (!doc.is_object()) {
     Problem("expected an object with \"objects\", found " + json_values::Shown(doc));
@@ -159,8 +168,9 @@ bool AssetReader::ReadScene(std::string_view text, SceneObject& stage) {
 }
 
 SceneObject* AssetReader::ReadTemplate(std::string_view text) {
-  Json doc;
-  if (!Parse(text, &doc)) return nullptr;
+  const std::shared_ptr<const Json> parsed = Parse(text);
+  if (!parsed) return nullptr;
+  const Json& doc = *parsed;
   inTemplate_ = true;
   if (doc.is_object() && !ReadFormat(doc)) return nullptr;
   SceneObject* root = ReadObject(doc, nullptr, 1);
