@@ -554,7 +554,9 @@ bool Engine::BuildScene(const std::string& name, std::unique_ptr<SceneObject>& s
   std::unique_ptr<SceneObject> s(new SceneObject(*this, "scene " + name));
   std::string error;
   if (!builder || !(*builder)(name, *this, *s, &error)) {
-    Log::Write("scene '" + name + "' not loaded: " + (error.empty() ? "unknown scene" : error));
+    lastSceneLoadFailure_ = error.empty() ? "unknown scene" : error;
+    ++sceneLoadFailures_;
+    Log::Write("scene '" + name + "' not loaded: " + lastSceneLoadFailure_);
     DestroyNow(std::move(s));
     return false;
   }
@@ -571,6 +573,7 @@ void Engine::ActivateScene(const std::string& name, std::unique_ptr<SceneObject>
   for (auto& root : old) DestroyNow(std::move(root));
 
   sceneName_ = name;
+  ++sceneActivations_;
   std::vector<SceneObject*> fresh;
   for (auto& root : stage->children_) {
     root->parent_ = nullptr;

@@ -133,6 +133,12 @@ class Engine {
   bool LoadScene(std::string_view name);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   const std::string& sceneName() const { return sceneName_; }
+  // Loads that failed to build their scene (a broken scene file) and kept the old one, and why
+  // the last one failed.
+  uint64_t sceneLoadFailures() const { return sceneLoadFailures_; }
+  const std::string& lastSceneLoadFailure() const { return lastSceneLoadFailure_; }
+  // How many scenes have been activated so far: what a scene's objects were made in.
+  int sceneActivations() const { return sceneActivations_; }
   // Frames an asynchronous load takes to reach 0.9.
   void SetLoadFrames(int frames) { loadFrames_ = frames < 1 ? 1 : frames; }
 
@@ -209,8 +215,11 @@ class Engine {
   PhysicsSystem* physics_ = nullptr;
 
   std::string sceneName_;
+  int sceneActivations_ = 0;
   std::string pendingScene_;
   bool sceneLoadPending_ = false;
+  uint64_t sceneLoadFailures_ = 0;
+  std::string lastSceneLoadFailure_;
   struct AsyncLoad {
     std::shared_ptr<AsyncOperation> operation;
     int framesDone = 0;

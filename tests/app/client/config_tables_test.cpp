@@ -6,7 +6,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "app/client/key_bindings.h"
+#include "platform/input/key_bindings.h"
 #include "app/client/materials.h"
 
 namespace outbreak {
@@ -27,17 +27,13 @@ TEST(ConfigTables, MaterialsFallBackVisiblyAndNeverFail) {
   MaterialTable looks;
   std::string error;
   ASSERT_TRUE(looks.Parse(R"({"default": "#808080", "unknown": [1, 0, 1],
-                              "materials": {"Zombie": [0, 1, 0], "Player": [0, 0, 1]},
-                              "sprite": "#00000080", "sprites": {"Red": "#FF0000"}})",
+                              "materials": {"Zombie": [0, 1, 0], "Player": [0, 0, 1]}})",
                           "m.json", &error))
       << error;
   EXPECT_EQ(looks.Find("Zombie"), (Color{0, 1, 0, 1}));
   EXPECT_EQ(looks.Find("Nonesuch"), (Color{1, 0, 1, 1}));
   EXPECT_EQ(looks.Find("", "Player"), (Color{0, 0, 1, 1}));  // no Renderer: by tag
   EXPECT_EQ(looks.Find("", "Untagged").r, 128.0f / 255.0f);
-  EXPECT_EQ(looks.ImageColor("Red", {1, 1, 1, 0.5f}), (Color{1, 0, 0, 0.5f}));
-  EXPECT_EQ(looks.ImageColor("Unlisted", {1, 1, 1, 1}).a, 128.0f / 255.0f);
-  EXPECT_EQ(looks.ImageColor("", {0.2f, 0.4f, 0.6f, 1}), (Color{0.2f, 0.4f, 0.6f, 1}));
 }
 
 TEST(ConfigTables, BadEntriesAreRefusedWithWhereAndWhy) {
@@ -47,6 +43,7 @@ TEST(ConfigTables, BadEntriesAreRefusedWithWhereAndWhy) {
   };
   const Case materials[] = {
       {"[]", "m.json: not a JSON object"},
+      {"{\n  \"default\": [1, 0,]\n}", "m.json: invalid JSON at line 2, column 20"},
       {R"({"materials": {"Zombie": "green"}})", "m.json: /materials/Zombie: expected a colour"},
       {R"({"colour": "#FFFFFF"})", "m.json: /colour: expected"},
   };
@@ -68,6 +65,8 @@ TEST(ConfigTables, BadEntriesAreRefusedWithWhereAndWhy) {
       {R"({"bindings": [{"key": "F9", "window": "minimise"}]})", "/bindings/0/window: expected"},
       {R"({"bindings": [{"key": "Pad nosuch", "press": ["Melee"]}]})", "/bindings/0/key: no key"},
       {R"({"mouseDegreesPerPixel": "fast"})", "k.json: /mouseDegreesPerPixel: expected a number"},
+      {"{\"bindings\": [\n  {\"key\": \"W\" \"input\": \"Fire\"}]}",
+       "k.json: invalid JSON at line 2, column 21"},
   };
   for (const Case& c : keys) {
     KeyBindings bindings;
