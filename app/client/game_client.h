@@ -107,6 +107,7 @@ class GameClient {
   UiList ui_;
   Engine* engine_ = nullptr;
   GameSession* session_ = nullptr;
+  size_t hitWatch_ = 0;
   bool playing_ = false;
   bool watching_ = false;  // Watch draws each real frame itself
   const SessionRecorder* recorder_ = nullptr;

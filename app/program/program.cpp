@@ -16,7 +16,9 @@
 #include "app/tools/describe_tool.h"
 #include "app/tools/profile_tool.h"
 #include "bot/run_bot.h"
+#include "platform/nav/nav_mesh_cache.h"
 #include "platform/store/profile_file.h"
+#include "platform/store/user_folders.h"
 
 namespace outbreak {
 
@@ -56,6 +58,12 @@ int RunReplayMode(const CommandLine& line) {
       return WatchInWindow(game, replay.assets, advance, std::cerr, why);
     };
   return RunReplay(replay, std::cout, std::cerr);
+}
+
+// Levels' navigation meshes are baked once and kept in the user's cache folder for later runs.
+void KeepBakedMeshes() {
+  if (std::optional<std::filesystem::path> cache = OutbreakFolder(UserFolder::Cache))
+    NavMeshCache::UseFolder(*cache / "navmesh");
 }
 
 // A player watches the game's log; a script, a bot or a tool speaks for itself on its own
@@ -108,6 +116,7 @@ int RunProgram(const std::vector<std::string>& args) {
                 << ". Give the game's assets with --assets DIR or OUTBREAK_ASSETS.\n";
       return kExitBadInput;
     }
+    KeepBakedMeshes();
   }
   if (Plays(line)) {
     log.Info(StartLine(line));
