@@ -181,6 +181,7 @@ void GameClient::DrawFrame() {
   }
   GatherWorld(*engine_, looks_, worldList_);
   flashes_.Gather(engine_->time().unscaledTime, worldList_);
+  GatherMarks();
   const CameraView view = ShakenView(
       ViewFrom(ActiveCamera(*engine_), static_cast<float>(w) / static_cast<float>(std::max(h, 1))));
   // An outline's width is in pixels of the screen, whatever the size of the picture.

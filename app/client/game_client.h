@@ -20,6 +20,7 @@
 #include "app/client/world_list.h"
 #include "app/client/world_renderer.h"
 #include "platform/input/key_bindings.h"
+#include "platform/session/session_watch.h"
 
 namespace outbreak {
 
@@ -53,9 +54,7 @@ class GameClient {
   // `advance` returns false. Each real frame `advance` is told the real time since the last and
   // the names of the keys pressed ("Space", "Right"), plays the frames due and gives the line to
   // show over the picture; the window draws once a real frame, whatever the speed.
-  using Advance = std::function<bool(float realSeconds, const std::vector<std::string>& keys,
-                                     std::string* line)>;
-  void Watch(const Advance& advance);
+  void Watch(const WatchAdvance& advance);
   // What F9 writes a bug report from: the recorder of the running game (null: none).
   void SetRecorder(const SessionRecorder* recorder) { recorder_ = recorder; }
   // F9: the bug report, written into the state folder; the log and the banner say where.
@@ -88,6 +87,8 @@ class GameClient {
   void ApplyScreenSettings();
   // The camera's view, shaken while a buzz lasts.
   CameraView ShakenView(CameraView view) const;
+  // A watched run's marks into this frame's world, while the overlay is open.
+  void GatherMarks();
   // Real time since the last call, kept for the overlay's graph.
   float MeasureFrame();
 
@@ -111,6 +112,7 @@ class GameClient {
   bool playing_ = false;
   bool watching_ = false;  // Watch draws each real frame itself
   const SessionRecorder* recorder_ = nullptr;
+  std::vector<GroundMark> marks_;  // a watched run's, drawn while the overlay is open
   // A bug report's line shows this long over the game.
   static constexpr uint64_t kBannerMs = 6000;
   uint64_t bannerUntil_ = 0;

@@ -1,5 +1,6 @@
 // The window showing a run the program plays itself: a replay, or the bot at work.
 #include <SDL2/SDL.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "app/client/dev_overlay.h"
 #include "app/client/game_client.h"
@@ -9,12 +10,12 @@
 
 namespace outbreak {
 
-void GameClient::Watch(const Advance& advance) {
+void GameClient::Watch(const WatchAdvance& advance) {
   if (!engine_) return;
   watching_ = true;
   MeasureFrame();
   std::vector<std::string> keys;
-  std::string line;
+  WatchView view;
   while (!closed_ && !Application::quitRequested()) {
     keys.clear();
     SDL_Event e;
@@ -28,14 +29,24 @@ void GameClient::Watch(const Advance& advance) {
     }
     if (closed_) break;
     const float real = std::min(MeasureFrame(), kLongestFrame);
-    if (!engine_ || !advance(real, keys, &line)) break;
-    if (overlay_) overlay_->SetBanner(line);
+    view.marks.clear();
+    if (!engine_ || !advance(real, keys, &view)) break;
+    if (overlay_) overlay_->SetBanner(view.line);
+    marks_ = view.marks;
     if (audioOpen_) audio_.Sync();
     DrawFrame();
     window_.Present();
   }
   if (overlay_) overlay_->SetBanner({});
+  marks_.clear();
   watching_ = false;
+}
+
+void GameClient::GatherMarks() {
+  if (marks_.empty() || !overlay_ || !overlay_->open()) return;
+  auto& balls = worldList_.seeThrough[static_cast<size_t>(Primitive::Sphere)];
+  for (const GroundMark& mark : marks_)
+    balls.push_back({glm::scale(glm::translate(Mat4(1.0f), mark.at), Vec3(mark.size)), mark.color});
 }
 
 void GameClient::ReportBug() {

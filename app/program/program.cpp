@@ -88,6 +88,12 @@ int RunBotMode(const CommandLine& line) {
     return kExitBadInput;
   }
   bot.assets = AssetsFolder(line);
+  bot.programVersion = ProgramVersion();
+  bot.revision = ProgramRevision();
+  if (bot.watch)
+    bot.window = [&bot](GameSession& game, const WatchAdvance& advance, std::string* why) {
+      return WatchInWindow(game, *bot.assets, advance, std::cerr, why);
+    };
   return RunBot(bot, std::cout, std::cerr);
 }
 

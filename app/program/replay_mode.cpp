@@ -85,7 +85,8 @@ int RunReplay(const ReplayRun& run, std::ostream& out, std::ostream& err) {
   } else {
     ReplayPace pace;
     pace.frameSeconds_ = [&recording](uint64_t at) { return recording.frames[at].seconds; };
-    const WatchAdvance advance = [&](float real, const std::vector<std::string>& keys, std::string* line) {
+    const WatchAdvance advance = [&](float real, const std::vector<std::string>& keys, WatchView* view) {
+      std::string* line = &view->line;
       for (int n = pace.Frames(replay, real, keys); n > 0 && replay.Step(); --n) {
       }
       char speed[32];

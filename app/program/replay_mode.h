@@ -3,23 +3,11 @@
 // Right plays one frame, - and + halve and double the speed from x0.25 to x8), or with
 // --headless as fast as it goes, checking that the world comes out as recorded.
 #include <filesystem>
-#include <functional>
 #include <ostream>
-#include <string>
-#include <vector>
+
+#include "platform/session/session_watch.h"
 
 namespace outbreak {
-
-class GameSession;
-
-// What the window does with a run it shows (GameClient::Watch): told each real frame the real
-// seconds passed and the keys pressed, it plays what is due and gives the line to show.
-using WatchAdvance =
-    std::function<bool(float realSeconds, const std::vector<std::string>& keys, std::string* line)>;
-// Shows `game` in a window until it closes or `advance` says stop; false, with the reason, when
-// no window can be opened.
-using WindowWatcher =
-    std::function<bool(GameSession& game, const WatchAdvance& advance, std::string* noWindow)>;
 
 struct ReplayRun {
   std::filesystem::path file;  // a recording, or a bug report's folder
