@@ -19,6 +19,7 @@
 #include "app/client/theme.h"
 #include "app/client/tone_audio.h"
 #include "app/headless/script_runner.h"
+#include "app/program/replay_mode.h"
 #include "levelplay/enemy_display_manager.h"
 #include "platform/effects/highlighter_controller.h"
 #include "platform/engine/launch.h"
@@ -339,6 +340,64 @@ TEST(WindowTest, AClickOnALinkHandsTheAddressToTheDesktopsOpener) {
   got << in.rdbuf();
   EXPECT_EQ(got.str(), "1|https://outbreak-games.example/privacy-policy|");
   LinkSettings::Use({});
+}
+
+// F9 writes a bug report into the state folder, and the report plays back as the run went.
+TEST(WindowTest, F9WritesABugReportThatPlaysBack) {
+  const std::filesystem::path state = std::filesystem::absolute("bug-report-state");
+  std::filesystem::remove_all(state);
+  const char* stateBefore = getenv("XDG_STATE_HOME");
+  const std::string keptState = stateBefore ? stateBefore : "";
+  setenv("XDG_STATE_HOME", state.c_str(), 1);
+  const std::filesystem::path script = "bug_report.scn";
+  std::ofstream(script) << "profile.int MenuTutorial 1\nscene Menus\nplay\n";
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS), 0) << SDL_GetError();
+  const SDL_TimerID press = SDL_AddTimer(
+      2000,
+      [](Uint32, void*) -> Uint32 {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+          SDL_Event e{};
+          e.type = type;
+          e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+          e.key.keysym.sym = SDLK_F9;
+          e.key.keysym.scancode = SDL_SCANCODE_F9;
+          SDL_PushEvent(&e);
+        }
+        return 0;
+      },
+      nullptr);
+  const SDL_TimerID close = SDL_AddTimer(
+      4000,
+      [](Uint32, void*) -> Uint32 {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        return 0;
+      },
+      nullptr);
+  WindowRun run;
+  run.script = script;
+  run.assets = kAssets;
+  std::stringstream out, err;
+  std::string noWindow;
+  const std::optional<int> code = RunWindow(run, out, err, &noWindow);
+  SDL_RemoveTimer(press);
+  SDL_RemoveTimer(close);
+  SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
+  if (stateBefore)
+    setenv("XDG_STATE_HOME", keptState.c_str(), 1);
+  else
+    unsetenv("XDG_STATE_HOME");
+  ASSERT_TRUE(code) << "no window: " << noWindow;
+
+  std::vector<std::filesystem::path> reports;
+  for (const auto& entry : std::filesystem::directory_iterator(state / "outbreak" / "bug-reports"))
+    reports.push_back(entry.path());
+  ASSERT_EQ(reports.size(), 1u);
+  for (const char* file : {"run.obrec", "about.txt", "log.txt"})
+    EXPECT_TRUE(std::filesystem::exists(reports[0] / file)) << file;
+  std::stringstream replayed, complaints;
+  EXPECT_EQ(RunReplay({reports[0], kAssets, {}}, replayed, complaints), 0) << complaints.str();
 }
 
 // The game asking to quit (the menu's quit button) ends the player's loop after its frame.
