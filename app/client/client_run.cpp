@@ -6,6 +6,7 @@
 #include "app/client/game_client.h"
 #include "app/client/theme.h"
 #include "app/headless/script_runner.h"
+#include "app/program/bug_report.h"
 #include "app/program/headless_mode.h"
 #include "platform/services/device_form.h"
 #include "platform/session/game_session.h"
@@ -65,7 +66,10 @@ std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostre
   scripted.interruption = [&client] { return client.Interruption(); };
   scripted.record = run.record;
   // Always kept, for the bug report F9 writes.
-  scripted.recorder = [&client](const SessionRecorder* recorder) { client.SetRecorder(recorder); };
+  scripted.recorder = [&client](const SessionRecorder* recorder) {
+    client.SetRecorder(recorder);
+    ReportCrashesOf(recorder);
+  };
   scripted.attach = [&client](GameSession* game) {
     if (game)
       client.Attach(*game);

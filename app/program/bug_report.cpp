@@ -1,5 +1,9 @@
 #include "app/program/bug_report.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
 #include <fstream>
 #include <system_error>
 
@@ -13,7 +17,33 @@
 namespace outbreak {
 
 namespace {
+
 constexpr const char* kRecordingName = "run.obrec";
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+
+std::atomic<const SessionRecorder*> g_crashRecorder{nullptr};
+std::atomic_flag g_crashing = ATOMIC_FLAG_INIT;
+
+void OnCrash(int signal) {
+  if (!g_crashing.test_and_set()) {
+    if (const SessionRecorder* recorder = g_crashRecorder.load()) {
+      std::string error;
+      const std::filesystem::path folder = WriteBugReport(*recorder, BugReportsFolder(), &error);
+      const std::string said = folder.empty() ? "outbreak: crashed; no bug report: " + error + "\n"
+                                              : "outbreak: crashed; bug report written to " +
+                                                    folder.string() + "\n";
+      [[maybe_unused]] const ssize_t written = ::write(2, said.data(), said.size());
+    }
+  }
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+}  // namespace
+
+void ReportCrashesOf(const SessionRecorder* recorder) {
+  g_crashRecorder = recorder;
+  for (const int signal : kCrashSignals) std::signal(signal, recorder ? OnCrash : SIG_DFL);
 }
 
 std::filesystem::path BugReportsFolder() {

@@ -20,4 +20,11 @@ std::filesystem::path WriteBugReport(const SessionRecorder& recorder,
 // The recording inside a report folder; any other path is taken as a recording itself.
 std::filesystem::path RecordingIn(const std::filesystem::path& path);
 
+// While a recorder is set, a crash (a bad access, an abort, a bad instruction or division)
+// first writes a bug report of it into BugReportsFolder() and says where on stderr, then ends
+// the program as the crash would have. Best effort: the game is broken at that point, so the
+// report is written once and a second fault while writing it ends the program at once. Null
+// takes the handler off.
+void ReportCrashesOf(const SessionRecorder* recorder);
+
 }  // namespace outbreak

@@ -6,8 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include <csignal>
+
+#include "app/program/bug_report.h"
 #include "app/program/headless_mode.h"
+#include "platform/session/game_session.h"
 #include "platform/session/recording.h"
+#include "platform/session/session_recorder.h"
 
 namespace outbreak {
 namespace {
@@ -84,6 +89,27 @@ TEST_F(ReplayTest, AFileThatIsNoRecordingIsRefusedByName) {
   EXPECT_EQ(Replay(folder / "not.obrec"), 2);
   EXPECT_NE(err.str().find((folder / "not.obrec").string() + ": not a recording"), std::string::npos)
       << err.str();
+}
+
+TEST_F(ReplayTest, ACrashLeavesABugReportBehind) {
+  setenv("XDG_STATE_HOME", folder.c_str(), 1);
+  GameSession game;
+  SessionRecorder recorder(game, "test", 1, "");
+  game.Frames(3);
+  EXPECT_DEATH(
+      {
+        ReportCrashesOf(&recorder);
+        std::raise(SIGABRT);
+      },
+      "crashed; bug report written to ");
+  unsetenv("XDG_STATE_HOME");
+  const std::filesystem::path reports = folder / "outbreak" / "bug-reports";
+  ASSERT_TRUE(std::filesystem::is_directory(reports));
+  const auto report = std::filesystem::directory_iterator(reports)->path();
+  Recording recording;
+  std::string error;
+  ASSERT_TRUE(ReadRecording(RecordingIn(report), &recording, &error)) << error;
+  EXPECT_EQ(recording.frames.size(), 3u);
 }
 
 }  // namespace
