@@ -82,6 +82,11 @@ bool PlayOne(const BotOptions& options, const LevelPlan& plan, ProfileStore& pro
     // Done again in a replay by the driver's own line for it.
     if (recorder) recorder->NoteLine({"input", button, held ? "1" : "0"});
   });
+  // The recorder watches the run's session: it goes before the session does, however this ends.
+  struct Release {
+    std::optional<SessionRecorder>& recorder;
+    ~Release() { recorder.reset(); }
+  } release{recorder};
   if (options.watch && options.window) Watch(options, run, err);
   while (run.Step()) {
   }
