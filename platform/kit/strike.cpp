@@ -56,6 +56,26 @@ bool IsScenery(const Collider& collider) {
          !collider.object().GetComponentInParent<Rigidbody>();
 }
 
+namespace {
+
+constexpr float kInsideProbe = 0.01f;  // metres: a point this close to a zone is inside it
+
+// A ray finds nothing it starts inside, so a foe pressed into the shooter, a hit zone of theirs
+// round the point the shot starts from, is struck right there.
+bool StartsInsideAZone(const SceneObject& attacker, Vec3 point, Vec3 direction, RaycastHit* hit) {
+  static std::vector<Collider*> inside;
+  Physics::OverlapSphere(point, kInsideProbe, inside);
+  for (Collider* collider : inside) {
+    const HealthComponent* character = CharacterOf(*collider);
+    if (!character || !Strikes(*collider, *character, attacker)) continue;
+    if (hit) *hit = RaycastHit{collider, point, -direction, 0};
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool CastShot(const SceneObject& attacker, Vec3 origin, Vec3 direction, float range,
               RaycastHit* hit) {
   auto stops = [&](const RaycastHit& candidate) {
@@ -71,6 +91,7 @@ bool CastShot(const SceneObject& attacker, Vec3 origin, Vec3 direction, float ra
   const Vec3 out = origin - middle;
   const float reach = glm::length(out);
   if (reach > 1e-3f && Physics::Raycast(middle, out / reach, reach, hit, stops)) return true;
+  if (StartsInsideAZone(attacker, origin, direction, hit)) return true;
   return Physics::Raycast(origin, direction, range, hit, stops);
 }
 
