@@ -74,7 +74,7 @@ void BM_FrameSpreadStoryFight(benchmark::State& state) {
     Prefs::SetInt(keys::IsUpdated, 1);
     session.engine().LoadScene("StoryOne_Levels");
     session.Frames(2, kFrame);
-    LevelPilot pilot(session.engine());
+    LevelPilot pilot(session);
     Report(state, TimedMinute([&] {
              pilot.Act();
              session.Frame(kFrame);
