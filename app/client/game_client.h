@@ -50,6 +50,9 @@ class GameClient {
 
   // Frames in real time, with the player's hands on the controls, until the window closes.
   void Play();
+  // One frame of the player's loop of `seconds`: the device's events in, the frame, the picture.
+  // What Play runs each frame; a test that pushes device events into SDL's queue runs these.
+  void PlayFrame(float seconds);
   // Shows a run the program plays itself (a replay, the bot) until the window closes or
   // `advance` returns false. Each real frame `advance` is told the real time since the last and
   // the names of the keys pressed ("Space", "Right"), plays the frames due and gives the line to
