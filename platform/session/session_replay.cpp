@@ -28,6 +28,9 @@ bool SessionReplay::Step() {
   const RecordedFrame& frame = recording_.frames[next_];
   if (!Enter(frame.before)) return false;
   LocalClock::Hold(WallTime(std::chrono::milliseconds(frame.clockMs)));
+  // The game lays its screen out at the recorded size, whatever size a window showing the replay
+  // draws at between frames.
+  if (width_ > 0) Camera::SetScreenSize(width_, height_);
   // The recorded run took its fingerprint here: what came before the frame has been done.
   Compare();
   game_.Frame(frame.seconds);
@@ -53,7 +56,8 @@ bool SessionReplay::Enter(const std::vector<RecordedEntry>& entries) {
         }
         break;
       case RecordedEntry::Kind::ScreenSize:
-        Camera::SetScreenSize(entry.width, entry.height);
+        width_ = entry.width;
+        height_ = entry.height;
         break;
     }
   }

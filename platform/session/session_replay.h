@@ -52,6 +52,7 @@ class SessionReplay {
   GameSession& game_;
   LineRunner lines_;
   uint64_t next_ = 0;
+  int width_ = 0, height_ = 0;  // the screen size recorded last
   size_t sample_ = 0;
   double seconds_ = 0;
   std::optional<uint64_t> diverged_;
