@@ -5,6 +5,7 @@ namespace outbreak {
 void TouchControl::Describe(Reflect<TouchControl>& r) {
   r.field("kind", &TouchControl::kind);
   r.field("degreesPerUnit", &TouchControl::degreesPerUnit);
+  r.field("button", &TouchControl::button);
 }
 
 OUTBREAK_COMPONENT(TouchControl)
