@@ -1,5 +1,6 @@
 #include "app/client/game_client.h"
 
+#include <atomic>
 #include <cmath>
 
 #include <SDL2/SDL.h>
@@ -23,6 +24,7 @@ namespace outbreak {
 
 namespace {
 GameClient* current = nullptr;
+std::atomic<uint64_t> g_framesDrawn{0}, g_framesPlayed{0};
 constexpr size_t kFramesKept = 240;
 constexpr float kSky[4] = {0.55f, 0.62f, 0.70f, 1};
 constexpr float kShakeMetres = 0.06f;
@@ -42,6 +44,14 @@ GameClient::~GameClient() {
 
 GameClient* GameClient::Current() {
   return current;
+}
+
+uint64_t GameClient::FramesDrawn() {
+  return g_framesDrawn.load();
+}
+
+uint64_t GameClient::FramesPlayed() {
+  return g_framesPlayed.load();
 }
 
 bool GameClient::Open(std::string* error) {
@@ -206,6 +216,7 @@ void GameClient::DrawFrame() {
   GatherCrosshair(*engine_, layout_, ui_);
   drawCalls_ += interface_.Draw(ui_, w, h);
   if (overlay_) overlay_->Draw(*engine_, frameSeconds_);
+  ++g_framesDrawn;
 }
 
 float GameClient::MeasureFrame() {
@@ -256,6 +267,7 @@ void GameClient::PlayFrame(float seconds) {
       bannerUntil_ = 0;
     }
     session_->Frame(seconds);
+    ++g_framesPlayed;
   }
   playing_ = wasPlaying;
 }

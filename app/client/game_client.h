@@ -58,6 +58,11 @@ class GameClient {
   // the names of the keys pressed ("Space", "Right"), plays the frames due and gives the line to
   // show over the picture; the window draws once a real frame, whatever the speed.
   void Watch(const WatchAdvance& advance);
+  // For whoever pushes device events from another thread (the window tests, which must not race
+  // a loaded machine's start): the frames the window has drawn and the frames the player's loop
+  // has run, since the program started.
+  static uint64_t FramesDrawn();
+  static uint64_t FramesPlayed();
   // What F9 writes a bug report from: the recorder of the running game (null: none).
   void SetRecorder(const SessionRecorder* recorder) { recorder_ = recorder; }
   // F9: the bug report, written into the state folder; the log and the banner say where.
