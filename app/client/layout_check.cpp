@@ -65,9 +65,10 @@ struct Checker {
   // panel, a dialog's shade).
   bool Hidden(size_t i) const {
     const PlacedObject& p = placed()[i];
+    const ScreenRect shown = p.rect.Within(layout.screen());
     for (size_t j = i + 1; j < placed().size(); ++j) {
       const PlacedObject& q = placed()[j];
-      if (q.catches && !Within(q.object, p.object) && Holds(q.rect, p.rect)) return true;
+      if (q.catches && !Within(q.object, p.object) && Holds(q.rect, shown)) return true;
     }
     return false;
   }
@@ -142,7 +143,8 @@ struct Checker {
       if (p.shade || p.rect.Empty()) continue;
       const bool pressable = Pressable(p);
       if (!pressable && !(ShownText(*p.object) && !Hidden(i))) continue;
-      if (!Holds(screen, p.rect))
+      // Wholly off the screen is out of sight (a page slid aside); partly is cut.
+      if (Meet(screen, p.rect) && !Holds(screen, p.rect))
         problems.push_back(p.object->Path() + " lies partly off the screen at " + Units(layout, p.rect));
     }
   }

@@ -87,8 +87,8 @@ void ScreenLayout::Lay(const Engine& engine, int width, int height, const Sprite
   index_.clear();
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
-  scale_ = static_cast<float>(height_) / kReferenceHeight;
-  const Area screen{{0, 0}, {static_cast<float>(width_) / scale_, kReferenceHeight}};
+  scale_ = std::min(static_cast<float>(width_) / kReferenceWidth, static_cast<float>(height_) / kReferenceHeight);
+  const Area screen{{0, 0}, {static_cast<float>(width_) / scale_, static_cast<float>(height_) / scale_}};
   const float h = static_cast<float>(height_);
   // `parent`: the rectangle of the nearest object above with one; none outside every canvas.
   auto walk = [&](auto& self, const SceneObject& o, const Area* parent) -> void {

@@ -5,8 +5,10 @@
 //
 // Layout: a RectTransform with no RectTransform above it spans the screen; every other one is
 // placed in its parent's rectangle by its anchors, pivot, position and size. Sizes are units of
-// a screen kReferenceHeight units high, scaled to the real height (a 1280x720 screen shows them
-// at two thirds); the width in units follows the screen's shape. An active object without a
+// a kReferenceWidth x kReferenceHeight screen, scaled so that the reference fits the real screen
+// whole (a 1280x720 screen shows them at two thirds); the screen's other side, in units, follows
+// its shape: a 4:3 screen is 1920 units wide and taller than 1080, a 21:9 one 1080 high and wider
+// than 1920. So what is laid out in the reference's middle shows on every screen. An active object without a
 // RectTransform under one that has it fills its parent's rectangle; outside every canvas
 // nothing is laid out. Objects come in drawing order: a parent before its children, siblings in
 // their order, so what comes later lies on top. Roots come in rising `sortingOrder` of their
@@ -77,6 +79,7 @@ struct Reach {
 
 class ScreenLayout {
  public:
+  static constexpr float kReferenceWidth = 1920;
   static constexpr float kReferenceHeight = 1080;
 
   // Lays out every active object of the engine's scenes for a screen of `width` x `height`

@@ -42,7 +42,7 @@ class WidgetLayoutTest : public LaunchFixture {
   }
 };
 
-// Layout units are pixels of a 1080-high screen; a 1280x720 screen shows them at two thirds.
+// Layout units are pixels of a 1920x1080 screen; a 1280x720 screen shows them at two thirds.
 TEST_F(WidgetLayoutTest, AnchorsPlaceRectanglesInScreenPixels) {
   SceneObject& canvas = Canvas();
   struct Case {
@@ -151,12 +151,15 @@ TEST_F(WidgetLayoutTest, WhatAFingerReachesOnScreensOfEveryShape) {
     Why why;
     float fromRight;  // the expected point, in units: from the right edge when set, else from the
                       // left
-    Vec2 at;
+    Vec2 at;  // y: on a 1080-high screen
     const char* said;
+    // How much of a taller screen's extra height lies above the point: 0 for a widget hanging
+    // from the top, a half for one in the middle, all of it for one standing on the bottom.
+    float rise = 0.5f;
   };
   const Case cases[] = {
-      {"/Canvas/Corner", Why::Reachable, 120, {0, 1010}, nullptr},
-      {"/Canvas/TopBar/Cash", Why::Reachable, 100, {0, 60}, nullptr},
+      {"/Canvas/Corner", Why::Reachable, 120, {0, 1010}, nullptr, 1},
+      {"/Canvas/TopBar/Cash", Why::Reachable, 100, {0, 60}, nullptr, 0},
       {"/Canvas/Iconed", Why::Reachable, 0, {150, 540}, nullptr},
       {"/Canvas/Panel/Ok", Why::Reachable, 0, {0, 680}, nullptr},
       {"/Canvas/Half", Why::Reachable, 350, {0, 540}, nullptr},
@@ -174,6 +177,7 @@ TEST_F(WidgetLayoutTest, WhatAFingerReachesOnScreensOfEveryShape) {
   for (const Size size : {Size{1280, 720}, Size{1920, 1080}, Size{1024, 768}, Size{2560, 1080}}) {
     screen.Lay(engine, size.w, size.h);
     const float unitsWide = static_cast<float>(size.w) / screen.scale();
+    const float taller = static_cast<float>(size.h) / screen.scale() - 1080;
     for (const Case& c : cases) {
       SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h) + " " + c.path);
       const SceneObject* widget = engine.FindPath(c.path);
@@ -188,14 +192,14 @@ TEST_F(WidgetLayoutTest, WhatAFingerReachesOnScreensOfEveryShape) {
       const float x = c.fromRight > 0 ? unitsWide - c.fromRight : c.at.x;
       const float middle = unitsWide / 2;
       EXPECT_NEAR(units.x, c.fromRight > 0 || c.at.x > 0 ? x : middle, 0.01f);
-      EXPECT_NEAR(units.y, c.at.y, 0.01f);
+      EXPECT_NEAR(units.y, c.at.y + c.rise * taller, 0.01f);
       EXPECT_EQ(ObjectAt(reach.point), widget) << "a press at the point reaches it";
     }
     // The panel keeps presses from what lies under it, and the veil lets them through.
     const Vec2 middle = screen.screen().Centre();
     EXPECT_EQ(screen.TopAt(middle.x, middle.y)->object, &panel);
     EXPECT_EQ(ObjectAt(middle), nullptr);
-    EXPECT_EQ(ObjectAt(screen.ToPixels({unitsWide - 30, 1050})), engine.FindPath("/Canvas/Corner"));
+    EXPECT_EQ(ObjectAt(screen.ToPixels({unitsWide - 30, 1050 + taller})), engine.FindPath("/Canvas/Corner"));
   }
 }
 
