@@ -96,11 +96,33 @@ void GameClient::PumpEvents(bool playerHands) {
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) closed_ = true;
     if (overlay_ && overlay_->Handle(e)) continue;
+    NoteHands(e);
     // While a script drives the game the player only watches.
     if (!playerHands) continue;
     const DesktopControls::Requests r = controls_.Handle(e, layout_, captured_);
     if (r.fullscreen) window_.ToggleFullscreen();
     if (r.overlay) ToggleOverlay();
+  }
+}
+
+void GameClient::NoteHands(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+      touching_ = true;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_CONTROLLERBUTTONDOWN:
+      touching_ = false;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION:
+      // SDL turns a finger into a mouse as well; only a real mouse counts.
+      if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) != SDL_TOUCH_MOUSEID)
+        touching_ = false;
+      break;
+    default:
+      break;
   }
 }
 
@@ -163,7 +185,7 @@ void GameClient::DrawFrame() {
   drawCalls_ += world_.Draw(worldList_, view, h, quality_.haze);
   picture_.End();
   // The interface stays at the window's own size: sharp text, and presses land where they show.
-  UiPointer pointer{-1, -1, false, controls_.editing(), &controls_.editText()};
+  UiPointer pointer{-1, -1, false, controls_.editing(), &controls_.editText(), touching_};
   // A captured mouse aims the camera: it points at nothing on the screen.
   if (!captured_) {
     int x = 0, y = 0;

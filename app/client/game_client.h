@@ -19,6 +19,8 @@
 #include "app/client/world_list.h"
 #include "app/client/world_renderer.h"
 
+union SDL_Event;
+
 namespace outbreak {
 
 class DevOverlay;
@@ -65,6 +67,8 @@ class GameClient {
 
  private:
   void PumpEvents(bool playerHands);
+  // Whether the event shows the player's hands on the touch screen or on keys, mouse or pad.
+  void NoteHands(const SDL_Event& e);
   void OnDraw();
   void UpdateCapture();
   // The screen settings of the game: screen saver, cursor, quality of the drawing.
@@ -93,6 +97,7 @@ class GameClient {
   bool captured_ = false;
   bool audioOpen_ = false;
   int drawCalls_ = 0;
+  bool touching_ = false;  // the player's last input came from the touch screen
   DrawQuality quality_;
   int samples_ = -1;  // the multisampling in use; changed only when the settings allow the cost
   int keptAwake_ = -1, cursorShown_ = -1;  // what was last told to SDL (-1: nothing yet)

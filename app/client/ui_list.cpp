@@ -143,7 +143,7 @@ void GatherInterface(const ScreenLayout& layout, const Theme& theme, UiList& out
 
 void LayAndGather(const Engine& engine, const Theme& theme, int windowWidth, int windowHeight,
                   ScreenLayout& layout, UiList& out, const UiPointer& pointer) {
-  layout.Lay(engine, windowWidth, windowHeight, &theme.tints());
+  layout.Lay(engine, windowWidth, windowHeight, &theme.tints(), pointer.touch);
   GatherInterface(layout, theme, out, pointer);
 }
 

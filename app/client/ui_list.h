@@ -52,6 +52,7 @@ struct UiPointer {
   bool down = false;
   const SceneObject* focused = nullptr;
   const std::string* editText = nullptr;
+  bool touch = false;  // the last input came from the touch screen: the touch controls show
 };
 
 // Draws the widgets as `layout` placed them.

@@ -11,6 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite_tints.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/touch_control.h"
 
 namespace outbreak {
 
@@ -82,7 +83,8 @@ bool TakesPresses(const Component& widget) {
   return true;
 }
 
-void ScreenLayout::Lay(const Engine& engine, int width, int height, const SpriteTints* tints) {
+void ScreenLayout::Lay(const Engine& engine, int width, int height, const SpriteTints* tints,
+                       bool touch) {
   placed_.clear();
   index_.clear();
   width_ = std::max(width, 1);
@@ -93,6 +95,7 @@ void ScreenLayout::Lay(const Engine& engine, int width, int height, const Sprite
   // `parent`: the rectangle of the nearest object above with one; none outside every canvas.
   auto walk = [&](auto& self, const SceneObject& o, const Area* parent) -> void {
     if (!o.activeInHierarchy()) return;
+    if (!touch && o.GetComponent<TouchControl>()) return;
     const RectTransform* rt = o.GetComponent<RectTransform>();
     Area area;
     const Area* mine = nullptr;

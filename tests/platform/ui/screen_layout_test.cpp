@@ -10,6 +10,7 @@
 #include "platform/ui/screen_layout.h"
 #include "platform/ui/sprite_tints.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/touch_control.h"
 #include "tests/testing/launch_fixture.h"
 
 namespace outbreak {
@@ -264,6 +265,20 @@ TEST_F(WidgetLayoutTest, ADialogShadesTheScreenAndSortingOrderStacksRoots) {
   EXPECT_EQ(screen.ReachOf(menu).cover, &dialog);
   EXPECT_TRUE(screen.ReachOf(ok).reachable());
   EXPECT_EQ(ObjectAt({10, 10}), nullptr);
+}
+
+// The touch stick shows, and takes a finger, only while the hands are on the touch screen.
+TEST_F(WidgetLayoutTest, TouchControlsShowOnlyToTouch) {
+  SceneObject& canvas = Canvas();
+  SceneObject& stick = Widget("Stick", &canvas, {0, 0}, {0, 0}, {260, 260}, {300, 300});
+  stick.AddComponent<TouchControl>();
+  SceneObject& knob = Widget("Knob", &stick, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  knob.AddComponent<Button>();
+  screen.Lay(engine, 1280, 720);
+  EXPECT_TRUE(screen.ReachOf(knob).reachable());
+  screen.Lay(engine, 1280, 720, nullptr, false);
+  EXPECT_EQ(screen.Find(stick), nullptr);
+  EXPECT_FALSE(screen.ReachOf(knob).reachable());
 }
 
 // The window's typeface measures without a window, as it draws: wider for more words, taller
