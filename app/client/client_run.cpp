@@ -6,7 +6,7 @@
 #include "app/client/theme.h"
 #include "app/headless/script_runner.h"
 #include "app/program/headless_mode.h"
-#include "platform/engine/launch.h"
+#include "platform/session/game_session.h"
 
 namespace outbreak {
 
@@ -43,9 +43,9 @@ std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostre
   scripted.seed = run.seed;
   scripted.firstScene = run.firstScene;
   scripted.interruption = [&client] { return client.Interruption(); };
-  scripted.attach = [&client](Launch* launch) {
-    if (launch)
-      client.Attach(launch->engine());
+  scripted.attach = [&client](GameSession* game) {
+    if (game)
+      client.Attach(*game);
     else
       client.Detach();
   };

@@ -10,11 +10,13 @@
 #include "app/program/headless_mode.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/launch.h"
+#include "platform/session/game_session.h"
 #include "platform/kit/camera.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/image.h"
 #include "platform/ui/screen_layout.h"
 #include "platform/ui/text.h"
+#include "platform/ui/touch_control.h"
 
 namespace outbreak {
 
@@ -85,6 +87,8 @@ struct Checker {
       for (size_t j = i + 1; j < pressable.size(); ++j) {
         const PlacedObject& a = *pressable[i];
         const PlacedObject& b = *pressable[j];
+        // The look pad lies under the buttons on purpose: a finger off them turns the camera.
+        if (a.object->GetComponent<TouchControl>() || b.object->GetComponent<TouchControl>()) continue;
         if (Meet(a.rect, b.rect) && !Related(a.object, b.object))
           problems.push_back(b.object->Path() + " lies on " + a.object->Path() + " at " +
                              Units(layout, a.rect.Within(b.rect)));
@@ -221,6 +225,9 @@ int RunLayoutCheck(const std::filesystem::path& assets, std::ostream& out, std::
   HeadlessRun tour;
   tour.script = assets / "scripts" / "screens.scn";
   tour.assets = assets;
+  tour.attach = [&theme](GameSession* game) {
+    if (game) game->input().SetTints(&theme.tints());
+  };
   std::ostringstream said;  // the tour's own lines matter only when it fails
   const int code = RunHeadless(tour, said, err);
   running = nullptr;

@@ -2,7 +2,10 @@
 
 namespace outbreak {
 
-void TouchControl::Describe(Reflect<TouchControl>&) {}
+void TouchControl::Describe(Reflect<TouchControl>& r) {
+  r.field("kind", &TouchControl::kind);
+  r.field("degreesPerUnit", &TouchControl::degreesPerUnit);
+}
 
 OUTBREAK_COMPONENT(TouchControl)
 

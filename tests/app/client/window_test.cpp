@@ -27,6 +27,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/services/application.h"
 #include "platform/services/screen_settings.h"
+#include "platform/session/game_session.h"
 #include "platform/ui/image.h"
 
 namespace outbreak {
@@ -76,13 +77,11 @@ TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   std::stringstream text;
   text << in.rdbuf();
   SceneFiles::Install(kAssets);
-  Launch launch;
-  PhysicsWorld physics;
-  launch.engine().SetPhysics(&physics);
-  NavWorld navigation;
-  client.Attach(launch.engine());
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
   std::stringstream out, err;
-  ASSERT_EQ(RunScript(text.str(), kScript, launch, ScriptSettings{}, out, err), kScriptPassed)
+  ASSERT_EQ(RunScript(text.str(), kScript, game, ScriptSettings{}, out, err), kScriptPassed)
       << err.str();
   ScreenRect health;
   const SceneObject* fill = launch.engine().FindPath("/LevelPlay/Canvas/Status/PMode/PModeHealth/Fill");
@@ -145,11 +144,9 @@ TEST(WindowTest, EnemyBarsHangOverTheirZombiesOnScreen) {
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
   SceneFiles::Install(kAssets);
   AddArenaWithHud();
-  Launch launch;
-  PhysicsWorld physics;
-  launch.engine().SetPhysics(&physics);
-  NavWorld navigation;
-  client.Attach(launch.engine());
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
   launch.engine().LoadScene("ArenaWithHud");
   launch.Frames(90);
   ASSERT_TRUE(client.Screenshot("arena_markers.png", &error)) << error;
@@ -189,7 +186,8 @@ TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
   GameClient client(looks, Theme{}, KeyBindings{});
   std::string error;
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
-  Launch launch;
+  GameSession game;
+  Launch& launch = game.launch();
   SceneObject& eye = launch.engine().CreateObject("Eye");
   eye.tag = "MainCamera";
   eye.AddComponent<Camera>();
@@ -198,7 +196,7 @@ TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
   box.AddComponent<BoxCollider>();
   auto& outline = box.AddComponent<HighlighterController>();
   outline.width = 6;
-  client.Attach(launch.engine());
+  client.Attach(game);
   launch.Frames(1);
   outline.ConstantOnImmediate(Color{0, 1, 0, 1});
   ASSERT_TRUE(client.Screenshot("outline.png", &error)) << error;
@@ -269,8 +267,9 @@ TEST(WindowTest, AQuitRequestEndsThePlayersLoop) {
   GameClient client(MaterialTable{}, Theme{}, KeyBindings{});
   std::string error;
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
-  Launch launch;
-  client.Attach(launch.engine());
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
   const int64_t before = launch.engine().time().frame;
   Application::Quit();
   client.Play();  // returns, rather than waiting for the window to close
