@@ -50,6 +50,8 @@ struct ScreenRect {
 struct PlacedObject {
   const SceneObject* object = nullptr;
   ScreenRect rect;
+  // The part of `rect` the masks above it (RectMask) let show: where it is drawn and catches.
+  ScreenRect visible;
   // The pressable widget it carries, or null: an enabled Button, Toggle, InputField or
   // TouchControl (in that order of preference), interactable or not.
   Component* widget = nullptr;

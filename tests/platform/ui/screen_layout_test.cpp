@@ -6,6 +6,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen_layout.h"
 #include "platform/ui/sprite_tints.h"
@@ -279,6 +280,27 @@ TEST_F(WidgetLayoutTest, TouchControlsShowOnlyToTouch) {
   screen.Lay(engine, 1280, 720, nullptr, false);
   EXPECT_EQ(screen.Find(stick), nullptr);
   EXPECT_FALSE(screen.ReachOf(knob).reachable());
+}
+
+// A mask's children show, and take presses, only inside its rectangle.
+TEST_F(WidgetLayoutTest, AMaskCutsWhatLiesBeyondIt) {
+  SceneObject& canvas = Canvas();
+  SceneObject& window = Widget("Window", &canvas, {0, 0}, {0, 0}, {100, 100}, {400, 200}, {0, 0});
+  window.AddComponent<RectMask>();
+  SceneObject& strip = Widget("Strip", &window, {0, 0}, {0, 0}, {-300, 0}, {1200, 200}, {0, 0});
+  SceneObject& inside = Widget("Inside", &strip, {0, 0}, {0, 0}, {450, 50}, {100, 100}, {0, 0});
+  inside.AddComponent<Button>();
+  SceneObject& beyond = Widget("Beyond", &strip, {0, 0}, {0, 0}, {1000, 50}, {100, 100}, {0, 0});
+  beyond.AddComponent<Button>();
+  screen.Lay(engine, 1920, 1080);
+  EXPECT_TRUE(screen.ReachOf(inside).reachable());
+  EXPECT_FALSE(screen.ReachOf(beyond).reachable());
+  const PlacedObject* cut = screen.Find(strip);
+  ASSERT_NE(cut, nullptr);
+  EXPECT_FLOAT_EQ(cut->visible.x, 100);
+  EXPECT_FLOAT_EQ(cut->visible.w, 400);
+  EXPECT_FLOAT_EQ(cut->rect.w, 1200);
+  EXPECT_EQ(ObjectAt({1050, 1080 - 150}), nullptr) << "beyond the window nothing catches";
 }
 
 // The window's typeface measures without a window, as it draws: wider for more words, taller
