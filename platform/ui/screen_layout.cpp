@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
@@ -95,8 +96,18 @@ void ScreenLayout::Lay(const Engine& engine, int width, int height, const Sprite
   scale_ = std::min(static_cast<float>(width_) / kReferenceWidth, static_cast<float>(height_) / kReferenceHeight);
   const Area screen{{0, 0}, {static_cast<float>(width_) / scale_, static_cast<float>(height_) / scale_}};
   const float h = static_cast<float>(height_);
+  // A dialog's panel and all on it lie over everything else, whatever root it belongs to: it
+  // is laid out after the roots, in the order met.
+  struct Lifted {
+    const SceneObject* object;
+    std::optional<Area> parent;
+    ScreenRect clip;
+  };
+  std::vector<Lifted> lifted;
   // `parent`: the rectangle of the nearest object above with one; none outside every canvas.
-  auto walk = [&](auto& self, const SceneObject& o, const Area* parent, const ScreenRect& clip) -> void {
+  // `now`: the lifted dialog being laid out at last.
+  auto walk = [&](auto& self, const SceneObject& o, const Area* parent, const ScreenRect& clip,
+                  const SceneObject* now) -> void {
     if (!o.activeInHierarchy()) return;
     if (!touch && o.GetComponent<TouchControl>()) return;
     const RectTransform* rt = o.GetComponent<RectTransform>();
@@ -111,6 +122,10 @@ void ScreenLayout::Lay(const Engine& engine, int width, int height, const Sprite
       mine = &area;
     }
     if (mine && ShadesScreen(o, tints)) {
+      if (&o != now) {
+        lifted.push_back({&o, parent ? std::optional<Area>(*parent) : std::nullopt, clip});
+        return;
+      }
       PlacedObject shade;
       shade.object = &o;
       shade.rect = this->screen();
@@ -132,14 +147,18 @@ void ScreenLayout::Lay(const Engine& engine, int width, int height, const Sprite
     }
     ScreenRect inner = clip;
     if (mine && o.GetComponent<RectMask>()) inner = placed_[index_[&o]].rect.Within(clip);
-    for (auto& child : o.children()) self(self, *child, mine, inner);
+    for (auto& child : o.children()) self(self, *child, mine, inner, now);
   };
   std::vector<const SceneObject*> roots;
   for (auto& root : engine.roots()) roots.push_back(root.get());
   std::stable_sort(roots.begin(), roots.end(), [](const SceneObject* a, const SceneObject* b) {
     return SortingOrder(*a) < SortingOrder(*b);
   });
-  for (const SceneObject* root : roots) walk(walk, *root, nullptr, this->screen());
+  for (const SceneObject* root : roots) walk(walk, *root, nullptr, this->screen(), nullptr);
+  for (size_t i = 0; i < lifted.size(); ++i) {
+    const Lifted dialog = lifted[i];  // the walk may lift more, which moves the list
+    walk(walk, *dialog.object, dialog.parent ? &*dialog.parent : nullptr, dialog.clip, dialog.object);
+  }
 }
 
 int ScreenLayout::TextPixels(int fontSize) const {

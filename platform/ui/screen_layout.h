@@ -21,8 +21,9 @@
 // it, a shade laid on only to draw the eye does not. A press caught by
 // a picture goes to the nearest widget among the picture and its parents (a button's icon is
 // part of the button); caught by a picture of no widget, it goes nowhere. An image whose sprite
-// shades (a dialog's panel) comes with a shade over the whole screen just before it, which
-// catches the pointer everywhere: nothing behind an open dialog can be pressed.
+// shades (a dialog's panel) comes, with everything on it, after every root, and with a shade
+// over the whole screen just before it, which catches the pointer everywhere: nothing behind an
+// open dialog can be pressed.
 #include <string>
 #include <unordered_map>
 #include <vector>

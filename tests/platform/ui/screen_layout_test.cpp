@@ -240,8 +240,9 @@ TEST_F(WidgetLayoutTest, APictureCatchesThePointerOnlyWhereItShows) {
   EXPECT_TRUE(screen.ReachOf(under).reachable()) << "a switched-off image shows nothing";
 }
 
-// A dialog's panel shades the whole screen: nothing behind it takes a press, what is on it does;
-// and a root with a higher sorting order lies on top of the scene's own, whatever came first.
+// A dialog's panel shades the whole screen: nothing behind it takes a press, what is on it does,
+// and it lies over every root; a root with a higher sorting order lies on top of the scene's
+// own, whatever came first.
 TEST_F(WidgetLayoutTest, ADialogShadesTheScreenAndSortingOrderStacksRoots) {
   SpriteTints tints;
   tints.Set("Dialog", {1, 1, 1, 1});
@@ -264,6 +265,7 @@ TEST_F(WidgetLayoutTest, ADialogShadesTheScreenAndSortingOrderStacksRoots) {
   ok.AddComponent<Button>();
   screen.Lay(engine, 1920, 1080, &tints);
   EXPECT_EQ(screen.ReachOf(menu).cover, &dialog);
+  EXPECT_EQ(screen.ReachOf(badge).cover, &dialog) << "a dialog lies over every root";
   EXPECT_TRUE(screen.ReachOf(ok).reachable());
   EXPECT_EQ(ObjectAt({10, 10}), nullptr);
 }
