@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/third_person_input.h"
+#include "platform/services/look_settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
@@ -226,7 +227,10 @@ void GameInput::ReleaseMouse() {
 void GameInput::Apply(float unscaledSeconds) {
   ThirdPersonInput* input = ThirdPersonInput::Controlled(engine_);
   Vec2 stick{0.0f};
-  Vec2 look = mouseLook_ * bindings_.mouseDegreesPerPixel + touchLook_;
+  // The player's own look speed and up-down sense hold for the mouse and the pad.
+  const float speed = static_cast<float>(LookSettings::speedPercent()) / 100.0f;
+  const Vec2 sense(1.0f, LookSettings::invertY() ? -1.0f : 1.0f);
+  Vec2 look = mouseLook_ * bindings_.mouseDegreesPerPixel * speed * sense + touchLook_;
   mouseLook_ = touchLook_ = {0, 0};
   bool holding = !drags_.empty();
   for (size_t i = 0; i < bindings_.bindings.size(); ++i) {
@@ -237,7 +241,7 @@ void GameInput::Apply(float unscaledSeconds) {
   }
   if (padMove_ != Vec2(0.0f)) stick = padMove_;
   stick += touchStick_;
-  look += padLook_ * bindings_.padDegreesPerSecond * unscaledSeconds;
+  look += padLook_ * bindings_.padDegreesPerSecond * unscaledSeconds * speed * sense;
   holding |= padMove_ != Vec2(0.0f);
   if (!input) return;
   if (look.x != 0) input->Set("CameraAngle", input->CameraAngle + look.x);

@@ -9,6 +9,7 @@
 #include "app/client/desktop_controls.h"
 #include "platform/input/game_input.h"
 #include "platform/kit/third_person_input.h"
+#include "platform/services/look_settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -107,6 +108,20 @@ TEST_F(DesktopControlsTest, HeldKeysPushTheStickAndHoldTheButtons) {
   Frames(1);
   EXPECT_EQ(input->Vertical, 0);
   EXPECT_FALSE(input->GetButton("Fire"));
+}
+
+// The player's look speed scales the mouse, and inverting turns its up into down.
+TEST_F(DesktopControlsTest, TheLookSettingsScaleAndInvertTheMouse) {
+  LookSettings::SetSpeedPercent(200);
+  LookSettings::SetInvertY(true);
+  SDL_Event look{};
+  look.type = SDL_MOUSEMOTION;
+  look.motion.xrel = 20;
+  look.motion.yrel = -10;
+  Feed(look, true);
+  game.Apply(kFrame);
+  EXPECT_FLOAT_EQ(input->CameraAngle, 20);
+  EXPECT_FLOAT_EQ(input->CameraPitch, -10);  // pushed up, it looks down
 }
 
 TEST_F(DesktopControlsTest, KeysPressTheFirstReachableButtonOfTheirNames) {
