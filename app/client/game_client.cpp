@@ -64,7 +64,7 @@ void GameClient::Attach(GameSession& session) {
   session.input().SetBindings(keys_);
   session.input().SetTints(&theme_.tints());
   engine_->onDraw = [this] { OnDraw(); };
-  WatchHits([this](const Hit& hit) { flashes_.Add(hit, engine_->time().unscaledTime); });
+  hitWatch_ = WatchHits([this](const Hit& hit) { flashes_.Add(hit, engine_->time().unscaledTime); });
   if (audioOpen_) AudioOutput::Install(&audio_);
   // A desktop has no motor to buzz: the picture shakes instead, and a plugged pad buzzes.
   Vibration::SetHandler([this] {
@@ -76,7 +76,7 @@ void GameClient::Attach(GameSession& session) {
 void GameClient::Detach() {
   if (!engine_) return;
   engine_->onDraw = nullptr;
-  WatchHits({});
+  UnwatchHits(hitWatch_);
   Vibration::SetHandler({});
   if (AudioOutput::installed() == &audio_) AudioOutput::Install(nullptr);
   session_->input().SetTints(nullptr);

@@ -98,6 +98,7 @@ class GameClient {
   UiList ui_;
   Engine* engine_ = nullptr;
   GameSession* session_ = nullptr;
+  size_t hitWatch_ = 0;
   bool playing_ = false;
   bool closed_ = false;
   bool captured_ = false;
