@@ -1,5 +1,7 @@
 #include "app/program/program.h"
 
+#include "app/program/game_rules.h"
+
 #include <iostream>
 
 #include "app/client/client_run.h"
@@ -31,7 +33,8 @@ int RunGame(const CommandLine& line) {
   WindowRun window{line.script.empty() ? std::nullopt : std::optional(line.script),
                    AssetsFolder(line), line.profile, line.seed, kFirstScene};
   // A player's own game keeps its progress in the profile file; a script plays on a fresh one.
-  if (!window.script && !window.profile && !line.memoryProfile) window.profile = DefaultProfilePath();
+  if (!window.script && !window.profile && !line.memoryProfile)
+    window.profile = DefaultProfilePath();
   std::string noWindow;
   if (std::optional<int> code = RunWindow(window, std::cout, std::cerr, &noWindow)) return *code;
   HeadlessRun demo;
@@ -82,6 +85,7 @@ int RunBotMode(const CommandLine& line) {
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& args) {
+  InstallGameRules();
   CommandLine line;
   std::string error;
   if (!ParseCommandLine(args, &line, &error)) {
