@@ -72,6 +72,13 @@ class DesktopControlsTest : public LaunchFixture {
     e.button.y = y;
     return e;
   }
+  static SDL_Event MouseMove(int dx, int dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    return e;
+  }
   // One device event through the queue to the game.
   void Feed(const SDL_Event& e, bool captured) {
     hands.Handle(e, game.queue(), captured);
@@ -88,11 +95,7 @@ TEST_F(DesktopControlsTest, HeldKeysPushTheStickAndHoldTheButtons) {
   Feed(Key(SDLK_w, true), true);
   Feed(Key(SDLK_d, true), true);
   Feed(MouseButton(10, 10, true), true);
-  SDL_Event look{};
-  look.type = SDL_MOUSEMOTION;
-  look.motion.xrel = 20;
-  look.motion.yrel = -10;
-  Feed(look, true);
+  Feed(MouseMove(20, -10), true);
   game.Apply(kFrame);
   Frames(1);
   EXPECT_EQ(input->Vertical, 1);
@@ -114,11 +117,7 @@ TEST_F(DesktopControlsTest, HeldKeysPushTheStickAndHoldTheButtons) {
 TEST_F(DesktopControlsTest, TheLookSettingsScaleAndInvertTheMouse) {
   LookSettings::SetSpeedPercent(200);
   LookSettings::SetInvertY(true);
-  SDL_Event look{};
-  look.type = SDL_MOUSEMOTION;
-  look.motion.xrel = 20;
-  look.motion.yrel = -10;
-  Feed(look, true);
+  Feed(MouseMove(20, -10), true);
   game.Apply(kFrame);
   EXPECT_FLOAT_EQ(input->CameraAngle, 20);
   EXPECT_FLOAT_EQ(input->CameraPitch, -10);  // pushed up, it looks down
