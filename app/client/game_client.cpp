@@ -132,11 +132,33 @@ void GameClient::PumpEvents(bool playerHands) {
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) closed_ = true;
     if (overlay_ && overlay_->Handle(e)) continue;
+    NoteHands(e);
     // While a script drives the game the player only watches.
     if (!playerHands) continue;
     if (session_) controls_.Handle(e, session_->input().queue(), captured_);
   }
   if (playerHands && session_) controls_.ReadPads(session_->input().queue());
+}
+
+void GameClient::NoteHands(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+      touching_ = true;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_CONTROLLERBUTTONDOWN:
+      touching_ = false;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION:
+      // SDL turns a finger into a mouse as well; only a real mouse counts.
+      if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) != SDL_TOUCH_MOUSEID)
+        touching_ = false;
+      break;
+    default:
+      break;
+  }
 }
 
 std::string GameClient::Interruption() const {
@@ -201,7 +223,7 @@ void GameClient::DrawFrame() {
   // The interface stays at the window's own size: sharp text, and presses land where they show.
   const GameInput* input = session_ ? &session_->input() : nullptr;
   UiPointer pointer{-1, -1, false, input ? input->editing() : nullptr,
-                    input ? &input->editText() : nullptr};
+                    input ? &input->editText() : nullptr, touching_};
   // A captured mouse aims the camera: it points at nothing on the screen.
   if (!captured_) {
     int x = 0, y = 0;

@@ -22,6 +22,8 @@
 #include "platform/input/key_bindings.h"
 #include "platform/session/session_watch.h"
 
+union SDL_Event;
+
 namespace outbreak {
 
 class DevOverlay;
@@ -87,6 +89,8 @@ class GameClient {
 
  private:
   void PumpEvents(bool playerHands);
+  // Whether the event shows the player's hands on the touch screen or on keys, mouse or pad.
+  void NoteHands(const SDL_Event& e);
   void OnDraw();
   void UpdateCapture();
   // The window's own requests of the key map (fullscreen, the overlay) and the text entry.
@@ -128,6 +132,7 @@ class GameClient {
   bool captured_ = false;
   bool audioOpen_ = false;
   int drawCalls_ = 0;
+  bool touching_ = false;  // the player's last input came from the touch screen
   DrawQuality quality_;
   int samples_ = -1;  // the multisampling in use; changed only when the settings allow the cost
   int keptAwake_ = -1, cursorShown_ = -1;  // what was last told to SDL (-1: nothing yet)
