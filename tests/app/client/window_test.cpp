@@ -235,14 +235,10 @@ TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
   }
 }
 
-// The window closed while a script runs: the run ends with the reason and a failure, rather than
-// running on unseen.
-TEST(WindowTest, ClosingTheWindowDuringAScriptEndsTheRun) {
-  const std::filesystem::path script = "long_wait.scn";
-  std::ofstream(script) << "scene Arena\nseconds 600\n";
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS), 0) << SDL_GetError();
-  const SDL_TimerID timer = SDL_AddTimer(
-      1500,
+// The player closes the window `milliseconds` from now (SDL's timer and events must be started).
+SDL_TimerID CloseTheWindowAfter(Uint32 milliseconds) {
+  return SDL_AddTimer(
+      milliseconds,
       [](Uint32, void*) -> Uint32 {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
@@ -250,12 +246,27 @@ TEST(WindowTest, ClosingTheWindowDuringAScriptEndsTheRun) {
         return 0;
       },
       nullptr);
+}
+
+// The script in the window as the program runs it, on the game's assets.
+std::optional<int> RunInWindow(const std::filesystem::path& script, std::ostream& out,
+                               std::ostream& err, std::string* noWindow) {
   WindowRun run;
   run.script = script;
   run.assets = kAssets;
+  return RunWindow(run, out, err, noWindow);
+}
+
+// The window closed while a script runs: the run ends with the reason and a failure, rather than
+// running on unseen.
+TEST(WindowTest, ClosingTheWindowDuringAScriptEndsTheRun) {
+  const std::filesystem::path script = "long_wait.scn";
+  std::ofstream(script) << "scene Arena\nseconds 600\n";
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS), 0) << SDL_GetError();
+  const SDL_TimerID timer = CloseTheWindowAfter(1500);
   std::stringstream out, err;
   std::string noWindow;
-  const std::optional<int> code = RunWindow(run, out, err, &noWindow);
+  const std::optional<int> code = RunInWindow(script, out, err, &noWindow);
   SDL_RemoveTimer(timer);
   SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
   ASSERT_TRUE(code) << "no window: " << noWindow;
@@ -312,21 +323,10 @@ TEST(WindowTest, AClickOnALinkHandsTheAddressToTheDesktopsOpener) {
         return 0;
       },
       nullptr);
-  const SDL_TimerID close = SDL_AddTimer(
-      6000,
-      [](Uint32, void*) -> Uint32 {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-        return 0;
-      },
-      nullptr);
-  WindowRun run;
-  run.script = script;
-  run.assets = kAssets;
+  const SDL_TimerID close = CloseTheWindowAfter(6000);
   std::stringstream out, err;
   std::string noWindow;
-  const std::optional<int> code = RunWindow(run, out, err, &noWindow);
+  const std::optional<int> code = RunInWindow(script, out, err, &noWindow);
   SDL_RemoveTimer(click);
   SDL_RemoveTimer(close);
   SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
