@@ -305,6 +305,15 @@ class EventsLater {
   SDL_TimerID timer_ = 0;
 };
 
+// The script in the window as the program runs it, on the game's assets.
+std::optional<int> RunInWindow(const std::filesystem::path& script, std::ostream& out,
+                               std::ostream& err, std::string* noWindow) {
+  WindowRun run;
+  run.script = script;
+  run.assets = kAssets;
+  return RunWindow(run, out, err, noWindow);
+}
+
 // The window closed while a script runs: the run ends with the reason and a failure, rather than
 // running on unseen.
 TEST(WindowTest, ClosingTheWindowDuringAScriptEndsTheRun) {
@@ -317,10 +326,7 @@ TEST(WindowTest, ClosingTheWindowDuringAScriptEndsTheRun) {
   {
     // Well into the long wait: the load takes two frames.
     const EventsLater close(EventsLater::Once::Drawn, 30, {EventsLater::Quit()});
-    WindowRun run;
-    run.script = script;
-    run.assets = kAssets;
-    code = RunWindow(run, out, err, &noWindow);
+    code = RunInWindow(script, out, err, &noWindow);
   }
   SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
   ASSERT_TRUE(code) << "no window: " << noWindow;
@@ -363,10 +369,7 @@ TEST(WindowTest, AClickOnALinkHandsTheAddressToTheDesktopsOpener) {
     // closed a moment after the click.
     const EventsLater click(EventsLater::Once::Played, 10, EventsLater::Click(1146, 40));
     const EventsLater close(EventsLater::Once::Played, 60, {EventsLater::Quit()});
-    WindowRun run;
-    run.script = script;
-    run.assets = kAssets;
-    code = RunWindow(run, out, err, &noWindow);
+    code = RunInWindow(script, out, err, &noWindow);
   }
   SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
   setenv("PATH", path.c_str(), 1);
@@ -396,10 +399,7 @@ TEST(WindowTest, F9WritesABugReportThatPlaysBack) {
   {
     const EventsLater press(EventsLater::Once::Played, 10, EventsLater::Key(SDLK_F9, SDL_SCANCODE_F9));
     const EventsLater close(EventsLater::Once::Played, 40, {EventsLater::Quit()});
-    WindowRun run;
-    run.script = script;
-    run.assets = kAssets;
-    code = RunWindow(run, out, err, &noWindow);
+    code = RunInWindow(script, out, err, &noWindow);
   }
   SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
   if (stateBefore)
