@@ -31,7 +31,7 @@ std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostre
   if (!LoadConfig(run.assets / "config" / "materials.json", looks, err) ||
       !LoadConfig(run.assets / "config" / "keys.json", keys, err))
     return kScriptError;
-  GameClient client(std::move(looks), std::move(keys));
+  GameClient client(std::move(looks), std::move(keys), run.assets / "models");
   if (!client.Open(noWindow)) return std::nullopt;
   HeadlessRun scripted;
   scripted.script = run.script ? *run.script : run.assets / "scripts" / "play.scn";

@@ -31,8 +31,8 @@ double Seconds() {
 }
 }  // namespace
 
-GameClient::GameClient(MaterialTable looks, KeyBindings keys)
-    : looks_(std::move(looks)), controls_(std::move(keys)) {}
+GameClient::GameClient(MaterialTable looks, KeyBindings keys, std::filesystem::path models)
+    : looks_(std::move(looks)), meshes_(std::move(models)), controls_(std::move(keys)) {}
 
 GameClient::~GameClient() {
   Detach();
@@ -44,7 +44,7 @@ GameClient* GameClient::Current() {
 
 bool GameClient::Open(std::string* error) {
   if (!window_.Open("Outbreak", Window::kDefaultWidth, Window::kDefaultHeight, error)) return false;
-  if (!world_.Init() || !interface_.Init("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) {
+  if (!world_.Init() || !meshRenderer_.Init() || !interface_.Init("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) {
     *error = "the shaders do not build (the engine log says why)";
     return false;
   }
@@ -154,12 +154,14 @@ void GameClient::DrawFrame() {
     picture_.End();
     return;
   }
-  GatherWorld(*engine_, looks_, worldList_);
+  GatherWorld(*engine_, looks_, worldList_, &meshes_, &characters_);
   flashes_.Gather(engine_->time().unscaledTime, worldList_);
   const CameraView view = ShakenView(
       ViewFrom(ActiveCamera(*engine_), static_cast<float>(w) / static_cast<float>(std::max(h, 1))));
   // An outline's width is in pixels of the screen, whatever the size of the picture.
-  drawCalls_ += world_.Draw(worldList_, view, h, quality_.haze);
+  drawCalls_ += world_.Draw(worldList_, view, h, quality_.haze, [&] {
+    return meshRenderer_.Draw(worldList_, view, light_, quality_.haze);
+  });
   picture_.End();
   // The interface stays at the window's own size: sharp text, and presses land where they show.
   GatherInterface(*engine_, looks_, w, h, ui_, controls_.editing(), &controls_.editText());

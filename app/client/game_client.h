@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "app/client/camera_view.h"
+#include "app/client/character_tracker.h"
 #include "app/client/desktop_controls.h"
 #include "app/client/hit_flashes.h"
 #include "app/client/materials.h"
+#include "app/client/mesh_library.h"
+#include "app/client/mesh_renderer.h"
+#include "app/client/scene_light.h"
 #include "app/client/render_target.h"
 #include "app/client/tone_audio.h"
 #include "app/client/ui_list.h"
@@ -29,7 +33,8 @@ class GameClient {
   // does not become one giant step of the game.
   static constexpr float kLongestFrame = 0.1f;
 
-  GameClient(MaterialTable looks, KeyBindings keys);
+  // `models`: where artists' models lie (assets/models); empty: the generator's alone.
+  GameClient(MaterialTable looks, KeyBindings keys, std::filesystem::path models = {});
   ~GameClient();
   GameClient(const GameClient&) = delete;
   GameClient& operator=(const GameClient&) = delete;
@@ -74,6 +79,10 @@ class GameClient {
   MaterialTable looks_;
   Window window_;
   WorldRenderer world_;
+  MeshRenderer meshRenderer_;
+  MeshLibrary meshes_;
+  CharacterTracker characters_;
+  SceneLight light_;
   RenderTarget picture_;
   UiRenderer interface_;
   DesktopControls controls_;

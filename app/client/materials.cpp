@@ -34,6 +34,15 @@ bool MaterialTable::Parse(std::string_view text, const std::string& file, std::s
       if (!colour(value, "/unknown", &read.unknownColor)) return false;
     } else if (key == "sprite") {
       if (!colour(value, "/sprite", &read.spriteTint)) return false;
+    } else if (key == "markers" && value.is_object()) {
+      for (const auto& [component, mesh] : value.items()) {
+        if (!mesh.is_string()) {
+          *error = file + ": /markers/" + component + ": expected the name of a mesh, found " +
+                   json_values::Shown(mesh);
+          return false;
+        }
+        read.markers_[component] = mesh.get<std::string>();
+      }
     } else if ((key == "materials" || key == "sprites") && value.is_object()) {
       auto& table = key == "materials" ? read.colors_ : read.sprites_;
       for (const auto& [name, c] : value.items()) {
@@ -43,7 +52,7 @@ bool MaterialTable::Parse(std::string_view text, const std::string& file, std::s
       }
     } else {
       *error = file + ": /" + key +
-               ": expected \"default\", \"unknown\", \"sprite\" or an object \"materials\" or \"sprites\"";
+               ": expected \"default\", \"unknown\", \"sprite\" or an object \"materials\", \"sprites\" or \"markers\"";
       return false;
     }
   }

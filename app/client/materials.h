@@ -8,6 +8,9 @@
 // An object without a Renderer is drawn in the colour of the material named after its tag
 // ("Player", "Floor") when the table has one, else in the default colour; a material the table
 // does not know in the unknown colour, loud enough to be noticed and fixed, never a failure.
+// "markers" maps a component class to the mesh that marks a trigger carrying it on the ground
+// ({"Checkpoint": "CheckpointRing"}); the mesh takes the colour of the material of its own name.
+// Other triggers only serve the rules and are not drawn.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,6 +34,13 @@ class MaterialTable {
   void Set(std::string name, Color color) { colors_[std::move(name)] = color; }
   // An empty name is "no material": the tag's colour or the default.
   Color Find(const std::string& material, const std::string& tag = {}) const;
+  bool Has(const std::string& material) const { return colors_.count(material) > 0; }
+  void SetMarker(std::string component, std::string mesh) { markers_[std::move(component)] = std::move(mesh); }
+  // The marker mesh of a trigger with a component of this class; null for none.
+  const std::string* MarkerFor(const std::string& component) const {
+    auto it = markers_.find(component);
+    return it == markers_.end() ? nullptr : &it->second;
+  }
   void SetSprite(std::string name, Color tint) { sprites_[std::move(name)] = tint; }
   Color SpriteTint(const std::string& sprite) const;
   // An image's colour on screen.
@@ -39,6 +49,7 @@ class MaterialTable {
  private:
   std::unordered_map<std::string, Color> colors_;
   std::unordered_map<std::string, Color> sprites_;
+  std::unordered_map<std::string, std::string> markers_;
 };
 
 }  // namespace outbreak

@@ -6,12 +6,15 @@
 #include <map>
 #include <vector>
 
+#include "app/client/mesh_data.h"
 #include "platform/engine/math.h"
 
 namespace outbreak {
 
+class CharacterTracker;
 class Engine;
 class MaterialTable;
+class MeshLibrary;
 
 // The unit shapes: a cube of edge 1, a ball of diameter 1, a cylinder of diameter 1 and height 1
 // along Y, all centred on the origin. A capsule is a cylinder and two balls.
@@ -40,10 +43,25 @@ struct OutlineInstance {
   float width = 0;
 };
 
+// A placed mesh of the library: a character in its pose, a gun in a hand, a pickup, a marker.
+struct MeshInstance {
+  const MeshData* mesh = nullptr;
+  Mat4 model{1.0f};
+  std::array<Color, kPaintColours> colors{};  // skin, top, bottom (a rigid mesh: its finish)
+  float alpha = 1;    // below 1: faded, where it stands between the camera and the player
+  int boneBase = -1;  // its first skin matrix in WorldList::bones; -1: rigid
+  bool glow = false;  // lit by itself
+};
+
 struct WorldList {
   std::array<std::vector<Instance>, kPrimitiveCount> solid;
-  // Triggers (checkpoints, zones), drawn see-through after everything solid.
+  // Flashes and glows, drawn see-through after everything solid. Triggers are not drawn: they
+  // only serve the rules; a checkpoint shows as its marker mesh.
   std::array<std::vector<Instance>, kPrimitiveCount> seeThrough;
+  std::vector<MeshInstance> meshes;
+  std::vector<Mat4> bones;  // the skin matrices of every posed character, one after another
+  // Muzzles of the guns that fired since the last gather, where flashes start.
+  std::vector<Vec3> muzzles;
   std::vector<HullPiece> hulls, seeThroughHulls;
   std::vector<OutlineInstance> outlines;
   // Hull triangles by the points they were built from, kept across frames.
@@ -53,7 +71,10 @@ struct WorldList {
   size_t Count() const;
 };
 
-// Keeps the lists' storage from frame to frame.
-void GatherWorld(const Engine& engine, const MaterialTable& materials, WorldList& out);
+// Keeps the lists' storage from frame to frame. With a mesh library, Models that name a mesh draw
+// it (posed, for a character, from what `characters` has seen of it); without one, only
+// colliders and primitives are drawn.
+void GatherWorld(const Engine& engine, const MaterialTable& materials, WorldList& out,
+                 MeshLibrary* meshes = nullptr, CharacterTracker* characters = nullptr);
 
 }  // namespace outbreak

@@ -198,7 +198,7 @@ int WorldRenderer::DrawOutlines(const std::vector<OutlineInstance>& outlines,
 }
 
 int WorldRenderer::Draw(const WorldList& list, const CameraView& view, int screenHeight,
-                        bool haze) {
+                        bool haze, const std::function<int()>& solidsDone) {
   if (!program_.id()) return 0;
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -210,6 +210,10 @@ int WorldRenderer::Draw(const WorldList& list, const CameraView& view, int scree
   glUniform1i(unlit_, 0);
   glDisable(GL_BLEND);
   int calls = DrawPass(list.solid) + DrawHulls(list.hulls);
+  if (solidsDone) {
+    calls += solidsDone();
+    glUseProgram(program_.id());
+  }
   calls += DrawOutlines(list.outlines, view, screenHeight);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -2,6 +2,7 @@
 // Draws a WorldList: one instanced draw per primitive and pass, so that a crowd of zombies costs
 // the same handful of draw calls as one.
 #include <array>
+#include <functional>
 
 #include <epoxy/gl.h>
 
@@ -24,7 +25,9 @@ class WorldRenderer {
   // Draws into the bound framebuffer; an outline's width counts pixels of a screen
   // `screenHeight` high; `haze` adds the distance haze and the sky's fill light. The draw calls
   // issued.
-  int Draw(const WorldList& list, const CameraView& view, int screenHeight, bool haze);
+  // `solidsDone` draws what else is solid (the meshes) before the see-through pass.
+  int Draw(const WorldList& list, const CameraView& view, int screenHeight, bool haze,
+           const std::function<int()>& solidsDone = {});
 
  private:
   struct Mesh {

@@ -26,6 +26,7 @@ int Melee::Operate(float seconds, bool attacking) {
 }
 
 int Melee::Swing() {
+  ++swings_;
   const SceneObject& wielder = HolderOf(*this);
   const float reach = std::isfinite(Reach) ? std::max(0.0f, Reach) : 0.0f;
   Vec3 forward = wielder.transform.forward();

@@ -22,11 +22,14 @@ class Melee : public Component {
   int Operate(float seconds, bool attacking);
   // One blow now; returns how many characters it landed on.
   int Swing();
+  // Blows swung so far, whether they landed or not: what a model's swing follows.
+  int swings() const { return swings_; }
 
   static void Describe(Reflect<Melee>& r);
 
  private:
   Cadence cadence_;
+  int swings_ = 0;
   std::vector<Collider*> buffer_;
 };
 
