@@ -2,8 +2,9 @@
 // The bot's part of the command line:
 //   outbreak bot [--level N | --all | --endless] [--seed S] [--dt SECONDS] [--no-upgrade]
 //                [--trace] [--report FILE] [--assets DIR]
+// --level N plays the story level of the file LevelNN.json, shown on the level list as N + 1;
 // --all plays the story levels in order on one profile, then the endless level; --report FILE
-// writes the table as CSV to FILE and the chart beside it, as FILE with the extension .svg;
+// writes the table as CSV to FILE and the chart beside it to FILE.svg;
 // --no-upgrade plays every level without the paid gun upgrade; --trace prints a line each game
 // second of what the bot sees, for whoever is balancing a level.
 #include <filesystem>

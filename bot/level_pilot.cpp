@@ -107,13 +107,10 @@ LevelPilot::LevelPilot(Engine& engine, PilotSettings settings)
   startKills_ = CharacterHealth::totalKilledEnemies;
   if (SceneObject* player = Player()) {
     lastPlayer_ = player;
-    if (const Gun* gun = GunInHands(*player)) {
-      lastGun_ = gun;
-      lastLoaded_ = gun->LoadedBullets;
-    }
+    shots_.Observe(GunInHands(*player));
   }
-  // Head-shots are counted as the kit delivers the player's hits, under the level's rule of
-  // whether a head-shot counts at all.
+  // Shots and head-shots are counted as the kit delivers the player's hits, under the level's
+  // rule of whether a head-shot counts at all.
   WatchHits([this](const Hit& hit) {
     const SceneObject* player = Player();
     const Actor* attacker = hit.Attacker.get();
@@ -122,10 +119,9 @@ LevelPilot::LevelPilot(Engine& engine, PilotSettings settings)
       striker_ = &attacker->object();
       struckAt_ = engine_.time().time;
     }
-    if (!player || !attacker || &attacker->object() != player) return;
-    if (!hit.Target || !hit.Target->CompareTag("HeadShot")) return;
+    if (!player) return;
     const LevelDifficulty level = LevelDifficulty::FromProfile();
-    if (HeadShotsCount(level.level, level.upgraded)) ++tally_.headShots;
+    shots_.OnHit(hit, *player, HeadShotsCount(level.level, level.upgraded));
   });
 }
 
@@ -669,12 +665,9 @@ void LevelPilot::Count(SceneObject* player) {
     if (health->IsDead() && !wasDead_) ++tally_.deaths;
     wasDead_ = health->IsDead();
   }
-  const Gun* gun = player ? GunInHands(*player) : nullptr;
-  if (gun && gun == lastGun_ && gun->LoadedBullets < lastLoaded_) {
-    tally_.shotsFired += lastLoaded_ - gun->LoadedBullets;
-  }
-  lastGun_ = gun;
-  lastLoaded_ = gun ? gun->LoadedBullets : 0;
+  shots_.Observe(player ? GunInHands(*player) : nullptr);
+  tally_.shotsFired = shots_.shots();
+  tally_.headShots = shots_.headShots();
   // Stuck: walking, yet hardly moved for a while.
   if (player) {
     const Vec3 feet = player->transform.position();

@@ -19,6 +19,7 @@
 
 #include "bot/level_result.h"
 #include "bot/route.h"
+#include "bot/shot_tally.h"
 #include "platform/engine/math.h"
 
 namespace outbreak {
@@ -103,8 +104,7 @@ class LevelPilot {
 
   // What the last frame left, to count differences against.
   const SceneObject* lastPlayer_ = nullptr;
-  const Gun* lastGun_ = nullptr;
-  int lastLoaded_ = 0;
+  ShotTally shots_;
   float lastHealth_ = -1;
   bool wasDead_ = false;
   bool reloadHeld_ = false;

@@ -16,7 +16,8 @@ inline bool Passed(LevelOutcome outcome) {
 
 // One row of the bot's table.
 struct LevelResult {
-  std::string level;  // "3", or "endless"
+  int level = 0;  // the story level's index, as its file (Level03.json) and --level name it
+  bool endless = false;
   LevelOutcome outcome = LevelOutcome::OutOfTime;
   double gameSeconds = 0;
   double limitSeconds = 0;
@@ -33,6 +34,13 @@ struct LevelResult {
   int checkpoints = 0;
   uint64_t stateHash = 0;  // of the final positions, health values and profile
 };
+
+// The level list numbers the story levels from 01: index 3 shows as "04".
+std::string ListNumber(int level);
+// "3 (04)", the index and the list's number beside it; "endless".
+std::string LevelCell(const LevelResult& r);
+// "level 3 (04)"; "endless level".
+std::string LevelName(const LevelResult& r);
 
 // Damage taken as a share of the player's maximum health, in per cent (0 without a maximum).
 inline double DamageShare(const LevelResult& r) {

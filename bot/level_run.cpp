@@ -75,7 +75,8 @@ LevelResult PlayLevel(const LevelPlan& plan, const RunSettings& settings, Profil
       break;
   }
   LevelResult result = pilot.tally();
-  result.level = plan.endless ? "endless" : std::to_string(plan.level);
+  result.level = plan.level;
+  result.endless = plan.endless;
   result.limitSeconds = limit;
   if (pilot.outcome())
     result.outcome = *pilot.outcome();

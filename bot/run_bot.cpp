@@ -25,6 +25,12 @@ bool WriteFile(const std::filesystem::path& path, void (*write)(const std::vecto
 
 }  // namespace
 
+std::filesystem::path ChartPath(const std::filesystem::path& report) {
+  std::filesystem::path chart = report;
+  chart += ".svg";
+  return chart;
+}
+
 int RunBot(const BotOptions& options, std::ostream& out, std::ostream& err) {
   SceneFiles::Install(*options.assets);
   std::vector<LevelResult> results;
@@ -46,11 +52,11 @@ int RunBot(const BotOptions& options, std::ostream& out, std::ostream& err) {
   out << '\n';
   WriteTable(results, out);
   if (options.report) {
-    std::filesystem::path chart = *options.report;
-    chart.replace_extension(".svg");
+    const std::filesystem::path chart = ChartPath(*options.report);
     if (!WriteFile(*options.report, WriteCsv, results, err) ||
         !WriteFile(chart, WriteSvgChart, results, err))
       return 2;
+    out << "\nreport: " << options.report->string() << "\nchart: " << chart.string() << '\n';
   }
   return allPassed ? 0 : 1;
 }

@@ -2,9 +2,7 @@
 // The colours the window draws materials and sprites with, from assets/config/materials.json:
 //   {"default": "#B0B0B0", "unknown": "#FF00FF", "materials": {"Zombie": [0.35, 0.5, 0.3], ...},
 //    "sprite": "#303844C0", "sprites": {"AttackButton": "#C03028E0", ...}}
-// There are no pictures: an image is drawn as its colour times its sprite's tint (a sprite the
-// table does not know takes the "sprite" tint; no sprite at all is plain white, the image's own
-// colour).
+// The sprites' tints ("sprite", "sprites") are the interface's SpriteTints (platform/ui).
 // An object without a Renderer is drawn in the colour of the material named after its tag
 // ("Player", "Floor") when the table has one, else in the default colour; a material the table
 // does not know in the unknown colour, loud enough to be noticed and fixed, never a failure.
@@ -17,6 +15,7 @@
 #include <unordered_map>
 
 #include "platform/engine/math.h"
+#include "platform/ui/sprite_tints.h"
 
 namespace outbreak {
 
@@ -24,7 +23,7 @@ class MaterialTable {
  public:
   Color defaultColor{0.69f, 0.69f, 0.69f, 1};
   Color unknownColor{1, 0, 1, 1};
-  Color spriteTint{0.19f, 0.22f, 0.27f, 0.75f};
+  SpriteTints sprites;
 
   // False, with "FILE: /materials/Zombie: expected ..." in *error, for a file that is not a
   // table of colours; the table is then left as it was.
@@ -35,20 +34,21 @@ class MaterialTable {
   // An empty name is "no material": the tag's colour or the default.
   Color Find(const std::string& material, const std::string& tag = {}) const;
   bool Has(const std::string& material) const { return colors_.count(material) > 0; }
-  void SetMarker(std::string component, std::string mesh) { markers_[std::move(component)] = std::move(mesh); }
+  void SetMarker(std::string component, std::string mesh) {
+    markers_[std::move(component)] = std::move(mesh);
+  }
   // The marker mesh of a trigger with a component of this class; null for none.
   const std::string* MarkerFor(const std::string& component) const {
     auto it = markers_.find(component);
     return it == markers_.end() ? nullptr : &it->second;
   }
-  void SetSprite(std::string name, Color tint) { sprites_[std::move(name)] = tint; }
-  Color SpriteTint(const std::string& sprite) const;
   // An image's colour on screen.
-  Color ImageColor(const std::string& sprite, Color color) const;
+  Color ImageColor(const std::string& sprite, Color color) const {
+    return sprites.ImageColor(sprite, color);
+  }
 
  private:
   std::unordered_map<std::string, Color> colors_;
-  std::unordered_map<std::string, Color> sprites_;
   std::unordered_map<std::string, std::string> markers_;
 };
 

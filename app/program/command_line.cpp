@@ -49,6 +49,11 @@ Files:
                  the assets folder, else built-in settings
 )";
 
+constexpr const char* kSubFooter = R"(
+Also takes --log-level LEVEL. `outbreak --help` tells the files it reads and writes and the
+exit codes.
+)";
+
 // Options that take one value; giving one twice is refused rather than letting either win.
 class SingleValues {
  public:
@@ -60,6 +65,8 @@ class SingleValues {
     return option;
   }
   bool TakesValue(std::string_view name) const {
+    // Only long names are ours; a lone "-" or a short option takes no value here.
+    if (!name.starts_with("--")) return false;
     for (const CLI::Option* option : options_)
       if (option->check_lname(std::string(name.substr(2)))) return true;
     return false;
@@ -236,7 +243,10 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
 
   CLI::App* bot = app.add_subcommand(
       "bot", "Let the bot play levels headless through the touch controls and print a table");
-  singles.Add(*bot, "--level", t.botLevel, "Play one story level, 0 to 19", "N");
+  singles.Add(*bot, "--level", t.botLevel,
+              "Play one story level by the index of its file, 0 to 19 (Level03.json is 3); the "
+              "level list shows it one higher, and every line names both: level 3 (04)",
+              "N");
   bot->add_flag("--all")->description(
       "Play every story level in order on one profile, then the endless level");
   bot->add_flag("--endless")->description("Play the endless level");
@@ -246,12 +256,16 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
   bot->add_flag("--trace")->description(
       "Print a line each game second of where the bot is, its health and the foes about it");
   singles.Add(*bot, "--report", t.botReport,
-              "Also write the table as CSV to FILE and a chart beside it (FILE.svg)", "FILE");
+              "Also write the table as CSV to FILE and its chart to FILE.svg, and print both "
+              "paths",
+              "FILE");
   singles.Add(*bot, "--assets", t.assets, "The assets folder to play from", "DIR");
 
-  // Everything the user may ask for falls through to the program's own options once.
-  for (CLI::App* sub : {play, check, profile, describe, bot}) sub->fallthrough();
-  for (CLI::App* sub : profile->get_subcommands({})) sub->fallthrough();
+  // Everything the user may ask for falls through to the program's own options once. A
+  // subcommand's help is its own options; the files and exit codes are told once, by the
+  // program's.
+  for (CLI::App* sub : {play, check, profile, describe, bot}) sub->fallthrough()->footer(kSubFooter);
+  for (CLI::App* sub : profile->get_subcommands({})) sub->fallthrough()->footer(kSubFooter);
 
   std::vector<std::string> args = WithSubcommandFirst(givenArgs, app, singles);
   std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
