@@ -150,8 +150,8 @@ void GameClient::DrawFrame() {
   ApplyScreenSettings();
   const PixelSize window{w, h};
   const PixelSize drawing = DrawingSize(window, ScreenSettings::resolutionHeight());
-  picture_.Begin(drawing, quality_.samples, window, kSky);
   if (!engine_) {
+    picture_.Begin(drawing, quality_.samples, window, kSky);
     picture_.End();
     return;
   }
@@ -159,8 +159,15 @@ void GameClient::DrawFrame() {
   flashes_.Gather(engine_->time().unscaledTime, worldList_);
   const CameraView view = ShakenView(
       ViewFrom(ActiveCamera(*engine_), static_cast<float>(w) / static_cast<float>(std::max(h, 1))));
+  meshRenderer_.Prepare(worldList_);
+  Mat4 sun(1.0f);
+  if (shadows_.Begin(quality_.shadow, view, light_, &sun)) {
+    drawCalls_ += world_.DrawDepth(worldList_, sun) + meshRenderer_.DrawDepth(worldList_, sun);
+    shadows_.End();
+  }
+  picture_.Begin(drawing, quality_.samples, window, kSky);
   // An outline's width is in pixels of the screen, whatever the size of the picture.
-  drawCalls_ += world_.Draw(worldList_, view, h, quality_.haze, [&] {
+  drawCalls_ += world_.Draw(worldList_, view, h, quality_.haze, light_, [&] {
     return meshRenderer_.Draw(worldList_, view, light_, quality_.haze);
   });
   picture_.End();

@@ -14,6 +14,7 @@
 #include "app/client/mesh_library.h"
 #include "app/client/mesh_renderer.h"
 #include "app/client/scene_light.h"
+#include "app/client/shadow_map.h"
 #include "app/client/render_target.h"
 #include "app/client/tone_audio.h"
 #include "app/client/ui_list.h"
@@ -85,6 +86,7 @@ class GameClient {
   MeshLibrary meshes_;
   CharacterTracker characters_;
   SceneLight light_;
+  ShadowMap shadows_;
   RenderTarget picture_;
   UiRenderer interface_;
   DesktopControls controls_;

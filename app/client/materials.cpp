@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/json_values.h"
+#include "app/client/surface_textures.h"
 #include "platform/engine/settings_file.h"
 
 namespace outbreak {
@@ -49,6 +50,18 @@ bool MaterialTable::Parse(std::string_view text, const std::string& file, std::s
         }
         read.markers_[component] = mesh.get<std::string>();
       }
+    } else if (key == "surfaces" && value.is_object()) {
+      for (const auto& [material, surface] : value.items()) {
+        const std::optional<int> layer =
+            surface.is_string() ? SurfaceLayer(surface.get<std::string>()) : std::nullopt;
+        if (!layer) {
+          *error = file + ": /surfaces/" + material +
+                   ": expected asphalt, concrete, brick, grass, dirt, metal or wood, found " +
+                   json_values::Shown(surface);
+          return false;
+        }
+        (material == "default" ? read.defaultSurface_ : read.surfaces_[material]) = *layer;
+      }
     } else if ((key == "materials" || key == "sprites") && value.is_object()) {
       for (const auto& [name, c] : value.items()) {
         Color parsed;
@@ -61,12 +74,17 @@ bool MaterialTable::Parse(std::string_view text, const std::string& file, std::s
     } else {
       *error = file + ": /" + key +
                ": expected \"default\", \"unknown\", \"sprite\" or an object \"materials\", "
-               "\"sprites\" or \"markers\"";
+               "\"sprites\", \"markers\" or \"surfaces\"";
       return false;
     }
   }
   *this = std::move(read);
   return true;
+}
+
+int MaterialTable::SurfaceOf(const std::string& material, const std::string& tag) const {
+  auto it = surfaces_.find(material.empty() ? tag : material);
+  return it == surfaces_.end() ? defaultSurface_ : it->second;
 }
 
 Color MaterialTable::Find(const std::string& material, const std::string& tag) const {

@@ -8,7 +8,9 @@
 // does not know in the unknown colour, loud enough to be noticed and fixed, never a failure.
 // "markers" maps a component class to the mesh that marks a trigger carrying it on the ground
 // ({"Checkpoint": "CheckpointRing"}); the mesh takes the colour of the material of its own name.
-// Other triggers only serve the rules and are not drawn.
+// Other triggers only serve the rules and are not drawn. "surfaces" gives a material (or a tag)
+// the grain of one of the generated surfaces ({"Floor": "asphalt", "Wall": "brick"}); "default"
+// there is the surface of everything else that is scenery.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -42,6 +44,9 @@ class MaterialTable {
     auto it = markers_.find(component);
     return it == markers_.end() ? nullptr : &it->second;
   }
+  void SetSurface(std::string material, int layer) { surfaces_[std::move(material)] = layer; }
+  // The surface layer a material (or, with none, the tag) is drawn with; -1 for plain colour.
+  int SurfaceOf(const std::string& material, const std::string& tag = {}) const;
   // An image's colour on screen.
   Color ImageColor(const std::string& sprite, Color color) const {
     return sprites.ImageColor(sprite, color);
@@ -50,6 +55,8 @@ class MaterialTable {
  private:
   std::unordered_map<std::string, Color> colors_;
   std::unordered_map<std::string, std::string> markers_;
+  std::unordered_map<std::string, int> surfaces_;
+  int defaultSurface_ = -1;
 };
 
 }  // namespace outbreak

@@ -90,9 +90,13 @@ void main() {
   if (dot(n, eye - worldPosition) < 0.0 && !gl_FrontFacing) n = -n;
   float direct = max(dot(n, sun), 0.0) * Lit(n);
   float light = 0.36 + 0.64 * direct + 0.12 * max(n.y, 0.0);
-  float fog = haze * clamp((length(eye - worldPosition) - 40.0) / 160.0, 0.0, 0.6);
-  color = vec4(mix(tint.rgb * light, vec3(0.55, 0.62, 0.70), fog), 1.0);
+  float fog = haze * clamp((length(eye - worldPosition) - 30.0) / 140.0, 0.0, 0.65);
+  color = vec4(mix(tint.rgb * light, vec3(0.62, 0.68, 0.74), fog), 1.0);
 }
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 }  // namespace
@@ -109,7 +113,10 @@ MeshRenderer::~MeshRenderer() {
 }
 
 bool MeshRenderer::Init() {
-  if (!program_.Build("mesh", kVertex, kFragment)) return false;
+  if (!program_.Build("mesh", kVertex, kFragment) || !depthProgram_.Build("mesh depth", kVertex, kDepthFragment))
+    return false;
+  depthViewProjection_ = depthProgram_.Uniform("viewProjection");
+  depthBones_ = depthProgram_.Uniform("bones");
   viewProjection_ = program_.Uniform("viewProjection");
   eye_ = program_.Uniform("eye");
   haze_ = program_.Uniform("haze");
@@ -170,38 +177,27 @@ const MeshRenderer::GpuMesh& MeshRenderer::Upload(const MeshData& mesh) {
   return g;
 }
 
-int MeshRenderer::Draw(const WorldList& list, const CameraView& view, const SceneLight& light,
-                       bool haze) {
-  if (!program_.id() || list.meshes.empty()) return 0;
-  glUseProgram(program_.id());
-  const Mat4 vp = view.projection * view.view;
-  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(vp));
-  glUniform3f(eye_, view.eye.x, view.eye.y, view.eye.z);
-  glUniform3f(sun_, light.towardsSun.x, light.towardsSun.y, light.towardsSun.z);
-  glUniform1f(haze_, haze ? 1.0f : 0.0f);
-  glUniform1i(shadowOn_, light.shadowTexture ? 1 : 0);
-  glUniformMatrix4fv(shadowMatrix_, 1, GL_FALSE, glm::value_ptr(light.shadowMatrix));
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, light.shadowTexture);
-  glUniform1i(shadowMap_, 1);
-  glActiveTexture(GL_TEXTURE0);
+void MeshRenderer::Prepare(const WorldList& list) {
   glBindBuffer(GL_TEXTURE_BUFFER, boneBuffer_);
   const size_t boneBytes = std::max<size_t>(list.bones.size(), 1) * sizeof(Mat4);
   glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(boneBytes), nullptr, GL_STREAM_DRAW);
   if (!list.bones.empty())
     glBufferSubData(GL_TEXTURE_BUFFER, 0, static_cast<GLsizeiptr>(list.bones.size() * sizeof(Mat4)),
                     list.bones.data());
-  glBindTexture(GL_TEXTURE_BUFFER, boneTexture_);
-  glUniform1i(bones_, 0);
-  glDisable(GL_BLEND);
+  glBindBuffer(GL_TEXTURE_BUFFER, 0);
   // One draw per mesh: the instances sorted by the mesh they wear.
   order_.resize(list.meshes.size());
   for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
   std::stable_sort(order_.begin(), order_.end(), [&list](size_t a, size_t b) {
     return list.meshes[a].mesh < list.meshes[b].mesh;
   });
+}
+
+int MeshRenderer::DrawBatches(const WorldList& list) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_BUFFER, boneTexture_);
   int calls = 0;
-  for (size_t i = 0; i < order_.size();) {
+  for (size_t i = 0; i < order_.size() && order_.size() == list.meshes.size();) {
     const MeshData* mesh = list.meshes[order_[i]].mesh;
     batch_.clear();
     for (; i < order_.size() && list.meshes[order_[i]].mesh == mesh; ++i) {
@@ -221,6 +217,33 @@ int MeshRenderer::Draw(const WorldList& list, const CameraView& view, const Scen
   glBindVertexArray(0);
   glBindTexture(GL_TEXTURE_BUFFER, 0);
   return calls;
+}
+
+int MeshRenderer::DrawDepth(const WorldList& list, const Mat4& sunViewProjection) {
+  if (!depthProgram_.id() || list.meshes.empty()) return 0;
+  glUseProgram(depthProgram_.id());
+  glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(sunViewProjection));
+  glUniform1i(depthBones_, 0);
+  return DrawBatches(list);
+}
+
+int MeshRenderer::Draw(const WorldList& list, const CameraView& view, const SceneLight& light,
+                       bool haze) {
+  if (!program_.id() || list.meshes.empty()) return 0;
+  glUseProgram(program_.id());
+  const Mat4 vp = view.projection * view.view;
+  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(vp));
+  glUniform3f(eye_, view.eye.x, view.eye.y, view.eye.z);
+  glUniform3f(sun_, light.towardsSun.x, light.towardsSun.y, light.towardsSun.z);
+  glUniform1f(haze_, haze ? 1.0f : 0.0f);
+  glUniform1i(shadowOn_, light.shadowTexture ? 1 : 0);
+  glUniformMatrix4fv(shadowMatrix_, 1, GL_FALSE, glm::value_ptr(light.shadowMatrix));
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, light.shadowTexture);
+  glUniform1i(shadowMap_, 1);
+  glUniform1i(bones_, 0);
+  glDisable(GL_BLEND);
+  return DrawBatches(list);
 }
 
 }  // namespace outbreak

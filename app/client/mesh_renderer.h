@@ -22,8 +22,12 @@ class MeshRenderer {
   MeshRenderer& operator=(const MeshRenderer&) = delete;
 
   bool Init();
+  // Takes the frame's bone matrices and sorts its instances by mesh; before either draw.
+  void Prepare(const WorldList& list);
   // The draw calls issued. `haze` adds the distance haze.
   int Draw(const WorldList& list, const CameraView& view, const SceneLight& light, bool haze);
+  // Their depth from the sun, into the bound shadow map.
+  int DrawDepth(const WorldList& list, const Mat4& sunViewProjection);
 
  private:
   struct GpuMesh {
@@ -36,8 +40,10 @@ class MeshRenderer {
     glm::vec4 extra;  // alpha, first bone, glow, unused
   };
   const GpuMesh& Upload(const MeshData& mesh);
+  int DrawBatches(const WorldList& list);
 
-  GlProgram program_;
+  GlProgram program_, depthProgram_;
+  GLint depthViewProjection_ = -1, depthBones_ = -1;
   GLint viewProjection_ = -1, eye_ = -1, haze_ = -1, bones_ = -1, sun_ = -1, shadowMap_ = -1,
         shadowMatrix_ = -1, shadowOn_ = -1;
   GLuint instanceBuffer_ = 0, boneBuffer_ = 0, boneTexture_ = 0;

@@ -74,10 +74,11 @@ struct Gatherer {
   // The camera's line to the player it follows, for fading what stands in it.
   Vec3 eye{0.0f}, focus{0.0f};
   const SceneObject* followed = nullptr;
+  float surface = -1;  // what the colliders being added are made of
 
   void Add(Primitive p, const Mat4& model, Color color, bool seeThrough) {
     auto& lists = seeThrough ? out.seeThrough : out.solid;
-    lists[static_cast<size_t>(p)].push_back({model, color});
+    lists[static_cast<size_t>(p)].push_back({model, color, surface});
     if (outline && !seeThrough) {
       Color c = outline->outlineColor();
       c.a *= outline->intensity();
@@ -118,7 +119,7 @@ struct Gatherer {
       it = out.hullShapes.emplace(std::move(key), HullTriangles(mesh.vertices)).first;
     }
     if (it->second.empty()) return;
-    (seeThrough ? out.seeThroughHulls : out.hulls).push_back({&it->second, model, color});
+    (seeThrough ? out.seeThroughHulls : out.hulls).push_back({&it->second, model, color, surface});
   }
 
   // A trigger only serves the rules; one the material table marks (a checkpoint) shows its
@@ -321,7 +322,12 @@ struct Gatherer {
       outline = h;
     bool meshed = underMesh;
     Models(o, color, meshed);
-    if (!meshed) Colliders(o, color);
+    if (!meshed) {
+      surface = static_cast<float>(
+          materials.SurfaceOf(renderer && renderer->enabled() ? renderer->material : std::string(), o.tag));
+      Colliders(o, color);
+      surface = -1;
+    }
     const bool passesOn = inherited || (renderer && renderer->enabled());
     for (auto& child : o.children()) Walk(*child, passesOn ? &color : nullptr, meshed);
     outline = above;

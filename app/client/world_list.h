@@ -24,6 +24,7 @@ inline constexpr size_t kPrimitiveCount = 3;
 struct Instance {
   Mat4 model{1.0f};
   Color color;
+  float surface = -1;  // the generated surface it wears (surface_textures.h), -1 plain colour
 };
 
 // A convex hull (a MeshCollider): its own triangles, placed.
@@ -31,6 +32,7 @@ struct HullPiece {
   const std::vector<Vec3>* triangles = nullptr;  // in the collider's frame, owned by the list
   Mat4 model{1.0f};
   Color color;
+  float surface = -1;
 };
 
 // A solid instance of an object a live HighlighterController outlines: drawn again, grown by

@@ -8,6 +8,7 @@
 
 #include "app/client/camera_view.h"
 #include "app/client/gl_program.h"
+#include "app/client/scene_light.h"
 #include "app/client/world_list.h"
 
 namespace outbreak {
@@ -25,9 +26,12 @@ class WorldRenderer {
   // Draws into the bound framebuffer; an outline's width counts pixels of a screen
   // `screenHeight` high; `haze` adds the distance haze and the sky's fill light. The draw calls
   // issued.
-  // `solidsDone` draws what else is solid (the meshes) before the see-through pass.
+  // The sky behind everything, the solids lit by `light`, then `solidsDone` (what else is solid:
+  // the meshes), the outlines and the see-through pass.
   int Draw(const WorldList& list, const CameraView& view, int screenHeight, bool haze,
-           const std::function<int()>& solidsDone = {});
+           const SceneLight& light, const std::function<int()>& solidsDone = {});
+  // The solids' depth from the sun, into the bound shadow map.
+  int DrawDepth(const WorldList& list, const Mat4& sunViewProjection);
 
  private:
   struct Mesh {
@@ -42,14 +46,20 @@ class WorldRenderer {
   // Every hull of the list in one draw, placed on the CPU.
   int DrawHulls(const std::vector<HullPiece>& hulls);
 
-  GlProgram program_;
-  GLint viewProjection_ = -1, eye_ = -1, haze_ = -1, unlit_ = -1;
+  void PaintSurfaces();
+  void DrawSky(const CameraView& view, const SceneLight& light);
+
+  GlProgram program_, depthProgram_, skyProgram_;
+  GLint viewProjection_ = -1, eye_ = -1, haze_ = -1, unlit_ = -1, sun_ = -1, shadowOn_ = -1,
+        shadowMatrix_ = -1, depthViewProjection_ = -1, skyInverse_ = -1, skyEye_ = -1, skySun_ = -1;
+  GLuint surfaces_ = 0, skyVao_ = 0;
   std::array<Mesh, kPrimitiveCount> meshes_{};
   int around_ = 0, rings_ = 0;
   Lists outlineMask_, outlineGrown_;  // kept from frame to frame for their storage
   struct HullVertex {
     Vec3 position;
     Color color;
+    float surface;
   };
   GLuint hullVao_ = 0, hullBuffer_ = 0;
   std::vector<HullVertex> hullVertices_;
