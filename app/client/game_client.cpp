@@ -59,7 +59,7 @@ void GameClient::Attach(Engine& engine) {
   engine_ = &engine;
   current = this;
   engine.onDraw = [this] { OnDraw(); };
-  WatchHits([this](const Hit& hit) { flashes_.Add(hit, engine_->time().unscaledTime); });
+  WatchHits([this](const Hit& hit) { effects_.Add(hit, engine_->time().unscaledTime); });
   if (audioOpen_) AudioOutput::Install(&audio_);
   // A desktop has no motor to buzz: the picture shakes instead, and a plugged pad buzzes.
   Vibration::SetHandler([this] {
@@ -156,9 +156,14 @@ void GameClient::DrawFrame() {
     return;
   }
   GatherWorld(*engine_, looks_, worldList_, &meshes_, &characters_);
-  flashes_.Gather(engine_->time().unscaledTime, worldList_);
   const CameraView view = ShakenView(
       ViewFrom(ActiveCamera(*engine_), static_cast<float>(w) / static_cast<float>(std::max(h, 1))));
+  const double now = engine_->time().unscaledTime;
+  effects_.Fired(worldList_.muzzles, now);
+  effects_.Gather(now, view.eye, worldList_);
+  const glm::vec4 flash = effects_.Light(now);
+  light_.flashAt = Vec3(flash);
+  light_.flash = flash.w;
   meshRenderer_.Prepare(worldList_);
   Mat4 sun(1.0f);
   if (shadows_.Begin(quality_.shadow, view, light_, &sun)) {

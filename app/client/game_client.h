@@ -9,7 +9,6 @@
 #include "app/client/camera_view.h"
 #include "app/client/character_tracker.h"
 #include "app/client/desktop_controls.h"
-#include "app/client/hit_flashes.h"
 #include "app/client/materials.h"
 #include "app/client/mesh_library.h"
 #include "app/client/mesh_renderer.h"
@@ -20,6 +19,7 @@
 #include "app/client/ui_list.h"
 #include "app/client/ui_renderer.h"
 #include "app/client/window.h"
+#include "app/client/world_effects.h"
 #include "app/client/world_list.h"
 #include "app/client/world_renderer.h"
 
@@ -92,7 +92,7 @@ class GameClient {
   DesktopControls controls_;
   ToneAudio audio_;
   std::unique_ptr<DevOverlay> overlay_;
-  HitFlashes flashes_;
+  WorldEffects effects_;
   WorldList worldList_;
   ScreenLayout layout_;
   UiList ui_;

@@ -37,8 +37,11 @@ void main() {
   mat4 skin = mat4(1.0);
   int base = int(extra.y);
   if (base >= 0) {
-    skin = Bone(base + int(boneIds.x)) * weights.x + Bone(base + int(boneIds.y)) * weights.y +
-           Bone(base + int(boneIds.z)) * weights.z + Bone(base + int(boneIds.w)) * weights.w;
+    // Most vertices follow one bone whole: four fetches instead of sixteen.
+    skin = Bone(base + int(boneIds.x));
+    if (weights.x < 0.999)
+      skin = skin * weights.x + Bone(base + int(boneIds.y)) * weights.y +
+             Bone(base + int(boneIds.z)) * weights.z + Bone(base + int(boneIds.w)) * weights.w;
   }
   vec4 world = model * (skin * vec4(position, 1.0));
   worldPosition = world.xyz;
@@ -64,17 +67,19 @@ uniform float haze;
 uniform bool shadowOn;
 uniform sampler2DShadow shadowMap;
 uniform mat4 shadowMatrix;
+uniform vec4 flash;
 out vec4 color;
 float Lit(vec3 n) {
   if (!shadowOn) return 1.0;
   vec4 s = shadowMatrix * vec4(worldPosition + n * 0.04, 1.0);
   if (s.x < 0.0 || s.x > 1.0 || s.y < 0.0 || s.y > 1.0 || s.z > 1.0) return 1.0;
   vec2 texel = 1.0 / vec2(textureSize(shadowMap, 0));
+  // Four taps, each filtered over its own four texels by the sampler: soft edges at a quarter
+  // of the cost of a wide kernel.
   float sum = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y)
-      sum += texture(shadowMap, vec3(s.xy + vec2(x, y) * texel, s.z - 0.0015));
-  return sum / 9.0;
+  for (int i = 0; i < 4; ++i)
+    sum += texture(shadowMap, vec3(s.xy + (vec2(i & 1, i >> 1) - 0.5) * texel, s.z - 0.0015));
+  return sum / 4.0;
 }
 void main() {
   if (tint.a < 0.999) {
@@ -88,10 +93,12 @@ void main() {
   }
   vec3 n = normalize(worldNormal);
   if (dot(n, eye - worldPosition) < 0.0 && !gl_FrontFacing) n = -n;
-  float direct = max(dot(n, sun), 0.0) * Lit(n);
+  float facing = max(dot(n, sun), 0.0);
+  float direct = facing > 0.0 ? facing * Lit(n) : 0.0;
   float light = 0.36 + 0.64 * direct + 0.12 * max(n.y, 0.0);
   float fog = haze * clamp((length(eye - worldPosition) - 30.0) / 140.0, 0.0, 0.65);
-  color = vec4(mix(tint.rgb * light, vec3(0.62, 0.68, 0.74), fog), 1.0);
+  vec3 warm = vec3(1.0, 0.72, 0.42) * flash.w * max(0.0, 1.0 - length(flash.xyz - worldPosition) / 9.0);
+  color = vec4(mix(tint.rgb * (light + warm), vec3(0.62, 0.68, 0.74), fog), 1.0);
 }
 )";
 
@@ -124,6 +131,7 @@ bool MeshRenderer::Init() {
   sun_ = program_.Uniform("sun");
   shadowMap_ = program_.Uniform("shadowMap");
   shadowMatrix_ = program_.Uniform("shadowMatrix");
+  flash_ = program_.Uniform("flash");
   shadowOn_ = program_.Uniform("shadowOn");
   glGenBuffers(1, &instanceBuffer_);
   glGenBuffers(1, &boneBuffer_);
@@ -237,6 +245,7 @@ int MeshRenderer::Draw(const WorldList& list, const CameraView& view, const Scen
   glUniform3f(sun_, light.towardsSun.x, light.towardsSun.y, light.towardsSun.z);
   glUniform1f(haze_, haze ? 1.0f : 0.0f);
   glUniform1i(shadowOn_, light.shadowTexture ? 1 : 0);
+  glUniform4f(flash_, light.flashAt.x, light.flashAt.y, light.flashAt.z, light.flash);
   glUniformMatrix4fv(shadowMatrix_, 1, GL_FALSE, glm::value_ptr(light.shadowMatrix));
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, light.shadowTexture);

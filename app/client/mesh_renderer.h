@@ -45,7 +45,7 @@ class MeshRenderer {
   GlProgram program_, depthProgram_;
   GLint depthViewProjection_ = -1, depthBones_ = -1;
   GLint viewProjection_ = -1, eye_ = -1, haze_ = -1, bones_ = -1, sun_ = -1, shadowMap_ = -1,
-        shadowMatrix_ = -1, shadowOn_ = -1;
+        shadowMatrix_ = -1, flash_ = -1, shadowOn_ = -1;
   GLuint instanceBuffer_ = 0, boneBuffer_ = 0, boneTexture_ = 0;
   std::unordered_map<const MeshData*, GpuMesh> meshes_;
   std::vector<size_t> order_;

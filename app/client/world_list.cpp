@@ -27,6 +27,7 @@ namespace outbreak {
 void WorldList::Clear() {
   for (auto& list : solid) list.clear();
   for (auto& list : seeThrough) list.clear();
+  for (auto& list : glowing) list.clear();
   hulls.clear();
   seeThroughHulls.clear();
   outlines.clear();
@@ -39,6 +40,7 @@ size_t WorldList::Count() const {
   size_t n = 0;
   for (auto& list : solid) n += list.size();
   for (auto& list : seeThrough) n += list.size();
+  for (auto& list : glowing) n += list.size();
   return n + hulls.size() + seeThroughHulls.size() + meshes.size();
 }
 
@@ -68,7 +70,7 @@ struct Gatherer {
   struct Held {
     const SceneObject* item;
     Mat4 at;
-    bool fired;
+    const SceneObject* shooter;  // who fired it this frame; null: nobody
   };
   std::vector<Held> held;
   // The camera's line to the player it follows, for fading what stands in it.
@@ -255,7 +257,8 @@ struct Gatherer {
     // What the right hand holds is drawn in it, wherever the pose puts the hand.
     const int hand = mesh.FindBone(BoneName(BoneId::HandR));
     if (const SceneObject* item = motor.RightHandItem(); item && hand >= 0)
-      held.push_back({item, at * globals[static_cast<size_t>(hand)] * mesh.grip, t.cues.shot == now});
+      held.push_back({item, at * globals[static_cast<size_t>(hand)] * mesh.grip,
+                      t.cues.shot == now ? &o : nullptr});
   }
 
   void Models(const SceneObject& o, Color color, bool& meshed) {
@@ -273,7 +276,8 @@ struct Gatherer {
           m.mesh = mesh;
           const Held* hand = HeldOf(o);
           Mat4 at = hand ? hand->at : glm::translate(o.transform.localToWorld(), model->center);
-          if (hand && hand->fired) out.muzzles.push_back(Vec3(at * glm::vec4(mesh->muzzle, 1)));
+          if (hand && hand->shooter)
+            out.muzzles.push_back({hand->shooter, Vec3(at * glm::vec4(mesh->muzzle, 1))});
           if (mesh->bobs) {
             const float t = static_cast<float>(now);
             at = glm::rotate(glm::translate(at, Vec3(0, 0.12f + 0.1f * std::sin(t * 3), 0)), t * 1.5f,

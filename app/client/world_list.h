@@ -15,6 +15,7 @@ class CharacterTracker;
 class Engine;
 class MaterialTable;
 class MeshLibrary;
+class SceneObject;
 
 // The unit shapes: a cube of edge 1, a ball of diameter 1, a cylinder of diameter 1 and height 1
 // along Y, all centred on the origin. A capsule is a cylinder and two balls.
@@ -60,10 +61,16 @@ struct WorldList {
   // Flashes and glows, drawn see-through after everything solid. Triggers are not drawn: they
   // only serve the rules; a checkpoint shows as its marker mesh.
   std::array<std::vector<Instance>, kPrimitiveCount> seeThrough;
+  // Flashes, fire and sparks: see-through and shining by themselves, added to what is behind.
+  std::array<std::vector<Instance>, kPrimitiveCount> glowing;
   std::vector<MeshInstance> meshes;
   std::vector<Mat4> bones;  // the skin matrices of every posed character, one after another
-  // Muzzles of the guns that fired since the last gather, where flashes start.
-  std::vector<Vec3> muzzles;
+  // Muzzles of the guns that fired since the last gather, where flashes and tracers start.
+  struct Muzzle {
+    const SceneObject* shooter;
+    Vec3 at;
+  };
+  std::vector<Muzzle> muzzles;
   std::vector<HullPiece> hulls, seeThroughHulls;
   std::vector<OutlineInstance> outlines;
   // Hull triangles by the points they were built from, kept across frames.

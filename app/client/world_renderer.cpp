@@ -47,17 +47,19 @@ uniform sampler2DArray surfaces;
 uniform bool shadowOn;
 uniform sampler2DShadow shadowMap;
 uniform mat4 shadowMatrix;
+uniform vec4 flash;
 out vec4 color;
 float Lit(vec3 n) {
   if (!shadowOn) return 1.0;
   vec4 s = shadowMatrix * vec4(worldPosition + n * 0.05, 1.0);
   if (s.x < 0.0 || s.x > 1.0 || s.y < 0.0 || s.y > 1.0 || s.z > 1.0) return 1.0;
   vec2 texel = 1.0 / vec2(textureSize(shadowMap, 0));
+  // Four taps, each filtered over its own four texels by the sampler: soft edges at a quarter
+  // of the cost of a wide kernel.
   float sum = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y)
-      sum += texture(shadowMap, vec3(s.xy + vec2(x, y) * texel, s.z - 0.002));
-  return sum / 9.0;
+  for (int i = 0; i < 4; ++i)
+    sum += texture(shadowMap, vec3(s.xy + (vec2(i & 1, i >> 1) - 0.5) * texel, s.z - 0.002));
+  return sum / 4.0;
 }
 void main() {
   if (unlit) {
@@ -72,10 +74,12 @@ void main() {
     vec2 uv = a.y > max(a.x, a.z) ? worldPosition.xz : (a.x > a.z ? worldPosition.zy : worldPosition.xy);
     albedo *= 2.0 * texture(surfaces, vec3(uv / 2.0, layer)).rgb;
   }
-  float direct = max(dot(n, sun), 0.0) * Lit(n);
+  float facing = max(dot(n, sun), 0.0);
+  float direct = facing > 0.0 ? facing * Lit(n) : 0.0;
   float light = 0.36 + 0.64 * direct + haze * 0.12 * max(n.y, 0.0);
   float fog = haze * clamp((length(eye - worldPosition) - 30.0) / 140.0, 0.0, 0.65);
-  color = vec4(mix(albedo * light, vec3(0.62, 0.68, 0.74), fog), tint.a);
+  vec3 warm = vec3(1.0, 0.72, 0.42) * flash.w * max(0.0, 1.0 - length(flash.xyz - worldPosition) / 9.0);
+  color = vec4(mix(albedo * (light + warm), vec3(0.62, 0.68, 0.74), fog), tint.a);
 }
 )";
 
@@ -136,6 +140,7 @@ bool WorldRenderer::Init() {
   sun_ = program_.Uniform("sun");
   shadowOn_ = program_.Uniform("shadowOn");
   shadowMatrix_ = program_.Uniform("shadowMatrix");
+  flash_ = program_.Uniform("flash");
   depthViewProjection_ = depthProgram_.Uniform("viewProjection");
   skyInverse_ = skyProgram_.Uniform("inverseViewProjection");
   skyEye_ = skyProgram_.Uniform("eye");
@@ -338,6 +343,7 @@ int WorldRenderer::Draw(const WorldList& list, const CameraView& view, int scree
   glUniform1f(haze_, haze ? 1.0f : 0.0f);
   glUniform1i(unlit_, 0);
   glUniform1i(shadowOn_, light.shadowTexture ? 1 : 0);
+  glUniform4f(flash_, light.flashAt.x, light.flashAt.y, light.flashAt.z, light.flash);
   glUniformMatrix4fv(shadowMatrix_, 1, GL_FALSE, glm::value_ptr(light.shadowMatrix));
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, light.shadowTexture);
@@ -355,6 +361,11 @@ int WorldRenderer::Draw(const WorldList& list, const CameraView& view, int scree
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   calls += DrawPass(list.seeThrough) + DrawHulls(list.seeThroughHulls);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  glUniform1i(unlit_, 1);
+  calls += DrawPass(list.glowing);
+  glUniform1i(unlit_, 0);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   return calls;

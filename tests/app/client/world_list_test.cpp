@@ -2,7 +2,7 @@
 
 #include "app/client/camera_view.h"
 #include "app/client/character_tracker.h"
-#include "app/client/hit_flashes.h"
+#include "app/client/world_effects.h"
 #include "app/client/mesh_library.h"
 #include "app/client/materials.h"
 #include "app/client/world_list.h"
@@ -104,7 +104,7 @@ TEST_F(WorldListTest, LiveHighlightersOutlineTheirObjectsAndWhatIsUnderThem) {
 // A blast's own hit flashes big at its centre, what it strikes small; both fade and go.
 TEST_F(WorldListTest, BlastsFlashBigAndWhatTheyStrikeSmall) {
   SceneObject& zombie = engine.CreateObject("Zombie");
-  HitFlashes flashes;
+  WorldEffects flashes;
   Hit blast;
   blast.Type = HitType::Explosion;
   blast.Position = Vec3(0, 1, 0);
@@ -113,18 +113,18 @@ TEST_F(WorldListTest, BlastsFlashBigAndWhatTheyStrikeSmall) {
   struck.Target = Ref<SceneObject>(&zombie);
   flashes.Add(blast, 10.0);
   flashes.Add(struck, 10.0);
-  flashes.Gather(10.0, list);
-  const auto& balls = list.seeThrough[static_cast<size_t>(Primitive::Sphere)];
+  flashes.Gather(10.0, Vec3(0, 50, 0), list);
+  const auto& balls = list.glowing[static_cast<size_t>(Primitive::Sphere)];
   ASSERT_EQ(balls.size(), 2u);
   EXPECT_EQ(Origin(balls[0]), blast.Position);
   EXPECT_GT(Scale(balls[0]).x, 1.0f);
   EXPECT_LT(Scale(balls[1]).x, 0.5f);
   list.Clear();
-  flashes.Gather(10.0 + HitFlashes::kHitSeconds * 2, list);
+  flashes.Gather(10.0 + WorldEffects::kHitSeconds * 2, Vec3(0, 50, 0), list);
   ASSERT_EQ(balls.size(), 1u) << "the small flash is over, the blast still fading";
   EXPECT_LT(balls[0].color.a, 0.8f);
   list.Clear();
-  flashes.Gather(10.0 + HitFlashes::kBlastSeconds * 2, list);
+  flashes.Gather(10.0 + WorldEffects::kBlastSeconds * 2, Vec3(0, 50, 0), list);
   EXPECT_TRUE(balls.empty());
 }
 
