@@ -86,7 +86,10 @@ void CharacterAnimation::Update(const AnimationCues& cues, double now, float sec
   const float follow = 1 - std::exp(-10 * seconds);
   speed_ += (std::min(cues.speed, 8.0f) - speed_) * follow;
   const float stride = speed_ > 3.2f ? kStrideRun : kStrideWalk;
+  const float before = phase_;
   phase_ = std::fmod(phase_ + 6.2831853f * speed_ * seconds / stride * (0.9f + 0.2f * variety), 6.2831853f);
+  // A foot lands as the stride passes each half of its cycle.
+  if (static_cast<int>(before / 3.1415927f) != static_cast<int>(phase_ / 3.1415927f)) ++steps_;
   const float aimTarget = state_.aim ? 1.0f : 0.0f;
   aim_ += std::clamp(aimTarget - aim_, -kAimPerSecond * seconds, kAimPerSecond * seconds);
   if (state_.action == Action::Death) {

@@ -48,6 +48,8 @@ class CharacterAnimation {
   void Update(const AnimationCues& cues, double now, float seconds, float variety);
   void Pose(const MeshData& mesh, std::vector<Mat4>& globals, std::vector<Mat4>& skin) const;
   const AnimationState& state() const { return state_; }
+  // Footfalls so far: one each half of the stride cycle.
+  int steps() const { return steps_; }
 
  private:
   struct Angles {
@@ -60,6 +62,7 @@ class CharacterAnimation {
   AnimationState state_;
   AnimationCues cues_;
   float phase_ = 0;       // radians of the stride cycle
+  int steps_ = 0;
   float speed_ = 0;       // smoothed
   float aim_ = 0;         // 0 lowered .. 1 raised
   float fall_ = 0;        // 0 standing .. 1 lying

@@ -29,6 +29,8 @@ class CharacterTracker {
     bool holdingGrenade = false;
     float health = 0;
     const void* item = nullptr;
+    int steps = 0;    // footfalls heard so far
+    int groans = -1;  // the groan beat heard last; -1: none yet
   };
 
   // Reads the character's state at game time `now` and brings its animation up to it.

@@ -59,7 +59,10 @@ void GameClient::Attach(Engine& engine) {
   engine_ = &engine;
   current = this;
   engine.onDraw = [this] { OnDraw(); };
-  WatchHits([this](const Hit& hit) { effects_.Add(hit, engine_->time().unscaledTime); });
+  WatchHits([this](const Hit& hit) {
+    effects_.Add(hit, engine_->time().unscaledTime);
+    if (const char* sound = WorldEffects::SoundOf(hit); sound && audioOpen_) audio_.PlayAt(sound, hit.Position);
+  });
   if (audioOpen_) AudioOutput::Install(&audio_);
   // A desktop has no motor to buzz: the picture shakes instead, and a plugged pad buzzes.
   Vibration::SetHandler([this] {
@@ -161,6 +164,11 @@ void GameClient::DrawFrame() {
   const double now = engine_->time().unscaledTime;
   effects_.Fired(worldList_.muzzles, now);
   effects_.Gather(now, view.eye, worldList_);
+  if (audioOpen_) {
+    const Mat4 toWorld = glm::inverse(view.view);
+    audio_.Sync(view.eye, Vec3(toWorld[2]), Vec3(toWorld[1]));
+    for (const WorldList::Sound& s : worldList_.sounds) audio_.PlayAt(s.clip, s.at);
+  }
   const glm::vec4 flash = effects_.Light(now);
   light_.flashAt = Vec3(flash);
   light_.flash = flash.w;
@@ -202,7 +210,6 @@ void GameClient::OnDraw() {
     MeasureFrame();
     PumpEvents(false);
   }
-  if (audioOpen_) audio_.Sync();
   DrawFrame();
   window_.Present();
 }

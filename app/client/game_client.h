@@ -15,7 +15,7 @@
 #include "app/client/scene_light.h"
 #include "app/client/shadow_map.h"
 #include "app/client/render_target.h"
-#include "app/client/tone_audio.h"
+#include "app/client/sound_output.h"
 #include "app/client/ui_list.h"
 #include "app/client/ui_renderer.h"
 #include "app/client/window.h"
@@ -90,7 +90,7 @@ class GameClient {
   RenderTarget picture_;
   UiRenderer interface_;
   DesktopControls controls_;
-  ToneAudio audio_;
+  SoundOutput audio_;
   std::unique_ptr<DevOverlay> overlay_;
   WorldEffects effects_;
   WorldList worldList_;

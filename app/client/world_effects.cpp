@@ -82,6 +82,12 @@ void WorldEffects::Mark(Vec3 at, Vec3 normal, float size, Color color) {
   }
 }
 
+const char* WorldEffects::SoundOf(const Hit& hit) {
+  if (hit.Type == HitType::Explosion) return hit.Target ? nullptr : "GrenadeBlast";
+  if (OnACharacter(hit.Target.get())) return hit.Target->CompareTag("HeadShot") ? "HeadHit" : "BodyHit";
+  return hit.Type <= HitType::Sniper ? "BulletImpact" : "BluntImpact";
+}
+
 void WorldEffects::Add(const Hit& hit, double now) {
   if (flashes_.size() >= kFlashBudget) flashes_.erase(flashes_.begin());
   // A blast's own hit (no target, at its centre) is the big flash; what it strikes flashes small.

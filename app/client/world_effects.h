@@ -22,6 +22,8 @@ class WorldEffects {
   static constexpr size_t kMarkBudget = 96;
 
   void Add(const Hit& hit, double now);
+  // What a hit sounds like where it lands: a blast, flesh, a bullet on a wall; null for none.
+  static const char* SoundOf(const Hit& hit);
   // The guns that fired since the last gather: their flashes, and tracers to what they hit.
   void Fired(const std::vector<WorldList::Muzzle>& muzzles, double now);
   // Moves the particles on to `now`, adds everything still alive to the lists (flashes, fire,

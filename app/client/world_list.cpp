@@ -34,6 +34,7 @@ void WorldList::Clear() {
   meshes.clear();
   bones.clear();
   muzzles.clear();
+  sounds.clear();
 }
 
 size_t WorldList::Count() const {
@@ -234,9 +235,30 @@ struct Gatherer {
     return {skin, top, Color{0.2f, 0.23f, 0.3f, 1}};
   }
 
+  // What a character's doings sound like: its steps, blows, throws and, for a zombie, its groans.
+  void Listen(const SceneObject& o, const CharacterMotor& motor, CharacterTracker::Tracked& t) {
+    const Vec3 at = o.transform.position() + Vec3(0, 1, 0);
+    const AnimationCues& c = t.cues;
+    if (c.strike == now) out.sounds.push_back({"ZombieStrike", at});
+    if (c.swing == now) out.sounds.push_back({"AxeSwing", at});
+    if (c.thrown == now) out.sounds.push_back({"ThrowWhoosh", at});
+    const int steps = t.animation.steps();
+    if (steps != t.steps && c.alive && c.speed > 0.25f)
+      out.sounds.push_back({motor.isEnemy ? "ZombieStepDirt" : "FootstepAsphalt", o.transform.position()});
+    t.steps = steps;
+    if (motor.isEnemy && c.alive) {
+      // Now and then, each on a beat of its own.
+      const int beat = static_cast<int>((now + 9 * CharacterTracker::Variety(t.serial, 9)) / 7);
+      if (beat != t.groans && t.groans >= 0)
+        out.sounds.push_back({c.speed > 2.5f ? "ZombieAttackGroan" : "ZombieGroan", at + Vec3(0, 0.6f, 0)});
+      t.groans = beat;
+    }
+  }
+
   void Character(const SceneObject& o, const Model& model, const MeshData& mesh,
                  const CharacterMotor& motor, Color color) {
     CharacterTracker::Tracked& t = characters->Track(o, motor, now);
+    Listen(o, motor, t);
     MeshInstance m;
     m.mesh = &mesh;
     Mat4 at = glm::translate(o.transform.localToWorld(), model.center);
@@ -276,8 +298,11 @@ struct Gatherer {
           m.mesh = mesh;
           const Held* hand = HeldOf(o);
           Mat4 at = hand ? hand->at : glm::translate(o.transform.localToWorld(), model->center);
-          if (hand && hand->shooter)
-            out.muzzles.push_back({hand->shooter, Vec3(at * glm::vec4(mesh->muzzle, 1))});
+          if (hand && hand->shooter) {
+            const Vec3 muzzle(at * glm::vec4(mesh->muzzle, 1));
+            out.muzzles.push_back({hand->shooter, muzzle});
+            out.sounds.push_back({mesh->name + "Shot", muzzle});
+          }
           if (mesh->bobs) {
             const float t = static_cast<float>(now);
             at = glm::rotate(glm::translate(at, Vec3(0, 0.12f + 0.1f * std::sin(t * 3), 0)), t * 1.5f,

@@ -4,6 +4,7 @@
 // primitive so that each primitive is one instanced draw however many zombies there are.
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/client/mesh_data.h"
@@ -71,6 +72,12 @@ struct WorldList {
     Vec3 at;
   };
   std::vector<Muzzle> muzzles;
+  // What the characters did this frame that is heard: a clip name and where.
+  struct Sound {
+    std::string clip;
+    Vec3 at;
+  };
+  std::vector<Sound> sounds;
   std::vector<HullPiece> hulls, seeThroughHulls;
   std::vector<OutlineInstance> outlines;
   // Hull triangles by the points they were built from, kept across frames.

@@ -14,7 +14,7 @@
 
 #include "app/client/client_run.h"
 #include "app/client/game_client.h"
-#include "app/client/tone_audio.h"
+#include "app/client/sound_output.h"
 #include "app/headless/script_runner.h"
 #include "levelplay/enemy_display_manager.h"
 #include "platform/effects/highlighter_controller.h"
@@ -342,7 +342,7 @@ TEST(WindowTest, AQuitRequestEndsThePlayersLoop) {
 
 // Sound goes to SDL's silent driver in the test run: what is sounding follows the sources.
 TEST(WindowTest, VoicesFollowTheirSources) {
-  ToneAudio audio;
+  SoundOutput audio;
   std::string error;
   ASSERT_TRUE(audio.Open(&error)) << error;
   Launch launch;
@@ -360,7 +360,7 @@ TEST(WindowTest, VoicesFollowTheirSources) {
   source.Play();
   launch.engine().Remove(radio);
   launch.Frames(1);
-  audio.Sync();  // a removed source's voice is dropped, never read again
+  audio.Sync(Vec3(0), Vec3(0, 0, 1), Vec3(0, 1, 0));  // a removed source's voice is dropped, never read again
   EXPECT_EQ(audio.voices(), 0u);
   AudioOutput::Install(nullptr);
 }
