@@ -17,13 +17,13 @@
 
 #include "bench/bench_assets.h"
 #include "app/client/game_client.h"
+#include "app/client/theme.h"
 #include "platform/engine/launch.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_file.h"
 #include "platform/kit/health_component.h"
 #include "platform/kit/third_person_input.h"
-#include "platform/nav/nav_world.h"
-#include "platform/physics/physics_world.h"
+#include "platform/session/game_session.h"
 #include "platform/services/screen_settings.h"
 
 namespace outbreak {
@@ -54,15 +54,13 @@ void AddArenaWithHud() {
 
 // A fight under way: a hundred zombies closing in on a player who cannot die.
 struct Fight {
-  Launch launch;
-  PhysicsWorld physics;
-  NavWorld navigation;
+  GameSession session;
+  Launch& launch = session.launch();
   bool ready = false;
 
   Fight() {
     AddArenaWithHud();
     Engine& engine = launch.engine();
-    engine.SetPhysics(&physics);
     engine.LoadScene("ArenaWithHud");
     launch.Frames(2, kFrame);
     SceneObject* arena = engine.FindPath("/Arena");
@@ -94,14 +92,16 @@ void BM_PrepareFrame(benchmark::State& state) {
   Fight fight;
   if (!fight.ready) return state.SkipWithError("the arena or the HUD of assets/ did not load");
   MaterialTable looks;
+  Theme theme;
   std::string error;
   looks.Load(AssetsFolder() / "config" / "materials.json", &error);
+  theme.Load(AssetsFolder() / "config" / "theme.json", &error);
   WorldList world;
   ScreenLayout screen;
   UiList ui;
   for (auto _ : state) {
     GatherWorld(fight.launch.engine(), looks, world);
-    LayAndGather(fight.launch.engine(), looks, 1280, 720, screen, ui);
+    LayAndGather(fight.launch.engine(), theme, 1280, 720, screen, ui);
     benchmark::DoNotOptimize(world.solid[0].data());
   }
   Counters(state, world, ui);
@@ -115,15 +115,17 @@ std::unique_ptr<GameClient> OpenClient(benchmark::State& state, Fight& fight) {
     return nullptr;
   }
   MaterialTable looks;
+  Theme theme;
   KeyBindings keys;
   std::string error;
   looks.Load(AssetsFolder() / "config" / "materials.json", &error);
-  auto client = std::make_unique<GameClient>(std::move(looks), std::move(keys));
+  theme.Load(AssetsFolder() / "config" / "theme.json", &error);
+  auto client = std::make_unique<GameClient>(std::move(looks), std::move(theme), std::move(keys));
   if (!client->Open(&error)) {
     state.SkipWithError(("no window: " + error).c_str());
     return nullptr;
   }
-  client->Attach(fight.launch.engine());
+  client->Attach(fight.session);
   return client;
 }
 

@@ -6,6 +6,7 @@
 #include "frontend/character_selection.h"
 #include "frontend/panel_helpers.h"
 #include "frontend/shop_selection.h"
+#include "levelplay/level_manager.h"
 #include "platform/engine/log.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/button.h"
@@ -115,9 +116,10 @@ void LevelSelect::ShowMarkerOf(int button) {
 void LevelSelect::AssignCurrentLevelPropety() {
   const int c = Cleared();
   const int* gold = Entry(LevelOneGold, c);
-  const int* cash = Entry(LevelOneCash, c);
+  const Ref<LevelManager>* settings = Entry(levelSettings, c);
   SetText(GoldText, gold ? std::to_string(*gold) : std::string());
-  SetText(cashText, cash ? std::to_string(*cash) : std::string());
+  SetText(cashText, settings && *settings ? std::to_string((*settings)->onLevelCompleteCash)
+                                          : std::string());
   CurrentEp = c >= kLevelsPerEpisode ? 1 : 0;
   ShowOnly(Eps, CurrentEp);
 }
@@ -252,7 +254,7 @@ void LevelSelect::Describe(Reflect<LevelSelect>& r) {
   r.field("charSelection", &LevelSelect::charSelection);
   r.field("storyLevel_One", &LevelSelect::storyLevel_One);
   r.field("LevelOneGold", &LevelSelect::LevelOneGold);
-  r.field("LevelOneCash", &LevelSelect::LevelOneCash);
+  r.field("levelSettings", &LevelSelect::levelSettings);
   r.field("LevelOneDescription", &LevelSelect::LevelOneDescription);
   r.field("LevelObjectives", &LevelSelect::LevelObjectives);
   r.field("buttonAudioSource", &LevelSelect::buttonAudioSource);

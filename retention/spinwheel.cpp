@@ -25,17 +25,23 @@ void spinwheel::OnStart() {
   setPriceAndGold();
 }
 
+// A prize left unclaimed (the wheel was closed, the menu loaded again) is offered again.
 void spinwheel::WheelSpin() {
   ScreenTransition::BringIn(panalSpin);
+  OfferWaitingPrize();
 }
 
+// The spin button opens again only when there is a spin to have.
 void spinwheel::FreeSpin() {
-  SetSpinClickable(true);
+  SetSpinClickable(CanSpin());
 }
 
-void spinwheel::Clam1Fuel() {
-  PayCash(kCashPrize);
-  AfterClaim();
+bool spinwheel::CanSpin() const {
+  return PrizeWheel::CanSpin() && (!bonus || bonus->ready());
+}
+
+void spinwheel::AfterSpin() {
+  if (bonus) bonus->BounusClick();
 }
 
 void spinwheel::setPriceAndGold() {
@@ -50,6 +56,7 @@ void spinwheel::setPriceAndGold() {
 void spinwheel::Describe(Reflect<spinwheel>& r) {
   DescribeWheel(r);
   r.field("panalSpin", &spinwheel::panalSpin);
+  r.field("bonus", &spinwheel::bonus);
   r.call("WheelSpin", &spinwheel::WheelSpin);
   r.call("FreeSpin", &spinwheel::FreeSpin);
   r.call("setPriceAndGold", &spinwheel::setPriceAndGold);

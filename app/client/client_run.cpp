@@ -3,9 +3,10 @@
 #include <system_error>
 
 #include "app/client/game_client.h"
+#include "app/client/theme.h"
 #include "app/headless/script_runner.h"
 #include "app/program/headless_mode.h"
-#include "platform/engine/launch.h"
+#include "platform/session/game_session.h"
 
 namespace outbreak {
 
@@ -27,11 +28,13 @@ bool LoadConfig(const std::filesystem::path& file, Table& table, std::ostream& e
 std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostream& err,
                              std::string* noWindow) {
   MaterialTable looks;
+  Theme theme;
   KeyBindings keys;
   if (!LoadConfig(run.assets / "config" / "materials.json", looks, err) ||
+      !LoadConfig(run.assets / "config" / "theme.json", theme, err) ||
       !LoadConfig(run.assets / "config" / "keys.json", keys, err))
     return kScriptError;
-  GameClient client(std::move(looks), std::move(keys), run.assets / "models");
+  GameClient client(std::move(looks), std::move(theme), std::move(keys), run.assets / "models");
   if (!client.Open(noWindow)) return std::nullopt;
   HeadlessRun scripted;
   scripted.script = run.script ? *run.script : run.assets / "scripts" / "play.scn";
@@ -40,9 +43,9 @@ std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostre
   scripted.seed = run.seed;
   scripted.firstScene = run.firstScene;
   scripted.interruption = [&client] { return client.Interruption(); };
-  scripted.attach = [&client](Launch* launch) {
-    if (launch)
-      client.Attach(launch->engine());
+  scripted.attach = [&client](GameSession* game) {
+    if (game)
+      client.Attach(*game);
     else
       client.Detach();
   };

@@ -13,9 +13,11 @@
 #include "platform/engine/log.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/strike.h"
+#include "platform/kit/third_person_input.h"
 #include "platform/services/application.h"
 #include "platform/services/screen_settings.h"
 #include "platform/services/vibration.h"
+#include "platform/session/game_session.h"
 
 namespace outbreak {
 
@@ -31,8 +33,11 @@ double Seconds() {
 }
 }  // namespace
 
-GameClient::GameClient(MaterialTable looks, KeyBindings keys, std::filesystem::path models)
-    : looks_(std::move(looks)), meshes_(std::move(models)), controls_(std::move(keys)) {}
+GameClient::GameClient(MaterialTable looks, Theme theme, KeyBindings keys, std::filesystem::path models)
+    : looks_(std::move(looks)),
+      theme_(std::move(theme)),
+      meshes_(std::move(models)),
+      keys_(std::move(keys)) {}
 
 GameClient::~GameClient() {
   Detach();
@@ -55,10 +60,13 @@ bool GameClient::Open(std::string* error) {
   return true;
 }
 
-void GameClient::Attach(Engine& engine) {
-  engine_ = &engine;
+void GameClient::Attach(GameSession& session) {
+  session_ = &session;
+  engine_ = &session.engine();
   current = this;
-  engine.onDraw = [this] { OnDraw(); };
+  session.input().SetBindings(keys_);
+  session.input().SetTints(&theme_.tints());
+  engine_->onDraw = [this] { OnDraw(); };
   WatchHits([this](const Hit& hit) {
     effects_.Add(hit, engine_->time().unscaledTime);
     if (const char* sound = WorldEffects::SoundOf(hit); sound && audioOpen_) audio_.PlayAt(sound, hit.Position);
@@ -77,17 +85,36 @@ void GameClient::Detach() {
   WatchHits({});
   Vibration::SetHandler({});
   if (AudioOutput::installed() == &audio_) AudioOutput::Install(nullptr);
+  session_->input().SetTints(nullptr);
   engine_ = nullptr;
+  session_ = nullptr;
   if (current == this) current = nullptr;
 }
 
 void GameClient::UpdateCapture() {
-  const bool want =
-      playing_ && engine_ && controls_.WantsCapture(*engine_, overlay_ && overlay_->open());
+  bool want = playing_ && session_ && !(overlay_ && overlay_->open());
+  if (want) {
+    // The mouse aims while there is someone to control, the game runs and no cursor is asked for.
+    const GameInput& input = session_->input();
+    want = !input.cursorFree() && !input.editing() &&
+           engine_->time().timeScale > kPausedTimeScale * 10 &&
+           ThirdPersonInput::Controlled(*engine_);
+  }
   if (want == captured_) return;
   captured_ = want;
   SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
-  if (!want) controls_.ReleaseMouse();
+  if (!want) session_->input().ReleaseMouse();
+}
+
+void GameClient::FollowInput() {
+  GameInput& input = session_->input();
+  for (const std::string& request : input.TakeWindowRequests()) {
+    if (request == "fullscreen") window_.ToggleFullscreen();
+    if (request == "overlay") ToggleOverlay();
+  }
+  const bool typing = input.editing() != nullptr;
+  if (typing != static_cast<bool>(SDL_IsTextInputActive()))
+    typing ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 void GameClient::ToggleOverlay() {
@@ -101,10 +128,9 @@ void GameClient::PumpEvents(bool playerHands) {
     if (overlay_ && overlay_->Handle(e)) continue;
     // While a script drives the game the player only watches.
     if (!playerHands) continue;
-    const DesktopControls::Requests r = controls_.Handle(e, layout_, captured_);
-    if (r.fullscreen) window_.ToggleFullscreen();
-    if (r.overlay) ToggleOverlay();
+    if (session_) controls_.Handle(e, session_->input().queue(), captured_);
   }
+  if (playerHands && session_) controls_.ReadPads(session_->input().queue());
 }
 
 std::string GameClient::Interruption() const {
@@ -185,7 +211,19 @@ void GameClient::DrawFrame() {
   });
   picture_.End();
   // The interface stays at the window's own size: sharp text, and presses land where they show.
-  LayAndGather(*engine_, looks_, w, h, layout_, ui_, controls_.editing(), &controls_.editText());
+  const GameInput* input = session_ ? &session_->input() : nullptr;
+  UiPointer pointer{-1, -1, false, input ? input->editing() : nullptr, input ? &input->editText() : nullptr};
+  // A captured mouse aims the camera: it points at nothing on the screen.
+  if (!captured_) {
+    int x = 0, y = 0;
+    const Uint32 buttons = SDL_GetMouseState(&x, &y);
+    if (SDL_GetMouseFocus()) {
+      pointer.x = static_cast<float>(x);
+      pointer.y = static_cast<float>(y);
+      pointer.down = (buttons & SDL_BUTTON_LMASK) != 0;
+    }
+  }
+  LayAndGather(*engine_, theme_, w, h, layout_, ui_, pointer);
   GatherCrosshair(*engine_, layout_, ui_);
   drawCalls_ += interface_.Draw(ui_, w, h);
   if (overlay_) overlay_->Draw(*engine_, frameSeconds_);
@@ -223,8 +261,9 @@ void GameClient::Play() {
     if (closed_) break;
     UpdateCapture();
     const float step = std::min(MeasureFrame(), kLongestFrame);
-    controls_.Apply(*engine_, step);
-    engine_->Frame(step);
+    session_->input().Deliver();
+    FollowInput();
+    session_->Frame(step);
   }
   playing_ = false;
   UpdateCapture();

@@ -1,6 +1,6 @@
 #pragma once
-// The window client of one launch: it draws what the engine holds in the engine's drawing phase
-// and feeds the player's hands in through the driver's paths. It holds no game rule.
+// The window client of one game session: it draws what the engine holds in the engine's drawing
+// phase and pushes the player's hands into the session's input queue. It holds no game rule.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,17 +16,20 @@
 #include "app/client/shadow_map.h"
 #include "app/client/render_target.h"
 #include "app/client/sound_output.h"
+#include "app/client/theme.h"
 #include "app/client/ui_list.h"
 #include "app/client/ui_renderer.h"
 #include "app/client/window.h"
 #include "app/client/world_effects.h"
 #include "app/client/world_list.h"
 #include "app/client/world_renderer.h"
+#include "platform/input/key_bindings.h"
 
 namespace outbreak {
 
 class DevOverlay;
 class Engine;
+class GameSession;
 
 class GameClient {
  public:
@@ -35,15 +38,15 @@ class GameClient {
   static constexpr float kLongestFrame = 0.1f;
 
   // `models`: where artists' models lie (assets/models); empty: the generator's alone.
-  GameClient(MaterialTable looks, KeyBindings keys, std::filesystem::path models = {});
+  GameClient(MaterialTable looks, Theme theme, KeyBindings keys, std::filesystem::path models = {});
   ~GameClient();
   GameClient(const GameClient&) = delete;
   GameClient& operator=(const GameClient&) = delete;
 
   // False, with the reason, when no window can be opened (no display, no GL 3.3).
   bool Open(std::string* error);
-  // Draws every frame of the engine from now on, and takes its sound.
-  void Attach(Engine& engine);
+  // Draws every frame of the session's engine from now on, takes its sound and feeds its input.
+  void Attach(GameSession& session);
   void Detach();
   // The client of the running launch, or null (headless runs).
   static GameClient* Current();
@@ -72,6 +75,8 @@ class GameClient {
   void PumpEvents(bool playerHands);
   void OnDraw();
   void UpdateCapture();
+  // The window's own requests of the key map (fullscreen, the overlay) and the text entry.
+  void FollowInput();
   // The screen settings of the game: screen saver, cursor, quality of the drawing.
   void ApplyScreenSettings();
   // The camera's view, shaken while a buzz lasts.
@@ -80,6 +85,7 @@ class GameClient {
   float MeasureFrame();
 
   MaterialTable looks_;
+  Theme theme_;
   Window window_;
   WorldRenderer world_;
   MeshRenderer meshRenderer_;
@@ -89,6 +95,7 @@ class GameClient {
   ShadowMap shadows_;
   RenderTarget picture_;
   UiRenderer interface_;
+  KeyBindings keys_;
   DesktopControls controls_;
   SoundOutput audio_;
   std::unique_ptr<DevOverlay> overlay_;
@@ -97,6 +104,7 @@ class GameClient {
   ScreenLayout layout_;
   UiList ui_;
   Engine* engine_ = nullptr;
+  GameSession* session_ = nullptr;
   bool playing_ = false;
   bool closed_ = false;
   bool captured_ = false;

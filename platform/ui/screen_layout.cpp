@@ -5,11 +5,13 @@
 
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite_tints.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/touch_control.h"
 
 namespace outbreak {
 
@@ -31,16 +33,27 @@ Area Place(const RectTransform& rt, const Area& parent) {
 
 bool ShowsImage(const SceneObject& o, const SpriteTints* tints) {
   const Image* image = o.GetComponent<Image>();
-  if (!image || !image->enabled()) return false;
+  if (!image || !image->enabled() || !image->raycastTarget) return false;
   const Color shown = tints ? tints->ImageColor(image->sprite, image->color) : image->color;
   return shown.a > 0;
+}
+
+bool ShadesScreen(const SceneObject& o, const SpriteTints* tints) {
+  const Image* image = o.GetComponent<Image>();
+  return tints && image && tints->Shades(image->sprite) && ShowsImage(o, tints);
+}
+
+int SortingOrder(const SceneObject& root) {
+  const Canvas* canvas = root.GetComponent<Canvas>();
+  return canvas ? canvas->sortingOrder : 0;
 }
 
 // The first component of the object of any of the pressable kinds, enabled or not.
 Component* AnyPointerWidget(const SceneObject& o) {
   if (Button* b = o.GetComponent<Button>()) return b;
   if (Toggle* t = o.GetComponent<Toggle>()) return t;
-  return o.GetComponent<InputField>();
+  if (InputField* f = o.GetComponent<InputField>()) return f;
+  return o.GetComponent<TouchControl>();
 }
 
 std::string Point(Vec2 units) {
@@ -61,6 +74,7 @@ Component* PointerWidgetOf(const SceneObject& o) {
   if (Button* b = o.GetComponent<Button>(); b && b->enabled()) return b;
   if (Toggle* t = o.GetComponent<Toggle>(); t && t->enabled()) return t;
   if (InputField* f = o.GetComponent<InputField>(); f && f->enabled()) return f;
+  if (TouchControl* c = o.GetComponent<TouchControl>(); c && c->enabled()) return c;
   return nullptr;
 }
 
@@ -93,6 +107,14 @@ void ScreenLayout::Lay(const Engine& engine, int width, int height, const Sprite
       area = *parent;
       mine = &area;
     }
+    if (mine && ShadesScreen(o, tints)) {
+      PlacedObject shade;
+      shade.object = &o;
+      shade.rect = this->screen();
+      shade.catches = true;
+      shade.shade = true;
+      placed_.push_back(shade);
+    }
     if (mine) {
       PlacedObject p;
       p.object = &o;
@@ -105,7 +127,12 @@ void ScreenLayout::Lay(const Engine& engine, int width, int height, const Sprite
     }
     for (auto& child : o.children()) self(self, *child, mine);
   };
-  for (auto& root : engine.roots()) walk(walk, *root, nullptr);
+  std::vector<const SceneObject*> roots;
+  for (auto& root : engine.roots()) roots.push_back(root.get());
+  std::stable_sort(roots.begin(), roots.end(), [](const SceneObject* a, const SceneObject* b) {
+    return SortingOrder(*a) < SortingOrder(*b);
+  });
+  for (const SceneObject* root : roots) walk(walk, *root, nullptr);
 }
 
 int ScreenLayout::TextPixels(int fontSize) const {
@@ -130,6 +157,7 @@ const PlacedObject* ScreenLayout::TopAt(float x, float y) const {
 }
 
 Component* ScreenLayout::HandlerOf(const PlacedObject& entry) const {
+  if (entry.shade) return nullptr;
   for (const SceneObject* o = entry.object; o; o = o->parent()) {
     const PlacedObject* p = Find(*o);
     if (!p) break;
@@ -219,7 +247,7 @@ std::string ScreenLayout::Describe(const Reach& reach) const {
     case Reach::Why::Disabled:
       return "is disabled";
     case Reach::Why::NotAWidget:
-      return "carries no button, toggle or input field";
+      return "carries no button, toggle, input field or touch control";
     case Reach::Why::OffScreen:
       return "is off screen";
     case Reach::Why::ZeroSize:

@@ -15,6 +15,7 @@
 #include "app/client/client_run.h"
 #include "app/client/game_client.h"
 #include "app/client/sound_output.h"
+#include "app/client/theme.h"
 #include "app/headless/script_runner.h"
 #include "levelplay/enemy_display_manager.h"
 #include "platform/effects/highlighter_controller.h"
@@ -27,6 +28,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/services/application.h"
 #include "platform/services/screen_settings.h"
+#include "platform/session/game_session.h"
 #include "platform/ui/image.h"
 
 namespace outbreak {
@@ -63,26 +65,26 @@ struct Picture {
 
 TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   MaterialTable looks;
+  Theme theme;
   KeyBindings keys;
   std::string error;
   ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
+  ASSERT_TRUE(theme.Load(kAssets / "config" / "theme.json", &error)) << error;
   ASSERT_TRUE(keys.Load(kAssets / "config" / "keys.json", &error)) << error;
-  GameClient client(looks, keys);
+  GameClient client(looks, theme, keys);
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
 
   std::ifstream in(kScript);
   std::stringstream text;
   text << in.rdbuf();
   SceneFiles::Install(kAssets);
-  Launch launch;
-  PhysicsWorld physics;
-  launch.engine().SetPhysics(&physics);
-  NavWorld navigation;
-  client.Attach(launch.engine());
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
   // What software GL is given at its first start: shadows, no multisampling.
   ScreenSettings::SetQualityLevel(2, true);
   std::stringstream out, err;
-  ASSERT_EQ(RunScript(text.str(), kScript, launch, ScriptSettings{}, out, err), kScriptPassed)
+  ASSERT_EQ(RunScript(text.str(), kScript, game, ScriptSettings{}, out, err), kScriptPassed)
       << err.str();
   ScreenRect health;
   const SceneObject* fill = launch.engine().FindPath("/LevelPlay/Canvas/Status/PMode/PModeHealth/Fill");
@@ -105,7 +107,7 @@ TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   EXPECT_GT(level.Colours(), 8u) << "the level frame is blank";
 
   // The player's health bar is full and drawn in its fill's own colour, where it was laid out.
-  const Color expected = looks.ImageColor("BarFill", fill->GetComponent<Image>()->color);
+  const Color expected = theme.ImageColor("BarFill", fill->GetComponent<Image>()->color);
   const uint8_t* p = level.At(static_cast<int>(health.x + health.w / 2), static_cast<int>(health.y + health.h / 2));
   EXPECT_NEAR(p[0], expected.r * 255, 2);
   EXPECT_NEAR(p[1], expected.g * 255, 2);
@@ -139,17 +141,17 @@ void AddArenaWithHud() {
 // HUD's placement (the screen point over the character) is where the window lays the bar out.
 TEST(WindowTest, EnemyBarsHangOverTheirZombiesOnScreen) {
   MaterialTable looks;
+  Theme theme;
   std::string error;
   ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
-  GameClient client(looks, KeyBindings{});
+  ASSERT_TRUE(theme.Load(kAssets / "config" / "theme.json", &error)) << error;
+  GameClient client(looks, theme, KeyBindings{});
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
   SceneFiles::Install(kAssets);
   AddArenaWithHud();
-  Launch launch;
-  PhysicsWorld physics;
-  launch.engine().SetPhysics(&physics);
-  NavWorld navigation;
-  client.Attach(launch.engine());
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
   launch.engine().LoadScene("ArenaWithHud");
   launch.Frames(90);
   ASSERT_TRUE(client.Screenshot("arena_markers.png", &error)) << error;
@@ -208,14 +210,12 @@ TEST(WindowTest, AZombieStandsAndOnceDeadLiesOnTheGround) {
   MaterialTable looks;
   std::string error;
   ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
-  GameClient client(looks, KeyBindings{});
+  GameClient client(looks, Theme{}, KeyBindings{});
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
   SceneFiles::Install(kAssets);
-  Launch launch;
-  PhysicsWorld physics;
-  launch.engine().SetPhysics(&physics);
-  NavWorld navigation;
-  client.Attach(launch.engine());
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
   Engine& engine = launch.engine();
   engine.LoadScene("Arena");
   launch.Frames(30);
@@ -248,10 +248,11 @@ TEST(WindowTest, AZombieStandsAndOnceDeadLiesOnTheGround) {
 // leaves the box's own face in its material's colour.
 TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
   MaterialTable looks;
-  GameClient client(looks, KeyBindings{});
+  GameClient client(looks, Theme{}, KeyBindings{});
   std::string error;
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
-  Launch launch;
+  GameSession game;
+  Launch& launch = game.launch();
   SceneObject& eye = launch.engine().CreateObject("Eye");
   eye.tag = "MainCamera";
   eye.AddComponent<Camera>();
@@ -260,7 +261,7 @@ TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
   box.AddComponent<BoxCollider>();
   auto& outline = box.AddComponent<HighlighterController>();
   outline.width = 6;
-  client.Attach(launch.engine());
+  client.Attach(game);
   launch.Frames(1);
   outline.ConstantOnImmediate(Color{0, 1, 0, 1});
   ASSERT_TRUE(client.Screenshot("outline.png", &error)) << error;
@@ -328,11 +329,12 @@ TEST(WindowTest, ClosingTheWindowDuringAScriptEndsTheRun) {
 
 // The game asking to quit (the menu's quit button) ends the player's loop after its frame.
 TEST(WindowTest, AQuitRequestEndsThePlayersLoop) {
-  GameClient client(MaterialTable{}, KeyBindings{});
+  GameClient client(MaterialTable{}, Theme{}, KeyBindings{});
   std::string error;
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
-  Launch launch;
-  client.Attach(launch.engine());
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
   const int64_t before = launch.engine().time().frame;
   Application::Quit();
   client.Play();  // returns, rather than waiting for the window to close
