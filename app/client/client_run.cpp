@@ -3,6 +3,8 @@
 #include <system_error>
 
 #include "app/client/game_client.h"
+#include "app/client/quality_pick.h"
+#include "platform/services/screen_settings.h"
 #include "app/client/theme.h"
 #include "app/headless/script_runner.h"
 #include "app/program/headless_mode.h"
@@ -36,6 +38,8 @@ std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostre
     return kScriptError;
   GameClient client(std::move(looks), std::move(theme), std::move(keys), run.assets / "models");
   if (!client.Open(noWindow)) return std::nullopt;
+  const std::optional<int> quality =
+      run.qualityFile ? std::optional(StartingQuality(client, run.qualityFile)) : std::nullopt;
   HeadlessRun scripted;
   scripted.script = run.script ? *run.script : run.assets / "scripts" / "play.scn";
   scripted.assets = run.assets;
@@ -43,11 +47,12 @@ std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostre
   scripted.seed = run.seed;
   scripted.firstScene = run.firstScene;
   scripted.interruption = [&client] { return client.Interruption(); };
-  scripted.attach = [&client](GameSession* game) {
-    if (game)
-      client.Attach(*game);
-    else
-      client.Detach();
+  scripted.attach = [&client, quality](GameSession* game) {
+    if (!game) return client.Detach();
+    client.Attach(*game);
+    // Each launch starts at the level the machine holds; a choice stored in the profile, applied
+    // as the game starts, wins over it.
+    if (quality) ScreenSettings::SetQualityLevel(*quality, true);
   };
   return RunHeadless(scripted, out, err);
 }

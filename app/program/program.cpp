@@ -30,6 +30,9 @@ int RunGame(const CommandLine& line) {
                    AssetsFolder(line), line.profile, line.seed, kFirstScene};
   // A player's own game keeps its progress in the profile file; a script plays on a fresh one.
   if (!window.script && !window.profile && !line.memoryProfile) window.profile = DefaultProfilePath();
+  // What the machine's renderer holds is measured once and kept beside the log.
+  if (const std::optional<std::filesystem::path> log = DefaultLogPath())
+    window.qualityFile = log->parent_path() / "renderer.json";
   std::string noWindow;
   if (std::optional<int> code = RunWindow(window, std::cout, std::cerr, &noWindow)) return *code;
   HeadlessRun demo;
