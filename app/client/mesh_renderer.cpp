@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -56,31 +57,14 @@ void main() {
 
 // Lit by the sun and the sky; a faded body is drawn as a screen-door pattern, so it needs no
 // sorting and leaves the depth of what is behind it alone.
-const char* kFragment = R"(#version 330 core
+const char* kFragmentHead = R"(#version 330 core
 in vec3 worldPosition;
 in vec3 worldNormal;
 in vec4 tint;
 flat in float glow;
-uniform vec3 eye;
-uniform vec3 sun;
-uniform float haze;
-uniform bool shadowOn;
-uniform sampler2DShadow shadowMap;
-uniform mat4 shadowMatrix;
-uniform vec4 flash;
 out vec4 color;
-float Lit(vec3 n) {
-  if (!shadowOn) return 1.0;
-  vec4 s = shadowMatrix * vec4(worldPosition + n * 0.04, 1.0);
-  if (s.x < 0.0 || s.x > 1.0 || s.y < 0.0 || s.y > 1.0 || s.z > 1.0) return 1.0;
-  vec2 texel = 1.0 / vec2(textureSize(shadowMap, 0));
-  // Four taps, each filtered over its own four texels by the sampler: soft edges at a quarter
-  // of the cost of a wide kernel.
-  float sum = 0.0;
-  for (int i = 0; i < 4; ++i)
-    sum += texture(shadowMap, vec3(s.xy + (vec2(i & 1, i >> 1) - 0.5) * texel, s.z - 0.0015));
-  return sum / 4.0;
-}
+)";
+const char* kFragmentMain = R"(
 void main() {
   if (tint.a < 0.999) {
     ivec2 cell = ivec2(gl_FragCoord.xy) % 4;
@@ -93,12 +77,7 @@ void main() {
   }
   vec3 n = normalize(worldNormal);
   if (dot(n, eye - worldPosition) < 0.0 && !gl_FrontFacing) n = -n;
-  float facing = max(dot(n, sun), 0.0);
-  float direct = facing > 0.0 ? facing * Lit(n) : 0.0;
-  float light = 0.36 + 0.64 * direct + 0.12 * max(n.y, 0.0);
-  float fog = haze * clamp((length(eye - worldPosition) - 30.0) / 140.0, 0.0, 0.65);
-  vec3 warm = vec3(1.0, 0.72, 0.42) * flash.w * max(0.0, 1.0 - length(flash.xyz - worldPosition) / 9.0);
-  color = vec4(mix(tint.rgb * (light + warm), vec3(0.62, 0.68, 0.74), fog), 1.0);
+  color = vec4(Shade(tint.rgb, n), 1.0);
 }
 )";
 
@@ -120,19 +99,15 @@ MeshRenderer::~MeshRenderer() {
 }
 
 bool MeshRenderer::Init() {
-  if (!program_.Build("mesh", kVertex, kFragment) || !depthProgram_.Build("mesh depth", kVertex, kDepthFragment))
+  const std::string fragment = std::string(kFragmentHead) + kSceneLightGlsl + kFragmentMain;
+  if (!program_.Build("mesh", kVertex, fragment.c_str()) ||
+      !depthProgram_.Build("mesh depth", kVertex, kDepthFragment))
     return false;
+  lightUniforms_.Find(program_);
   depthViewProjection_ = depthProgram_.Uniform("viewProjection");
   depthBones_ = depthProgram_.Uniform("bones");
   viewProjection_ = program_.Uniform("viewProjection");
-  eye_ = program_.Uniform("eye");
-  haze_ = program_.Uniform("haze");
   bones_ = program_.Uniform("bones");
-  sun_ = program_.Uniform("sun");
-  shadowMap_ = program_.Uniform("shadowMap");
-  shadowMatrix_ = program_.Uniform("shadowMatrix");
-  flash_ = program_.Uniform("flash");
-  shadowOn_ = program_.Uniform("shadowOn");
   glGenBuffers(1, &instanceBuffer_);
   glGenBuffers(1, &boneBuffer_);
   glGenTextures(1, &boneTexture_);
@@ -241,15 +216,7 @@ int MeshRenderer::Draw(const WorldList& list, const CameraView& view, const Scen
   glUseProgram(program_.id());
   const Mat4 vp = view.projection * view.view;
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(vp));
-  glUniform3f(eye_, view.eye.x, view.eye.y, view.eye.z);
-  glUniform3f(sun_, light.towardsSun.x, light.towardsSun.y, light.towardsSun.z);
-  glUniform1f(haze_, haze ? 1.0f : 0.0f);
-  glUniform1i(shadowOn_, light.shadowTexture ? 1 : 0);
-  glUniform4f(flash_, light.flashAt.x, light.flashAt.y, light.flashAt.z, light.flash);
-  glUniformMatrix4fv(shadowMatrix_, 1, GL_FALSE, glm::value_ptr(light.shadowMatrix));
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, light.shadowTexture);
-  glUniform1i(shadowMap_, 1);
+  lightUniforms_.Apply(light, view, haze);
   glUniform1i(bones_, 0);
   glDisable(GL_BLEND);
   return DrawBatches(list);

@@ -8,11 +8,10 @@
 
 #include "app/client/camera_view.h"
 #include "app/client/gl_program.h"
+#include "app/client/scene_light.h"
 #include "app/client/world_list.h"
 
 namespace outbreak {
-
-struct SceneLight;
 
 class MeshRenderer {
  public:
@@ -44,8 +43,8 @@ class MeshRenderer {
 
   GlProgram program_, depthProgram_;
   GLint depthViewProjection_ = -1, depthBones_ = -1;
-  GLint viewProjection_ = -1, eye_ = -1, haze_ = -1, bones_ = -1, sun_ = -1, shadowMap_ = -1,
-        shadowMatrix_ = -1, flash_ = -1, shadowOn_ = -1;
+  GLint viewProjection_ = -1, bones_ = -1;
+  SceneLightUniforms lightUniforms_;
   GLuint instanceBuffer_ = 0, boneBuffer_ = 0, boneTexture_ = 0;
   std::unordered_map<const MeshData*, GpuMesh> meshes_;
   std::vector<size_t> order_;

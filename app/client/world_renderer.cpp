@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -35,32 +36,15 @@ void main() {
 // Each face's normal comes from the slope of the world position across it: flat shading
 // without normals in the meshes, turned to face the eye whatever the winding. A surface's grain
 // is laid on from the world position along the face's main axis, so a wall of any size tiles.
-const char* kFragment = R"(#version 330 core
+const char* kFragmentHead = R"(#version 330 core
 in vec3 worldPosition;
 in vec4 tint;
 flat in float layer;
-uniform vec3 eye;
-uniform vec3 sun;
-uniform float haze;
 uniform bool unlit;
 uniform sampler2DArray surfaces;
-uniform bool shadowOn;
-uniform sampler2DShadow shadowMap;
-uniform mat4 shadowMatrix;
-uniform vec4 flash;
 out vec4 color;
-float Lit(vec3 n) {
-  if (!shadowOn) return 1.0;
-  vec4 s = shadowMatrix * vec4(worldPosition + n * 0.05, 1.0);
-  if (s.x < 0.0 || s.x > 1.0 || s.y < 0.0 || s.y > 1.0 || s.z > 1.0) return 1.0;
-  vec2 texel = 1.0 / vec2(textureSize(shadowMap, 0));
-  // Four taps, each filtered over its own four texels by the sampler: soft edges at a quarter
-  // of the cost of a wide kernel.
-  float sum = 0.0;
-  for (int i = 0; i < 4; ++i)
-    sum += texture(shadowMap, vec3(s.xy + (vec2(i & 1, i >> 1) - 0.5) * texel, s.z - 0.002));
-  return sum / 4.0;
-}
+)";
+const char* kFragmentMain = R"(
 void main() {
   if (unlit) {
     color = tint;
@@ -74,12 +58,7 @@ void main() {
     vec2 uv = a.y > max(a.x, a.z) ? worldPosition.xz : (a.x > a.z ? worldPosition.zy : worldPosition.xy);
     albedo *= 2.0 * texture(surfaces, vec3(uv / 2.0, layer)).rgb;
   }
-  float facing = max(dot(n, sun), 0.0);
-  float direct = facing > 0.0 ? facing * Lit(n) : 0.0;
-  float light = 0.36 + 0.64 * direct + haze * 0.12 * max(n.y, 0.0);
-  float fog = haze * clamp((length(eye - worldPosition) - 30.0) / 140.0, 0.0, 0.65);
-  vec3 warm = vec3(1.0, 0.72, 0.42) * flash.w * max(0.0, 1.0 - length(flash.xyz - worldPosition) / 9.0);
-  color = vec4(mix(albedo * (light + warm), vec3(0.62, 0.68, 0.74), fog), tint.a);
+  color = vec4(Shade(albedo, n), tint.a);
 }
 )";
 
@@ -130,24 +109,20 @@ WorldRenderer::~WorldRenderer() {
 }
 
 bool WorldRenderer::Init() {
-  if (!program_.Build("world", kVertex, kFragment) || !depthProgram_.Build("world depth", kVertex, kDepthFragment) ||
+  const std::string fragment = std::string(kFragmentHead) + kSceneLightGlsl + kFragmentMain;
+  if (!program_.Build("world", kVertex, fragment.c_str()) ||
+      !depthProgram_.Build("world depth", kVertex, kDepthFragment) ||
       !skyProgram_.Build("sky", kSkyVertex, kSkyFragment))
     return false;
+  lightUniforms_.Find(program_);
   viewProjection_ = program_.Uniform("viewProjection");
-  eye_ = program_.Uniform("eye");
-  haze_ = program_.Uniform("haze");
   unlit_ = program_.Uniform("unlit");
-  sun_ = program_.Uniform("sun");
-  shadowOn_ = program_.Uniform("shadowOn");
-  shadowMatrix_ = program_.Uniform("shadowMatrix");
-  flash_ = program_.Uniform("flash");
   depthViewProjection_ = depthProgram_.Uniform("viewProjection");
   skyInverse_ = skyProgram_.Uniform("inverseViewProjection");
   skyEye_ = skyProgram_.Uniform("eye");
   skySun_ = skyProgram_.Uniform("sun");
   glUseProgram(program_.id());
   glUniform1i(program_.Uniform("surfaces"), 2);
-  glUniform1i(program_.Uniform("shadowMap"), 1);
   glUseProgram(0);
   glGenVertexArrays(1, &skyVao_);
   PaintSurfaces();
@@ -338,15 +313,8 @@ int WorldRenderer::Draw(const WorldList& list, const CameraView& view, int scree
   glUseProgram(program_.id());
   const Mat4 vp = view.projection * view.view;
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(vp));
-  glUniform3f(eye_, view.eye.x, view.eye.y, view.eye.z);
-  glUniform3f(sun_, light.towardsSun.x, light.towardsSun.y, light.towardsSun.z);
-  glUniform1f(haze_, haze ? 1.0f : 0.0f);
   glUniform1i(unlit_, 0);
-  glUniform1i(shadowOn_, light.shadowTexture ? 1 : 0);
-  glUniform4f(flash_, light.flashAt.x, light.flashAt.y, light.flashAt.z, light.flash);
-  glUniformMatrix4fv(shadowMatrix_, 1, GL_FALSE, glm::value_ptr(light.shadowMatrix));
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, light.shadowTexture);
+  lightUniforms_.Apply(light, view, haze);
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
   glActiveTexture(GL_TEXTURE0);

@@ -50,8 +50,9 @@ class WorldRenderer {
   void DrawSky(const CameraView& view, const SceneLight& light);
 
   GlProgram program_, depthProgram_, skyProgram_;
-  GLint viewProjection_ = -1, eye_ = -1, haze_ = -1, unlit_ = -1, sun_ = -1, shadowOn_ = -1,
-        shadowMatrix_ = -1, flash_ = -1, depthViewProjection_ = -1, skyInverse_ = -1, skyEye_ = -1, skySun_ = -1;
+  GLint viewProjection_ = -1, unlit_ = -1, depthViewProjection_ = -1, skyInverse_ = -1,
+        skyEye_ = -1, skySun_ = -1;
+  SceneLightUniforms lightUniforms_;
   GLuint surfaces_ = 0, skyVao_ = 0;
   std::array<Mesh, kPrimitiveCount> meshes_{};
   int around_ = 0, rings_ = 0;
