@@ -50,7 +50,8 @@ namespace {
 constexpr size_t kMostHullShapes = 256;
 constexpr float kFadedAlpha = 0.3f;
 constexpr float kFadeReach = 0.75f;   // how near the camera's line to the player a body fades
-constexpr float kPlayerTooNear = 0.9f;  // the camera this close to the player fades the player
+constexpr float kPlayerTooNear = 0.9f;  // the camera this close to the player's axis fades him
+constexpr float kInsideReach = 0.45f;   // and this close, inside him, hides him
 constexpr float kMarkerLift = 0.03f;  // a marker floats this far over the ground it marks
 
 float MaxAbs(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
@@ -195,18 +196,23 @@ struct Gatherer {
     return nullptr;
   }
 
-  // Stands between the camera and the player it follows, or is that player with the camera
-  // pressed up against it.
-  bool InTheWay(const SceneObject& o) const {
-    if (!followed) return false;
-    const Vec3 chest = o.transform.position() + Vec3(0, 1.1f, 0);
-    if (&o == followed) return glm::distance(eye, chest) < kPlayerTooNear;
+  // How much of a character shows: faded where it stands between the camera and the player it
+  // follows, or is that player with the camera pressed up against him; not at all with the camera
+  // inside him.
+  float Shown(const SceneObject& o) const {
+    if (!followed) return 1;
+    const Vec3 feet = o.transform.position();
+    if (&o == followed) {
+      const float across = glm::length(Vec3(eye.x - feet.x, 0, eye.z - feet.z));
+      return across < kInsideReach ? 0 : across < kPlayerTooNear ? kFadedAlpha : 1;
+    }
+    const Vec3 chest = feet + Vec3(0, 1.1f, 0);
     const Vec3 line = focus - eye;
     const float length2 = glm::dot(line, line);
-    if (length2 <= 0) return false;
+    if (length2 <= 0) return 1;
     const float t = glm::dot(chest - eye, line) / length2;
-    if (t <= 0 || t >= 1) return false;
-    return glm::distance(eye + line * t, chest) < kFadeReach;
+    if (t <= 0 || t >= 1) return 1;
+    return glm::distance(eye + line * t, chest) < kFadeReach ? kFadedAlpha : 1;
   }
 
   std::array<Color, kPaintColours> CharacterColors(const SceneObject& o, const CharacterMotor& motor,
@@ -270,7 +276,7 @@ struct Gatherer {
     }
     m.model = at;
     m.colors = CharacterColors(o, motor, color, t.serial);
-    m.alpha = InTheWay(o) ? kFadedAlpha : 1;
+    m.alpha = Shown(o);
     m.boneBase = static_cast<int>(out.bones.size());
     static thread_local std::vector<Mat4> globals, skin;
     t.animation.Pose(mesh, globals, skin);
