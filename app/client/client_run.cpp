@@ -8,6 +8,7 @@
 #include "app/client/theme.h"
 #include "app/headless/script_runner.h"
 #include "app/program/headless_mode.h"
+#include "platform/services/device_form.h"
 #include "platform/session/game_session.h"
 
 namespace outbreak {
@@ -54,7 +55,12 @@ std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostre
     // as the game starts, wins over it.
     if (quality) ScreenSettings::SetQualityLevel(*quality, true);
   };
-  return RunHeadless(scripted, out, err);
+  // In the window the device services act on the machine: links open in the browser, the
+  // network is looked for; a script may still decide reachability for its own cases.
+  DeviceServices::UseForm(DeviceForm::Desktop);
+  const int code = RunHeadless(scripted, out, err);
+  DeviceServices::UseForm(DeviceForm::Headless);
+  return code;
 }
 
 }  // namespace outbreak

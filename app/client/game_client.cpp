@@ -67,7 +67,7 @@ void GameClient::Attach(GameSession& session) {
   session.input().SetBindings(keys_);
   session.input().SetTints(&theme_.tints());
   engine_->onDraw = [this] { OnDraw(); };
-  WatchHits([this](const Hit& hit) {
+  hitWatch_ = WatchHits([this](const Hit& hit) {
     effects_.Add(hit, engine_->time().unscaledTime);
     if (const char* sound = WorldEffects::SoundOf(hit); sound && audioOpen_) audio_.PlayAt(sound, hit.Position);
   });
@@ -82,7 +82,7 @@ void GameClient::Attach(GameSession& session) {
 void GameClient::Detach() {
   if (!engine_) return;
   engine_->onDraw = nullptr;
-  WatchHits({});
+  UnwatchHits(hitWatch_);
   Vibration::SetHandler({});
   if (AudioOutput::installed() == &audio_) AudioOutput::Install(nullptr);
   session_->input().SetTints(nullptr);
@@ -212,7 +212,8 @@ void GameClient::DrawFrame() {
   picture_.End();
   // The interface stays at the window's own size: sharp text, and presses land where they show.
   const GameInput* input = session_ ? &session_->input() : nullptr;
-  UiPointer pointer{-1, -1, false, input ? input->editing() : nullptr, input ? &input->editText() : nullptr};
+  UiPointer pointer{-1, -1, false, input ? input->editing() : nullptr,
+                    input ? &input->editText() : nullptr};
   // A captured mouse aims the camera: it points at nothing on the screen.
   if (!captured_) {
     int x = 0, y = 0;
@@ -256,17 +257,24 @@ void GameClient::Play() {
   if (!engine_) return;
   playing_ = true;
   MeasureFrame();
-  while (!closed_ && !Application::quitRequested()) {
-    PumpEvents(true);
-    if (closed_) break;
-    UpdateCapture();
-    const float step = std::min(MeasureFrame(), kLongestFrame);
-    session_->input().Deliver();
-    FollowInput();
-    session_->Frame(step);
-  }
+  while (!closed_ && !Application::quitRequested())
+    PlayFrame(std::min(MeasureFrame(), kLongestFrame));
   playing_ = false;
   UpdateCapture();
+}
+
+void GameClient::PlayFrame(float seconds) {
+  if (!session_) return;
+  const bool wasPlaying = playing_;
+  playing_ = true;
+  PumpEvents(true);
+  if (!closed_) {
+    UpdateCapture();
+    session_->input().Deliver();
+    FollowInput();
+    session_->Frame(seconds);
+  }
+  playing_ = wasPlaying;
 }
 
 bool GameClient::Screenshot(const std::filesystem::path& file, std::string* error) {

@@ -53,6 +53,9 @@ class GameClient {
 
   // Frames in real time, with the player's hands on the controls, until the window closes.
   void Play();
+  // One frame of the player's loop of `seconds`: the device's events in, the frame, the picture.
+  // What Play runs each frame; a test that pushes device events into SDL's queue runs these.
+  void PlayFrame(float seconds);
   // The developer overlay (F3 in the window).
   void ToggleOverlay();
 
@@ -105,6 +108,7 @@ class GameClient {
   UiList ui_;
   Engine* engine_ = nullptr;
   GameSession* session_ = nullptr;
+  size_t hitWatch_ = 0;
   bool playing_ = false;
   bool closed_ = false;
   bool captured_ = false;

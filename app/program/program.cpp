@@ -1,5 +1,7 @@
 #include "app/program/program.h"
 
+#include "app/program/game_rules.h"
+
 #include <iostream>
 
 #include "app/client/client_run.h"
@@ -15,7 +17,9 @@
 #include "app/tools/describe_tool.h"
 #include "app/tools/profile_tool.h"
 #include "bot/run_bot.h"
+#include "platform/nav/nav_mesh_cache.h"
 #include "platform/store/profile_file.h"
+#include "platform/store/user_folders.h"
 
 namespace outbreak {
 
@@ -29,7 +33,8 @@ int RunGame(const CommandLine& line) {
   WindowRun window{line.script.empty() ? std::nullopt : std::optional(line.script),
                    AssetsFolder(line), line.profile, line.seed, kFirstScene};
   // A player's own game keeps its progress in the profile file; a script plays on a fresh one.
-  if (!window.script && !window.profile && !line.memoryProfile) window.profile = DefaultProfilePath();
+  if (!window.script && !window.profile && !line.memoryProfile)
+    window.profile = DefaultProfilePath();
   // What the machine's renderer holds is measured once and kept beside the log.
   if (const std::optional<std::filesystem::path> log = DefaultLogPath())
     window.qualityFile = log->parent_path() / "renderer.json";
@@ -47,6 +52,12 @@ int RunGame(const CommandLine& line) {
 
 bool Plays(const CommandLine& line) {
   return line.mode == CommandLine::Mode::Game || line.mode == CommandLine::Mode::Headless;
+}
+
+// Levels' navigation meshes are baked once and kept in the user's cache folder for later runs.
+void KeepBakedMeshes() {
+  if (std::optional<std::filesystem::path> cache = OutbreakFolder(UserFolder::Cache))
+    NavMeshCache::UseFolder(*cache / "navmesh");
 }
 
 // A player watches the game's log; a script, a bot or a tool speaks for itself on its own
@@ -77,6 +88,7 @@ int RunBotMode(const CommandLine& line) {
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& args) {
+  InstallGameRules();
   CommandLine line;
   std::string error;
   if (!ParseCommandLine(args, &line, &error)) {
@@ -99,6 +111,7 @@ int RunProgram(const std::vector<std::string>& args) {
                 << ". Give the game's assets with --assets DIR or OUTBREAK_ASSETS.\n";
       return kExitBadInput;
     }
+    KeepBakedMeshes();
   }
   if (Plays(line)) {
     log.Info(StartLine(line));

@@ -3,12 +3,12 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
-#include <cstdlib>
 #include <system_error>
 
 #include "app/headless/script_text.h"
 #include "app/program/state_log_sink.h"
 #include "platform/engine/log.h"
+#include "platform/store/user_folders.h"
 
 namespace outbreak {
 
@@ -38,14 +38,9 @@ spdlog::level::level_enum LevelOf(LogLevel level) {
 }  // namespace
 
 std::optional<std::filesystem::path> DefaultLogPath() {
-  // A relative XDG_STATE_HOME is invalid and must be ignored.
-  const char* stateHome = std::getenv("XDG_STATE_HOME");
-  if (stateHome && std::filesystem::path(stateHome).is_absolute())
-    return std::filesystem::path(stateHome) / "outbreak" / "outbreak.log";
-  const char* home = std::getenv("HOME");
-  if (home && *home)
-    return std::filesystem::path(home) / ".local" / "state" / "outbreak" / "outbreak.log";
-  return std::nullopt;
+  std::optional<std::filesystem::path> folder = OutbreakFolder(UserFolder::State);
+  if (folder) *folder /= "outbreak.log";
+  return folder;
 }
 
 ProgramLog::ProgramLog(LogLevel level, const std::optional<std::filesystem::path>& file,

@@ -105,13 +105,25 @@ void GameInput::PointerMove(int finger, Vec2 point) {
   ScreenRect rect;
   if (!control || !screen_.RectOf(control->object(), &rect)) return;
   if (control->kind == TouchControlKind::Stick) {
-    // Out to the rectangle's edge is a full push; up the screen is forward.
+    // Out to the rectangle's edge is a full push on each axis; up the screen is forward.
     const float radius = std::max(std::min(rect.w, rect.h) / 2, 1.0f);
-    Vec2 push = (point - rect.Centre()) / radius;
-    if (glm::length(push) > 1) push = glm::normalize(push);
-    touchStick_ = {push.x, -push.y};
-  } else {
-    touchLook_ += screen_.ToUnits(point - it->second.last) * control->degreesPerUnit;
+    const Vec2 push = glm::clamp((point - rect.Centre()) / radius, Vec2(-1.0f), Vec2(1.0f));
+    // To a ten-thousandth: a push given in those steps comes out of the thumb exactly as given,
+    // whatever the stick's size on this screen.
+    auto step = [](float v) { return std::round(v * 10000.0f) / 10000.0f; };
+    touchStick_ = {step(push.x), step(-push.y)};
+    // The character feels the thumb at once, as it feels the turn below.
+    if (ThirdPersonInput* input = ThirdPersonInput::Controlled(engine_)) {
+      input->Set("Horizontal", touchStick_.x);
+      input->Set("Vertical", touchStick_.y);
+    }
+  } else if (ThirdPersonInput* input = ThirdPersonInput::Controlled(engine_)) {
+    // To a ten-thousandth of a degree, as the stick's push above.
+    const Vec2 turn =
+        glm::round(screen_.ToUnits(point - it->second.last) * control->degreesPerUnit * 10000.0f) /
+        10000.0f;
+    if (turn.x != 0) input->Set("CameraAngle", input->CameraAngle + turn.x);
+    if (turn.y != 0) input->Set("CameraPitch", input->CameraPitch - turn.y);
   }
   it->second.last = point;
 }
@@ -124,7 +136,13 @@ void GameInput::PointerUp(int finger) {
   }
   if (auto drag = drags_.find(finger); drag != drags_.end()) {
     auto* control = static_cast<TouchControl*>(drag->second.control.get());
-    if (control && control->kind == TouchControlKind::Stick) touchStick_ = {0, 0};
+    if (control && control->kind == TouchControlKind::Stick) {
+      touchStick_ = {0, 0};
+      if (ThirdPersonInput* input = ThirdPersonInput::Controlled(engine_)) {
+        input->Set("Horizontal", 0);
+        input->Set("Vertical", 0);
+      }
+    }
     drags_.erase(drag);
   }
 }
@@ -224,35 +242,118 @@ void GameInput::ReleaseMouse() {
 }
 
 void GameInput::Apply(float unscaledSeconds) {
+  // A touch control put away under a finger lets the finger go, as a hidden stick pushes nothing.
+  for (auto it = drags_.begin(); it != drags_.end();) {
+    const Component* control = it->second.control.get();
+    if (control && control->isActiveAndEnabled()) {
+      ++it;
+      continue;
+    }
+    if (!control || static_cast<const TouchControl*>(control)->kind == TouchControlKind::Stick)
+      touchStick_ = {0, 0};
+    it = drags_.erase(it);
+  }
   ThirdPersonInput* input = ThirdPersonInput::Controlled(engine_);
   Vec2 stick{0.0f};
-  Vec2 look = mouseLook_ * bindings_.mouseDegreesPerPixel + touchLook_;
-  mouseLook_ = touchLook_ = {0, 0};
-  bool holding = !drags_.empty();
+  Vec2 look = mouseLook_ * bindings_.mouseDegreesPerPixel;
+  mouseLook_ = {0, 0};
+  bool axes = touchStick_ != Vec2(0.0f) || padMove_ != Vec2(0.0f);
+  bool buttons = false;
   for (size_t i = 0; i < bindings_.bindings.size(); ++i) {
     const KeyBinding& b = bindings_.bindings[i];
     if (!held_[i]) continue;
-    if (b.action == KeyBinding::Action::Axis) (b.name == "Vertical" ? stick.y : stick.x) += b.value;
-    holding |= b.action == KeyBinding::Action::Axis || b.action == KeyBinding::Action::Input;
+    if (b.action == KeyBinding::Action::Axis) {
+      (b.name == "Vertical" ? stick.y : stick.x) += b.value;
+      axes = true;
+    }
+    buttons |= b.action == KeyBinding::Action::Input;
   }
   if (padMove_ != Vec2(0.0f)) stick = padMove_;
   stick += touchStick_;
   look += padLook_ * bindings_.padDegreesPerSecond * unscaledSeconds;
-  holding |= padMove_ != Vec2(0.0f);
   if (!input) return;
   if (look.x != 0) input->Set("CameraAngle", input->CameraAngle + look.x);
   if (look.y != 0) input->Set("CameraPitch", input->CameraPitch - look.y);
-  if (!holding && !drove_) return;
-  drove_ = holding;
-  input->Set("Horizontal", std::clamp(stick.x, -1.0f, 1.0f));
-  input->Set("Vertical", std::clamp(stick.y, -1.0f, 1.0f));
-  for (std::string_view button : ThirdPersonInput::kButtons) {
-    bool held = false;
-    for (size_t i = 0; i < bindings_.bindings.size(); ++i)
-      held |= held_[i] && bindings_.bindings[i].action == KeyBinding::Action::Input &&
-              bindings_.bindings[i].name == button;
-    input->Set(button, held ? 1.0f : 0.0f);
+  // Idle hands leave the character to whatever else drives it (a script's `input` lines); they
+  // write once more as they let go.
+  if (axes || droveAxes_) {
+    input->Set("Horizontal", std::clamp(stick.x, -1.0f, 1.0f));
+    input->Set("Vertical", std::clamp(stick.y, -1.0f, 1.0f));
   }
+  droveAxes_ = axes;
+  if (buttons || droveButtons_)
+    for (std::string_view button : ThirdPersonInput::kButtons) {
+      bool held = false;
+      for (size_t i = 0; i < bindings_.bindings.size(); ++i)
+        held |= held_[i] && bindings_.bindings[i].action == KeyBinding::Action::Input &&
+                bindings_.bindings[i].name == button;
+      input->Set(button, held ? 1.0f : 0.0f);
+    }
+  droveButtons_ = buttons;
+}
+
+const PlacedObject* GameInput::ReachableControl(int kind, Vec2* point, std::string* why) {
+  const ScreenLayout& screen = Screen();
+  const auto& placed = screen.placed();
+  const char* name = kind == static_cast<int>(TouchControlKind::Stick) ? "stick" : "touch pad";
+  std::string seen;
+  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+    const auto* control = dynamic_cast<const TouchControl*>(it->widget);
+    if (!control || static_cast<int>(control->kind) != kind) continue;
+    const Reach reach = screen.ReachOf(*it->object);
+    if (reach.reachable()) {
+      *point = reach.point;
+      return &*it;
+    }
+    if (seen.empty()) seen = it->object->Path() + " " + screen.Describe(reach);
+  }
+  if (why) *why = seen.empty() ? std::string("no ") + name + " is shown" : seen;
+  return nullptr;
+}
+
+bool GameInput::HoldStick(Vec2 push, std::string* why) {
+  using Kind = InputEvent::Kind;
+  const bool holding = drags_.contains(kStickFinger);
+  if (push == Vec2(0.0f)) {
+    if (holding)
+      Send(InputEvent::Pointer(Kind::PointerUp, drags_[kStickFinger].last, kStickFinger));
+    return true;
+  }
+  Vec2 centre;
+  const PlacedObject* stick =
+      ReachableControl(static_cast<int>(TouchControlKind::Stick), &centre, why);
+  if (!stick) {
+    // The thumb can always come off a stick that went away; it cannot push one.
+    if (holding)
+      Send(InputEvent::Pointer(Kind::PointerUp, drags_[kStickFinger].last, kStickFinger));
+    return false;
+  }
+  // The thumb comes down in the middle of what shows of the stick and pushes from the stick's
+  // own middle.
+  // Taken before the press: every event lays the screen out afresh.
+  const ScreenRect rect = stick->rect;
+  if (!holding) Send(InputEvent::Pointer(Kind::PointerDown, centre, kStickFinger));
+  const float radius = std::max(std::min(rect.w, rect.h) / 2, 1.0f);
+  const Vec2 clamped = glm::clamp(push, Vec2(-1.0f), Vec2(1.0f));
+  Send(InputEvent::Pointer(Kind::PointerMove, rect.Centre() + Vec2(clamped.x, -clamped.y) * radius,
+                           kStickFinger));
+  return true;
+}
+
+bool GameInput::TurnCamera(Vec2 degrees, std::string* why) {
+  using Kind = InputEvent::Kind;
+  Vec2 start;
+  const PlacedObject* pad = ReachableControl(static_cast<int>(TouchControlKind::Pad), &start, why);
+  if (!pad) return false;
+  const float perUnit = static_cast<const TouchControl*>(pad->widget)->degreesPerUnit;
+  if (perUnit == 0) {
+    if (why) *why = pad->object->Path() + " turns nothing (degreesPerUnit 0)";
+    return false;
+  }
+  const Vec2 travel = Screen().ToPixels(degrees / perUnit);
+  Send(InputEvent::Pointer(Kind::PointerDown, start, kPadFinger));
+  Send(InputEvent::Pointer(Kind::PointerUp, start + Vec2(travel.x, -travel.y), kPadFinger));
+  return true;
 }
 
 }  // namespace outbreak

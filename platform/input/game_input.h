@@ -57,6 +57,17 @@ class GameInput {
   // let go, so that a script's own `input` lines are not overwritten by idle hands.
   void Apply(float unscaledSeconds);
 
+  // A finger of the driver or the bot on the touch controls, as a player's thumb: HoldStick puts
+  // one on the shown stick (or moves the one there) so that it pushes `push` (each axis -1..1;
+  // zero lifts it), TurnCamera drags one across the shown touch pad by so many degrees (x about
+  // the up axis, y up and down). False, saying why in *why, when no such control can be reached;
+  // the thumb on a stick that went out of reach comes off it.
+  static constexpr int kStickFinger = 200;
+  static constexpr int kPadFinger = 201;
+  bool HoldStick(Vec2 push, std::string* why = nullptr);
+  bool TurnCamera(Vec2 degrees, std::string* why = nullptr);
+  Vec2 stickHeld() const { return touchStick_; }
+
   // The input field being typed into and its text so far, or null.
   const SceneObject* editing() const { return editing_.get(); }
   const std::string& editText() const { return editText_; }
@@ -77,6 +88,8 @@ class GameInput {
   bool PressWidget(Component& widget);
   void EndEditing();
   SceneObject* Reachable(const std::string& name);
+  // The topmost touch control of that kind a finger could reach now, and where, or null.
+  const PlacedObject* ReachableControl(int kind, Vec2* point, std::string* why);
 
   struct Drag {
     Ref<Component> control;  // the TouchControl
@@ -94,10 +107,10 @@ class GameInput {
   std::map<int, Ref<Component>> fingerHeld_;  // per finger, the button it holds down
   std::map<int, Drag> drags_;                 // per finger, the touch control it drags
   Vec2 touchStick_{0.0f};
-  Vec2 touchLook_{0.0f};  // degrees turned by touch pads since the last frame
   Vec2 mouseLook_{0.0f};  // aiming mouse pixels since the last frame
   Vec2 padMove_{0.0f}, padLook_{0.0f};
-  bool drove_ = false;  // the hands held something at the last Apply
+  bool droveAxes_ = false;     // the stick was held at the last Apply
+  bool droveButtons_ = false;  // a button of the touch input was held at the last Apply
   bool cursorFree_ = false;
   std::vector<std::string> windowRequests_;
   Ref<SceneObject> editing_;

@@ -25,6 +25,20 @@ int Melee::Operate(float seconds, bool attacking) {
   return blows;
 }
 
+namespace {
+// What a blow's ball finds, shared by every weapon: a blow is done reading it before its hits go
+// out, so that one weapon struck again from a hit finds it free. It grows to the thickest crowd
+// once, instead of once for every zombie's fists.
+std::vector<Collider*>& ProbeFinds() {
+  thread_local std::vector<Collider*> finds;
+  return finds;
+}
+}  // namespace
+
+Melee::Melee() {
+  struck_.reserve(kStruckRoom);
+}
+
 int Melee::Swing() {
   ++swings_;
   const SceneObject& wielder = HolderOf(*this);
@@ -34,17 +48,13 @@ int Melee::Swing() {
   forward = glm::length(forward) > 0 ? glm::normalize(forward) : Vec3(0, 0, 1);
   const Vec3 chest = wielder.transform.position() + Vec3(0, kChestHeight, 0);
   const Vec3 centre = chest + forward * (reach / 2);
-  Physics::OverlapSphere(centre, reach / 2, buffer_);
+  std::vector<Collider*>& finds = ProbeFinds();
+  Physics::OverlapSphere(centre, reach / 2, finds);
 
   // The zone of each character nearest the middle of the blow takes it.
-  struct Struck {
-    HealthComponent* character;
-    Collider* collider;
-    Vec3 point;
-    float distance;
-  };
-  std::vector<Struck> struck;
-  for (Collider* collider : buffer_) {
+  std::vector<Struck>& struck = struck_;
+  struck.clear();
+  for (Collider* collider : finds) {
     HealthComponent* character = CharacterOf(*collider);
     if (!character || !Strikes(*collider, *character, wielder)) continue;
     const Vec3 point = collider->ClosestPoint(centre);
@@ -56,8 +66,11 @@ int Melee::Swing() {
     else if (distance < same->distance)
       *same = {character, collider, point, distance};
   }
-  // Hits are sent once the buffer is no longer read: a receiver may query the world itself.
-  for (const Struck& s : struck) {
+  // Hits are sent once the buffer is no longer read: a receiver may query the world itself, or
+  // have this weapon strike again, which starts its own list.
+  const size_t count = struck.size();
+  for (size_t i = 0; i < count && i < struck.size(); ++i) {
+    const Struck s = struck[i];
     Hit hit;
     hit.Position = s.point;
     const Vec3 back = chest - s.point;
@@ -68,7 +81,7 @@ int Melee::Swing() {
     hit.Type = HitTypeOf(Type);
     SendHit(hit);
   }
-  return static_cast<int>(struck.size());
+  return static_cast<int>(count);
 }
 
 void Melee::Describe(Reflect<Melee>& r) {
