@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/client/mesh_library.h"
 #include "platform/kit/animator.h"
 #include "platform/kit/character_motor.h"
 #include "platform/kit/gun.h"
@@ -15,14 +16,6 @@ namespace {
 constexpr float kTeleportMetres = 3;  // a move this far in one look is a jump, not a stride
 constexpr double kLongAgo = 100;      // seen dead at first sight: it fell long ago
 }  // namespace
-
-float CharacterTracker::Variety(uint32_t serial, uint32_t salt) {
-  uint32_t h = serial * 2654435761u ^ (salt + 0x9e3779b9u) * 40503u;
-  h ^= h >> 15;
-  h *= 2246822519u;
-  h ^= h >> 13;
-  return static_cast<float>(h % 10007u) / 10006.0f;
-}
 
 CharacterTracker::Tracked& CharacterTracker::Track(const SceneObject& character,
                                                    const CharacterMotor& motor, double now) {
@@ -79,7 +72,7 @@ CharacterTracker::Tracked& CharacterTracker::Track(const SceneObject& character,
   c.aiming = input && input->enabled() && input->GetButton("Aim");
 
   const auto seconds = static_cast<float>(std::max(0.0, elapsed));
-  t.animation.Update(c, now, seconds, Variety(t.serial, 1));
+  t.animation.Update(c, now, seconds, LookVariety(t.serial, 1));
   t.position = at;
   t.time = now;
   return t;

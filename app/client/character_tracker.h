@@ -39,9 +39,6 @@ class CharacterTracker {
   void Sweep();
   size_t size() const { return tracked_.size(); }
 
-  // A stable number in 0..1 from a serial, for seeded looks.
-  static float Variety(uint32_t serial, uint32_t salt);
-
  private:
   std::unordered_map<const SceneObject*, Tracked> tracked_;
   uint32_t next_ = 0;

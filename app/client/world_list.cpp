@@ -215,30 +215,17 @@ struct Gatherer {
     return glm::distance(eye + line * t, chest) < kFadeReach ? kFadedAlpha : 1;
   }
 
-  std::array<Color, kPaintColours> CharacterColors(const SceneObject& o, const CharacterMotor& motor,
-                                                   Color material, uint32_t serial) const {
-    auto vary = [serial](int salt, float amount) {
-      return 1 + amount * (CharacterTracker::Variety(serial, static_cast<uint32_t>(salt)) * 2 - 1);
-    };
-    auto scaled = [](Color c, float k) { return Color{c.r * k, c.g * k, c.b * k, 1}; };
-    if (motor.isEnemy) {
-      const float rot = CharacterTracker::Variety(serial, 2);
-      const Color skin{0.45f + 0.12f * rot, 0.55f + 0.08f * rot, 0.42f - 0.05f * rot, 1};
-      const Color rags[] = {{0.32f, 0.3f, 0.27f, 1}, {0.25f, 0.28f, 0.36f, 1}, {0.38f, 0.3f, 0.22f, 1},
-                            {0.22f, 0.24f, 0.2f, 1}};
-      const Color bottom = rags[static_cast<size_t>(CharacterTracker::Variety(serial, 3) * 3.99f)];
-      return {skin, scaled(material, vary(4, 0.2f)), scaled(bottom, vary(5, 0.15f))};
-    }
+  Outfit CharacterColors(const SceneObject& o, const CharacterMotor& motor, Color material,
+                         uint32_t serial) const {
     // The outfit the customization chose: the look of its active character, if it names one.
     Color top = material;
-    if (const SceneObject* looks = o.Find("Outfit/Characters"))
-      for (auto& child : looks->children())
-        if (child->activeSelf())
-          if (const auto* r = child->GetComponent<Renderer>(); r && materials.Has(r->material))
-            top = materials.Find(r->material);
-    const Color tones[] = {{0.87f, 0.7f, 0.56f, 1}, {0.68f, 0.5f, 0.36f, 1}, {0.45f, 0.32f, 0.22f, 1}};
-    const Color skin = tones[static_cast<size_t>(CharacterTracker::Variety(serial, 6) * 2.99f)];
-    return {skin, top, Color{0.2f, 0.23f, 0.3f, 1}};
+    if (!motor.isEnemy)
+      if (const SceneObject* looks = o.Find("Outfit/Characters"))
+        for (auto& child : looks->children())
+          if (child->activeSelf())
+            if (const auto* r = child->GetComponent<Renderer>(); r && materials.Has(r->material))
+              top = materials.Find(r->material);
+    return OutfitColours(motor.isEnemy, top, serial);
   }
 
   // What a character's doings sound like: its steps, blows, throws and, for a zombie, its groans.
@@ -254,7 +241,7 @@ struct Gatherer {
     t.steps = steps;
     if (motor.isEnemy && c.alive) {
       // Now and then, each on a beat of its own.
-      const int beat = static_cast<int>((now + 9 * CharacterTracker::Variety(t.serial, 9)) / 7);
+      const int beat = static_cast<int>((now + 9 * LookVariety(t.serial, 9)) / 7);
       if (beat != t.groans && t.groans >= 0)
         out.sounds.push_back({c.speed > 2.5f ? "ZombieAttackGroan" : "ZombieGroan", at + Vec3(0, 0.6f, 0)});
       t.groans = beat;
@@ -270,8 +257,8 @@ struct Gatherer {
     Mat4 at = glm::translate(o.transform.localToWorld(), model.center);
     if (motor.isEnemy) {
       // No two of a horde alike: a little taller or shorter, broader or leaner.
-      const float tall = 0.93f + 0.12f * CharacterTracker::Variety(t.serial, 7);
-      const float broad = 0.9f + 0.2f * CharacterTracker::Variety(t.serial, 8);
+      const float tall = 0.93f + 0.12f * LookVariety(t.serial, 7);
+      const float broad = 0.9f + 0.2f * LookVariety(t.serial, 8);
       at = glm::scale(at, Vec3(broad, tall, broad));
     }
     m.model = at;
