@@ -1,5 +1,6 @@
 #include "app/client/game_client.h"
 
+#include <atomic>
 #include <cmath>
 
 #include <SDL2/SDL.h>
@@ -23,6 +24,7 @@ namespace outbreak {
 
 namespace {
 GameClient* current = nullptr;
+std::atomic<uint64_t> g_framesDrawn{0}, g_framesPlayed{0};
 constexpr size_t kFramesKept = 240;
 constexpr float kSky[4] = {0.55f, 0.62f, 0.70f, 1};
 constexpr float kShakeMetres = 0.06f;
@@ -33,8 +35,11 @@ double Seconds() {
 }
 }  // namespace
 
-GameClient::GameClient(MaterialTable looks, Theme theme, KeyBindings keys)
-    : looks_(std::move(looks)), theme_(std::move(theme)), keys_(std::move(keys)) {}
+GameClient::GameClient(MaterialTable looks, Theme theme, KeyBindings keys, std::filesystem::path models)
+    : looks_(std::move(looks)),
+      theme_(std::move(theme)),
+      meshes_(std::move(models)),
+      keys_(std::move(keys)) {}
 
 GameClient::~GameClient() {
   Detach();
@@ -44,9 +49,17 @@ GameClient* GameClient::Current() {
   return current;
 }
 
+uint64_t GameClient::FramesDrawn() {
+  return g_framesDrawn.load();
+}
+
+uint64_t GameClient::FramesPlayed() {
+  return g_framesPlayed.load();
+}
+
 bool GameClient::Open(std::string* error) {
   if (!window_.Open("Outbreak", Window::kDefaultWidth, Window::kDefaultHeight, error)) return false;
-  if (!world_.Init() || !interface_.Init("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) {
+  if (!world_.Init() || !meshRenderer_.Init() || !interface_.Init("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) {
     *error = "the shaders do not build (the engine log says why)";
     return false;
   }
@@ -64,8 +77,10 @@ void GameClient::Attach(GameSession& session) {
   session.input().SetBindings(keys_);
   session.input().SetTints(&theme_.tints());
   engine_->onDraw = [this] { OnDraw(); };
-  hitWatch_ =
-      WatchHits([this](const Hit& hit) { flashes_.Add(hit, engine_->time().unscaledTime); });
+  hitWatch_ = WatchHits([this](const Hit& hit) {
+    effects_.Add(hit, engine_->time().unscaledTime);
+    if (const char* sound = WorldEffects::SoundOf(hit); sound && audioOpen_) audio_.PlayAt(sound, hit.Position);
+  });
   if (audioOpen_) AudioOutput::Install(&audio_);
   // A desktop has no motor to buzz: the picture shakes instead, and a plugged pad buzzes.
   Vibration::SetHandler([this] {
@@ -122,11 +137,33 @@ void GameClient::PumpEvents(bool playerHands) {
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) closed_ = true;
     if (overlay_ && overlay_->Handle(e)) continue;
+    NoteHands(e);
     // While a script drives the game the player only watches.
     if (!playerHands) continue;
     if (session_) controls_.Handle(e, session_->input().queue(), captured_);
   }
   if (playerHands && session_) controls_.ReadPads(session_->input().queue());
+}
+
+void GameClient::NoteHands(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+      touching_ = true;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_CONTROLLERBUTTONDOWN:
+      touching_ = false;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION:
+      // SDL turns a finger into a mouse as well; only a real mouse counts.
+      if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) != SDL_TOUCH_MOUSEID)
+        touching_ = false;
+      break;
+    default:
+      break;
+  }
 }
 
 std::string GameClient::Interruption() const {
@@ -175,23 +212,42 @@ void GameClient::DrawFrame() {
   ApplyScreenSettings();
   const PixelSize window{w, h};
   const PixelSize drawing = DrawingSize(window, ScreenSettings::resolutionHeight());
-  picture_.Begin(drawing, quality_.samples, window, kSky);
   if (!engine_) {
+    picture_.Begin(drawing, quality_.samples, window, kSky);
     picture_.End();
     return;
   }
-  GatherWorld(*engine_, looks_, worldList_);
-  flashes_.Gather(engine_->time().unscaledTime, worldList_);
+  GatherWorld(*engine_, looks_, worldList_, &meshes_, &characters_);
   GatherMarks();
   const CameraView view = ShakenView(
       ViewFrom(ActiveCamera(*engine_), static_cast<float>(w) / static_cast<float>(std::max(h, 1))));
+  const double now = engine_->time().unscaledTime;
+  effects_.Fired(worldList_.muzzles, now);
+  effects_.Gather(now, view.eye, worldList_);
+  if (audioOpen_) {
+    const Mat4 toWorld = glm::inverse(view.view);
+    audio_.Sync(view.eye, Vec3(toWorld[2]), Vec3(toWorld[1]));
+    for (const WorldList::Sound& s : worldList_.sounds) audio_.PlayAt(s.clip, s.at);
+  }
+  const glm::vec4 flash = effects_.Light(now);
+  light_.flashAt = Vec3(flash);
+  light_.flash = flash.w;
+  meshRenderer_.Prepare(worldList_);
+  Mat4 sun(1.0f);
+  if (shadows_.Begin(quality_.shadow, view, light_, &sun)) {
+    drawCalls_ += world_.DrawDepth(worldList_, sun) + meshRenderer_.DrawDepth(worldList_, sun);
+    shadows_.End();
+  }
+  picture_.Begin(drawing, quality_.samples, window, kSky);
   // An outline's width is in pixels of the screen, whatever the size of the picture.
-  drawCalls_ += world_.Draw(worldList_, view, h, quality_.haze);
+  drawCalls_ += world_.Draw(worldList_, view, h, quality_.haze, light_, [&] {
+    return meshRenderer_.Draw(worldList_, view, light_, quality_.haze);
+  });
   picture_.End();
   // The interface stays at the window's own size: sharp text, and presses land where they show.
   const GameInput* input = session_ ? &session_->input() : nullptr;
   UiPointer pointer{-1, -1, false, input ? input->editing() : nullptr,
-                    input ? &input->editText() : nullptr};
+                    input ? &input->editText() : nullptr, touching_};
   // A captured mouse aims the camera: it points at nothing on the screen.
   if (!captured_) {
     int x = 0, y = 0;
@@ -206,6 +262,7 @@ void GameClient::DrawFrame() {
   GatherCrosshair(*engine_, layout_, ui_);
   drawCalls_ += interface_.Draw(ui_, w, h);
   if (overlay_) overlay_->Draw(*engine_, frameSeconds_);
+  ++g_framesDrawn;
 }
 
 float GameClient::MeasureFrame() {
@@ -227,7 +284,6 @@ void GameClient::OnDraw() {
     MeasureFrame();
     PumpEvents(false);
   }
-  if (audioOpen_) audio_.Sync();
   DrawFrame();
   window_.Present();
 }
@@ -256,6 +312,7 @@ void GameClient::PlayFrame(float seconds) {
       bannerUntil_ = 0;
     }
     session_->Frame(seconds);
+    ++g_framesPlayed;
   }
   playing_ = wasPlaying;
 }

@@ -8,19 +8,26 @@
 #include <vector>
 
 #include "app/client/camera_view.h"
+#include "app/client/character_tracker.h"
 #include "app/client/desktop_controls.h"
-#include "app/client/hit_flashes.h"
 #include "app/client/materials.h"
+#include "app/client/mesh_library.h"
+#include "app/client/mesh_renderer.h"
+#include "app/client/scene_light.h"
+#include "app/client/shadow_map.h"
 #include "app/client/render_target.h"
+#include "app/client/sound_output.h"
 #include "app/client/theme.h"
-#include "app/client/tone_audio.h"
 #include "app/client/ui_list.h"
 #include "app/client/ui_renderer.h"
 #include "app/client/window.h"
+#include "app/client/world_effects.h"
 #include "app/client/world_list.h"
 #include "app/client/world_renderer.h"
 #include "platform/input/key_bindings.h"
 #include "platform/session/session_watch.h"
+
+union SDL_Event;
 
 namespace outbreak {
 
@@ -35,7 +42,8 @@ class GameClient {
   // does not become one giant step of the game.
   static constexpr float kLongestFrame = 0.1f;
 
-  GameClient(MaterialTable looks, Theme theme, KeyBindings keys);
+  // `models`: where artists' models lie (assets/models); empty: the generator's alone.
+  GameClient(MaterialTable looks, Theme theme, KeyBindings keys, std::filesystem::path models = {});
   ~GameClient();
   GameClient(const GameClient&) = delete;
   GameClient& operator=(const GameClient&) = delete;
@@ -58,6 +66,11 @@ class GameClient {
   // the names of the keys pressed ("Space", "Right"), plays the frames due and gives the line to
   // show over the picture; the window draws once a real frame, whatever the speed.
   void Watch(const WatchAdvance& advance);
+  // For whoever pushes device events from another thread (the window tests, which must not race
+  // a loaded machine's start): the frames the window has drawn and the frames the player's loop
+  // has run, since the program started.
+  static uint64_t FramesDrawn();
+  static uint64_t FramesPlayed();
   // What F9 writes a bug report from: the recorder of the running game (null: none).
   void SetRecorder(const SessionRecorder* recorder) { recorder_ = recorder; }
   // F9: the bug report, written into the state folder; the log and the banner say where.
@@ -82,6 +95,8 @@ class GameClient {
 
  private:
   void PumpEvents(bool playerHands);
+  // Whether the event shows the player's hands on the touch screen or on keys, mouse or pad.
+  void NoteHands(const SDL_Event& e);
   void OnDraw();
   void UpdateCapture();
   // The window's own requests of the key map (fullscreen, the overlay) and the text entry.
@@ -99,13 +114,18 @@ class GameClient {
   Theme theme_;
   Window window_;
   WorldRenderer world_;
+  MeshRenderer meshRenderer_;
+  MeshLibrary meshes_;
+  CharacterTracker characters_;
+  SceneLight light_;
+  ShadowMap shadows_;
   RenderTarget picture_;
   UiRenderer interface_;
   KeyBindings keys_;
   DesktopControls controls_;
-  ToneAudio audio_;
+  SoundOutput audio_;
   std::unique_ptr<DevOverlay> overlay_;
-  HitFlashes flashes_;
+  WorldEffects effects_;
   WorldList worldList_;
   ScreenLayout layout_;
   UiList ui_;
@@ -123,6 +143,7 @@ class GameClient {
   bool captured_ = false;
   bool audioOpen_ = false;
   int drawCalls_ = 0;
+  bool touching_ = false;  // the player's last input came from the touch screen
   DrawQuality quality_;
   int samples_ = -1;  // the multisampling in use; changed only when the settings allow the cost
   int keptAwake_ = -1, cursorShown_ = -1;  // what was last told to SDL (-1: nothing yet)

@@ -32,10 +32,14 @@ constexpr const char* kFirstScene = "Splash";
 // The game in its window; without a display, the headless demo.
 int RunGame(const CommandLine& line) {
   WindowRun window{line.script.empty() ? std::nullopt : std::optional(line.script),
-                   AssetsFolder(line), line.profile, line.seed, kFirstScene, line.record};
+                   AssetsFolder(line), line.profile, line.seed, kFirstScene};
+  window.record = line.record;
   // A player's own game keeps its progress in the profile file; a script plays on a fresh one.
   if (!window.script && !window.profile && !line.memoryProfile)
     window.profile = DefaultProfilePath();
+  // What the machine's renderer holds is measured once and kept beside the log.
+  if (const std::optional<std::filesystem::path> log = DefaultLogPath())
+    window.qualityFile = log->parent_path() / "renderer.json";
   std::string noWindow;
   if (std::optional<int> code = RunWindow(window, std::cout, std::cerr, &noWindow)) return *code;
   HeadlessRun demo;

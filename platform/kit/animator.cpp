@@ -7,6 +7,7 @@ namespace outbreak {
 
 void Animator::SetTrigger(const std::string& trigger) {
   lastTrigger_ = trigger;
+  ++triggers_;
   std::string& line = Log::Scratch();
   line += "Animator ";
   line += object().name;

@@ -40,6 +40,7 @@ Melee::Melee() {
 }
 
 int Melee::Swing() {
+  ++swings_;
   const SceneObject& wielder = HolderOf(*this);
   const float reach = std::isfinite(Reach) ? std::max(0.0f, Reach) : 0.0f;
   Vec3 forward = wielder.transform.forward();

@@ -3,6 +3,7 @@
 namespace outbreak {
 
 void Model::Describe(Reflect<Model>& r) {
+  r.field("mesh", &Model::mesh);
   r.field("shape", &Model::shape);
   r.field("size", &Model::size);
   r.field("center", &Model::center);

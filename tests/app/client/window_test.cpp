@@ -16,8 +16,8 @@
 
 #include "app/client/client_run.h"
 #include "app/client/game_client.h"
+#include "app/client/sound_output.h"
 #include "app/client/theme.h"
-#include "app/client/tone_audio.h"
 #include "app/headless/script_runner.h"
 #include "app/program/replay_mode.h"
 #include "levelplay/enemy_display_manager.h"
@@ -25,6 +25,7 @@
 #include "platform/engine/launch.h"
 #include "platform/engine/scene_file.h"
 #include "platform/kit/camera.h"
+#include "platform/kit/character_motor.h"
 #include "platform/nav/nav_world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
@@ -84,6 +85,8 @@ TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   GameSession game;
   Launch& launch = game.launch();
   client.Attach(game);
+  // What software GL is given at its first start: shadows, no multisampling.
+  ScreenSettings::SetQualityLevel(2, true);
   std::stringstream out, err;
   ASSERT_EQ(RunScript(text.str(), kScript, game, ScriptSettings{}, out, err), kScriptPassed)
       << err.str();
@@ -96,8 +99,10 @@ TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   ASSERT_TRUE(client.Screenshot("overlay.png", &error)) << error;
   client.Detach();
 
-  Picture arena, level, overlay;
+  Picture arena, story, level, overlay;
   ASSERT_TRUE(arena.Load("arena_fight.png"));
+  ASSERT_TRUE(story.Load("story_fight.png"));
+  EXPECT_GT(story.Colours(), 40u) << "the story level's fight is blank";
   ASSERT_TRUE(level.Load("level_hud.png"));
   ASSERT_TRUE(overlay.Load("overlay.png"));
   EXPECT_EQ(arena.width, Window::kDefaultWidth);
@@ -183,6 +188,66 @@ TEST(WindowTest, EnemyBarsHangOverTheirZombiesOnScreen) {
   EXPECT_GT(bars, 0) << "no zombie in view";
 }
 
+// Where two pictures of the same moment differ: the pixels one object covers.
+struct Extent {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  int width() const { return right - left + 1; }
+  int height() const { return bottom - top + 1; }
+};
+Extent Difference(const Picture& a, const Picture& b) {
+  Extent e;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      const uint8_t *p = a.At(x, y), *q = b.At(x, y);
+      if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) < 24) continue;
+      e.left = std::min(e.left, x);
+      e.right = std::max(e.right, x);
+      e.top = std::min(e.top, y);
+      e.bottom = std::max(e.bottom, y);
+    }
+  return e;
+}
+
+// A zombie stands upright on screen, taller than wide; shot dead it falls and lies on the ground
+// where it stood, wider than tall, until the pool takes it back.
+TEST(WindowTest, AZombieStandsAndOnceDeadLiesOnTheGround) {
+  MaterialTable looks;
+  std::string error;
+  ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
+  GameClient client(looks, Theme{}, KeyBindings{});
+  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
+  SceneFiles::Install(kAssets);
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
+  Engine& engine = launch.engine();
+  engine.LoadScene("Arena");
+  launch.Frames(30);
+  SceneObject* zombie = engine.FindPath("/Arena/Zombie 1");
+  ASSERT_TRUE(zombie);
+  auto extent = [&](const char* name) {
+    const std::string with = std::string(name) + ".png", without = std::string(name) + "_gone.png";
+    EXPECT_TRUE(client.Screenshot(with, &error)) << error;
+    zombie->SetActive(false);
+    EXPECT_TRUE(client.Screenshot(without, &error)) << error;
+    zombie->SetActive(true);
+    Picture a, b;
+    EXPECT_TRUE(a.Load(with) && b.Load(without));
+    return Difference(a, b);
+  };
+  const Extent standing = extent("zombie_standing");
+  ASSERT_GE(standing.right, 0) << "the zombie is not in view";
+  EXPECT_GT(standing.height(), standing.width() * 1.5) << "upright";
+  zombie->GetComponent<CharacterMotor>()->Die();
+  launch.Frames(90);
+  const Extent lying = extent("zombie_lying");
+  client.Detach();
+  ASSERT_GE(lying.right, 0) << "the body is gone";
+  EXPECT_GT(lying.width(), lying.height()) << "lying down";
+  EXPECT_LT(lying.height(), standing.height() / 2);
+  EXPECT_NEAR(lying.bottom, standing.bottom, standing.height() / 3) << "on the ground it stood on";
+}
+
 // A box in front of the camera, outlined in pure green: the outline rings the box on screen and
 // leaves the box's own face in its material's colour.
 TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
@@ -236,28 +301,98 @@ TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
   }
 }
 
+// Device events pushed from SDL's timer thread once the window has got somewhere: a loaded
+// machine (the sanitizers, two cores) takes its time to load a scene, and an event that comes
+// while a script still runs is only watched, never played.
+class EventsLater {
+ public:
+  enum class Once { Drawn, Played };
+  EventsLater(Once once, uint64_t frames, std::vector<SDL_Event> events)
+      : once_(once), frames_(frames), events_(std::move(events)) {
+    timer_ = SDL_AddTimer(kPollMs, &EventsLater::Poll, this);
+  }
+  ~EventsLater() { SDL_RemoveTimer(timer_); }
+  EventsLater(const EventsLater&) = delete;
+  EventsLater& operator=(const EventsLater&) = delete;
+
+  static SDL_Event Quit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    return quit;
+  }
+  static std::vector<SDL_Event> Click(int x, int y) {
+    std::vector<SDL_Event> events;
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    events.push_back(e);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      e = SDL_Event{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = x;
+      e.button.y = y;
+      events.push_back(e);
+    }
+    return events;
+  }
+  static std::vector<SDL_Event> Key(SDL_Keycode key, SDL_Scancode code) {
+    std::vector<SDL_Event> events;
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.sym = key;
+      e.key.keysym.scancode = code;
+      events.push_back(e);
+    }
+    return events;
+  }
+
+ private:
+  static constexpr Uint32 kPollMs = 20;
+  static Uint32 Poll(Uint32, void* self) {
+    auto& later = *static_cast<EventsLater*>(self);
+    const uint64_t now = later.once_ == Once::Drawn ? GameClient::FramesDrawn() : GameClient::FramesPlayed();
+    if (!later.start_) later.start_ = now + 1;
+    if (now < later.start_ - 1 + later.frames_) return kPollMs;
+    for (SDL_Event& e : later.events_) SDL_PushEvent(&e);
+    return 0;
+  }
+
+  Once once_;
+  uint64_t frames_;
+  uint64_t start_ = 0;  // the count when the timer first looked, plus one
+  std::vector<SDL_Event> events_;
+  SDL_TimerID timer_ = 0;
+};
+
+// The script in the window as the program runs it, on the game's assets.
+std::optional<int> RunInWindow(const std::filesystem::path& script, std::ostream& out,
+                               std::ostream& err, std::string* noWindow) {
+  WindowRun run;
+  run.script = script;
+  run.assets = kAssets;
+  return RunWindow(run, out, err, noWindow);
+}
+
 // The window closed while a script runs: the run ends with the reason and a failure, rather than
 // running on unseen.
 TEST(WindowTest, ClosingTheWindowDuringAScriptEndsTheRun) {
   const std::filesystem::path script = "long_wait.scn";
   std::ofstream(script) << "scene Arena\nseconds 600\n";
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS), 0) << SDL_GetError();
-  const SDL_TimerID timer = SDL_AddTimer(
-      1500,
-      [](Uint32, void*) -> Uint32 {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-        return 0;
-      },
-      nullptr);
-  WindowRun run;
-  run.script = script;
-  run.assets = kAssets;
+  std::optional<int> code;
   std::stringstream out, err;
   std::string noWindow;
-  const std::optional<int> code = RunWindow(run, out, err, &noWindow);
-  SDL_RemoveTimer(timer);
+  {
+    // Well into the long wait: the load takes two frames.
+    const EventsLater close(EventsLater::Once::Drawn, 30, {EventsLater::Quit()});
+    code = RunInWindow(script, out, err, &noWindow);
+  }
   SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
   ASSERT_TRUE(code) << "no window: " << noWindow;
   EXPECT_EQ(*code, kScriptFailed);
@@ -291,45 +426,16 @@ TEST(WindowTest, AClickOnALinkHandsTheAddressToTheDesktopsOpener) {
   const std::filesystem::path script = "privacy_click.scn";
   std::ofstream(script) << "profile.int MenuTutorial 1\nscene Menus\nplay\n";
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS), 0) << SDL_GetError();
-  // The Privacy button sits at the right of the top bar of the 1280 x 720 window.
-  const SDL_TimerID click = SDL_AddTimer(
-      3000,
-      [](Uint32, void*) -> Uint32 {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = 1146;
-        e.motion.y = 40;
-        SDL_PushEvent(&e);
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-          e = SDL_Event{};
-          e.type = type;
-          e.button.button = SDL_BUTTON_LEFT;
-          e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-          e.button.clicks = 1;
-          e.button.x = 1146;
-          e.button.y = 40;
-          SDL_PushEvent(&e);
-        }
-        return 0;
-      },
-      nullptr);
-  const SDL_TimerID close = SDL_AddTimer(
-      6000,
-      [](Uint32, void*) -> Uint32 {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-        return 0;
-      },
-      nullptr);
-  WindowRun run;
-  run.script = script;
-  run.assets = kAssets;
+  std::optional<int> code;
   std::stringstream out, err;
   std::string noWindow;
-  const std::optional<int> code = RunWindow(run, out, err, &noWindow);
-  SDL_RemoveTimer(click);
-  SDL_RemoveTimer(close);
+  {
+    // The Privacy button sits at the right of the top bar of the 1280 x 720 window; the window is
+    // closed a moment after the click.
+    const EventsLater click(EventsLater::Once::Played, 10, EventsLater::Click(1146, 40));
+    const EventsLater close(EventsLater::Once::Played, 60, {EventsLater::Quit()});
+    code = RunInWindow(script, out, err, &noWindow);
+  }
   SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
   setenv("PATH", path.c_str(), 1);
   ASSERT_TRUE(code) << "no window: " << noWindow;
@@ -352,37 +458,14 @@ TEST(WindowTest, F9WritesABugReportThatPlaysBack) {
   const std::filesystem::path script = "bug_report.scn";
   std::ofstream(script) << "profile.int MenuTutorial 1\nscene Menus\nplay\n";
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS), 0) << SDL_GetError();
-  const SDL_TimerID press = SDL_AddTimer(
-      2000,
-      [](Uint32, void*) -> Uint32 {
-        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-          SDL_Event e{};
-          e.type = type;
-          e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-          e.key.keysym.sym = SDLK_F9;
-          e.key.keysym.scancode = SDL_SCANCODE_F9;
-          SDL_PushEvent(&e);
-        }
-        return 0;
-      },
-      nullptr);
-  const SDL_TimerID close = SDL_AddTimer(
-      4000,
-      [](Uint32, void*) -> Uint32 {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-        return 0;
-      },
-      nullptr);
-  WindowRun run;
-  run.script = script;
-  run.assets = kAssets;
+  std::optional<int> code;
   std::stringstream out, err;
   std::string noWindow;
-  const std::optional<int> code = RunWindow(run, out, err, &noWindow);
-  SDL_RemoveTimer(press);
-  SDL_RemoveTimer(close);
+  {
+    const EventsLater press(EventsLater::Once::Played, 10, EventsLater::Key(SDLK_F9, SDL_SCANCODE_F9));
+    const EventsLater close(EventsLater::Once::Played, 40, {EventsLater::Quit()});
+    code = RunInWindow(script, out, err, &noWindow);
+  }
   SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
   if (stateBefore)
     setenv("XDG_STATE_HOME", keptState.c_str(), 1);
@@ -417,7 +500,7 @@ TEST(WindowTest, AQuitRequestEndsThePlayersLoop) {
 
 // Sound goes to SDL's silent driver in the test run: what is sounding follows the sources.
 TEST(WindowTest, VoicesFollowTheirSources) {
-  ToneAudio audio;
+  SoundOutput audio;
   std::string error;
   ASSERT_TRUE(audio.Open(&error)) << error;
   Launch launch;
@@ -435,7 +518,7 @@ TEST(WindowTest, VoicesFollowTheirSources) {
   source.Play();
   launch.engine().Remove(radio);
   launch.Frames(1);
-  audio.Sync();  // a removed source's voice is dropped, never read again
+  audio.Sync(Vec3(0), Vec3(0, 0, 1), Vec3(0, 1, 0));  // a removed source's voice is dropped, never read again
   EXPECT_EQ(audio.voices(), 0u);
   AudioOutput::Install(nullptr);
 }
