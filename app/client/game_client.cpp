@@ -1,5 +1,6 @@
 #include "app/client/game_client.h"
 
+#include <atomic>
 #include <cmath>
 
 #include <SDL2/SDL.h>
@@ -23,6 +24,7 @@ namespace outbreak {
 
 namespace {
 GameClient* current = nullptr;
+std::atomic<uint64_t> g_framesDrawn{0}, g_framesPlayed{0};
 constexpr size_t kFramesKept = 240;
 constexpr float kSky[4] = {0.55f, 0.62f, 0.70f, 1};
 constexpr float kShakeMetres = 0.06f;
@@ -42,6 +44,14 @@ GameClient::~GameClient() {
 
 GameClient* GameClient::Current() {
   return current;
+}
+
+uint64_t GameClient::FramesDrawn() {
+  return g_framesDrawn.load();
+}
+
+uint64_t GameClient::FramesPlayed() {
+  return g_framesPlayed.load();
 }
 
 bool GameClient::Open(std::string* error) {
@@ -106,6 +116,7 @@ void GameClient::FollowInput() {
   for (const std::string& request : input.TakeWindowRequests()) {
     if (request == "fullscreen") window_.ToggleFullscreen();
     if (request == "overlay") ToggleOverlay();
+    if (request == "bugreport") ReportBug();
   }
   const bool typing = input.editing() != nullptr;
   if (typing != static_cast<bool>(SDL_IsTextInputActive()))
@@ -203,6 +214,7 @@ void GameClient::DrawFrame() {
   }
   GatherWorld(*engine_, looks_, worldList_);
   flashes_.Gather(engine_->time().unscaledTime, worldList_);
+  GatherMarks();
   const CameraView view = ShakenView(
       ViewFrom(ActiveCamera(*engine_), static_cast<float>(w) / static_cast<float>(std::max(h, 1))));
   // An outline's width is in pixels of the screen, whatever the size of the picture.
@@ -226,6 +238,7 @@ void GameClient::DrawFrame() {
   GatherCrosshair(*engine_, layout_, ui_);
   drawCalls_ += interface_.Draw(ui_, w, h);
   if (overlay_) overlay_->Draw(*engine_, frameSeconds_);
+  ++g_framesDrawn;
 }
 
 float GameClient::MeasureFrame() {
@@ -241,7 +254,7 @@ float GameClient::MeasureFrame() {
 }
 
 void GameClient::OnDraw() {
-  if (closed_) return;
+  if (closed_ || watching_) return;
   if (!playing_) {
     // A script runs the frames; the window only shows them.
     MeasureFrame();
@@ -271,7 +284,12 @@ void GameClient::PlayFrame(float seconds) {
     UpdateCapture();
     session_->input().Deliver();
     FollowInput();
+    if (bannerUntil_ && SDL_GetTicks64() > bannerUntil_ && overlay_) {
+      overlay_->SetBanner({});
+      bannerUntil_ = 0;
+    }
     session_->Frame(seconds);
+    ++g_framesPlayed;
   }
   playing_ = wasPlaying;
 }
