@@ -10,7 +10,7 @@ if(code)
 endif()
 file(RENAME ${WORK}/installed ${WORK}/moved)
 set(prefix ${WORK}/moved)
-foreach(file bin/outbreak share/applications/outbreak.desktop share/outbreak/assets/scenes/GamePlay.json)
+foreach(file games/outbreak share/applications/outbreak.desktop share/outbreak/assets/scenes/GamePlay.json)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "the install holds no ${file}")
   endif()
@@ -19,7 +19,7 @@ endforeach()
 # Runs the installed program with nothing in its environment pointing at the assets.
 function(run expected_code expected_text)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=OUTBREAK_ASSETS
-                          XDG_STATE_HOME=${WORK}/state ${prefix}/bin/outbreak ${ARGN}
+                          XDG_STATE_HOME=${WORK}/state ${prefix}/games/outbreak ${ARGN}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   message("outbreak ${ARGN}: ${out}${err}")
   if(NOT code STREQUAL "${expected_code}")
