@@ -97,10 +97,11 @@ void BM_PrepareFrame(benchmark::State& state) {
   std::string error;
   looks.Load(AssetsFolder() / "config" / "materials.json", &error);
   WorldList world;
+  ScreenLayout screen;
   UiList ui;
   for (auto _ : state) {
     GatherWorld(fight.launch.engine(), looks, world);
-    GatherInterface(fight.launch.engine(), looks, 1280, 720, ui);
+    LayAndGather(fight.launch.engine(), looks, 1280, 720, screen, ui);
     benchmark::DoNotOptimize(world.solid[0].data());
   }
   Counters(state, world, ui);

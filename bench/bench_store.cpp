@@ -3,11 +3,14 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/store/prefs.h"
 #include "platform/store/sqlite_store.h"
@@ -57,6 +60,42 @@ void BM_SqliteWriteInt(benchmark::State& state) {
   for (auto _ : state) profile.store()->SetInt("Cash", ++cash);
 }
 BENCHMARK(BM_SqliteWriteInt);
+
+// The profile's share of a frame as a level pays it: most frames write nothing, every tenth a
+// counter (a kill's pay), and every 300th a level's end, a dozen keys at once. Reported are the
+// mean, the 99th and 99.9th percentiles and the worst of that share over the frames; the gap
+// between frames is idle, as a frame waiting for its vsync is.
+void BM_ProfileShareOfAFrame(benchmark::State& state) {
+  BenchProfile profile;
+  if (!profile.store()) return state.SkipWithError("cannot open a profile file");
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> shares;
+  int64_t frame = 0;
+  int32_t cash = 0;
+  for (auto _ : state) {
+    ++frame;
+    const Clock::time_point start = Clock::now();
+    if (frame % 300 == 0) {
+      for (int i = 0; i < 12; ++i)
+        profile.store()->SetInt("LevelResult" + std::to_string(i), ++cash);
+    } else if (frame % 10 == 0) {
+      profile.store()->SetInt("Cash", ++cash);
+    }
+    shares.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    // The rest of the frame, when the disk is free to work.
+    const Clock::time_point idle = Clock::now() + std::chrono::microseconds(200);
+    while (Clock::now() < idle) {
+    }
+  }
+  std::sort(shares.begin(), shares.end());
+  double sum = 0;
+  for (double share : shares) sum += share;
+  state.counters["mean_us"] = shares.empty() ? 0 : sum / static_cast<double>(shares.size());
+  state.counters["p99_us"] = shares.empty() ? 0 : shares[shares.size() * 99 / 100];
+  state.counters["p999_us"] = shares.empty() ? 0 : shares[shares.size() * 999 / 1000];
+  state.counters["max_us"] = shares.empty() ? 0 : shares.back();
+}
+BENCHMARK(BM_ProfileShareOfAFrame)->Iterations(30000)->Unit(benchmark::kMicrosecond);
 
 void BM_SqliteReadInt(benchmark::State& state) {
   BenchProfile profile;

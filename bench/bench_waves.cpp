@@ -1,7 +1,8 @@
 // The endless level's refill loop with a hundred zombies out: the GamePlay scene of assets/ with
-// the endless level running, its wave manager given a hundred spawn slots on the corridor floor
-// and a pool to match. The player walks round in circles, never hurt, so the zombies keep
-// chasing it. Physics, navigation, brains, health and the wave manager all run; nothing is drawn.
+// the endless level running, its wave manager given a hundred spawn slots on the farmyard's
+// ground, a pool to match and its limit of a dozen out at a time lifted. The player walks round
+// in circles, never hurt, so the zombies keep chasing it. Physics, navigation, brains, health and
+// the wave manager all run; nothing is drawn.
 //
 //   BM_EndlessWavesChasing   a hundred zombies out and chasing, none dying.
 //   BM_WaveManagerReport     the manager alone: a body reported back and a frame per iteration,
@@ -19,8 +20,8 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/bench_assets.h"
 #include "bench/allocation_counter.h"
+#include "bench/bench_assets.h"
 #include "enemies/character_health.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/object_pool.h"
@@ -51,6 +52,13 @@ T* FindEvenInactive(Engine& engine) {
   return nullptr;
 }
 
+// The endless level's manager, among the managers of every story level (inactive until their
+// level is shown, and some of them spawning without end too).
+EnemyManager* EndlessManager(Engine& engine) {
+  SceneObject* waves = engine.FindPath("/Levels/Level9/Enemies/EndlessWaves");
+  return waves ? waves->GetComponent<EnemyManager>() : nullptr;
+}
+
 // The first living zombie of the manager's list, or nullptr.
 CharacterHealth* LivingZombie(const EnemyManager& manager) {
   for (const auto& zombie : manager.ZombieDebugList) {
@@ -79,13 +87,21 @@ bool StartEndlessLevel(benchmark::State& state, Launch& launch, EnemyManager** o
   engine.LoadScene("GamePlay");
   engine.Frame(kFrame);  // the scene comes in at the end of this frame; nothing has started yet
   auto* pool = FindEvenInactive<ObjectPool>(engine);
-  auto* manager = FindEvenInactive<EnemyManager>(engine);
-  if (!pool || !manager || pool->amountToBuffer.empty()) {
+  auto* manager = EndlessManager(engine);
+  const SceneObject* wave =
+      manager && !manager->enemyZomie.empty() ? manager->enemyZomie.front().get() : nullptr;
+  size_t kind = 0;
+  while (pool && wave && kind < pool->objectTemplates.size() &&
+         pool->objectTemplates[kind].get() != wave)
+    ++kind;
+  if (!pool || !wave || kind >= pool->amountToBuffer.size()) {
     state.SkipWithError("the GamePlay scene of assets/ has no endless wave manager or pool");
     return false;
   }
-  pool->amountToBuffer[0] = kPoolZombies;
-  // A grid of slots on the corridor floor ahead of the player, 1.2 m by 1.5 m.
+  pool->amountToBuffer[kind] = kPoolZombies;
+  // The level keeps only its first dozen out at a time; here all of them hunt.
+  manager->wantOptimized = false;
+  // A grid of slots on the ground ahead of the player, 1.2 m by 1.5 m.
   manager->enemyZomie.resize(kSlots, manager->enemyZomie.front());
   manager->zombiesPositions.clear();
   for (int i = 0; i < kSlots; ++i) {

@@ -10,6 +10,7 @@ namespace outbreak {
 
 CharacterHealth* CharacterHealth::instance = nullptr;
 int CharacterHealth::totalKilledEnemies = 0;
+int CharacterHealth::countedScene_ = -1;
 int64_t CharacterHealth::overlayFrame_ = -1;
 Ref<SceneObject> CharacterHealth::overlay_;
 
@@ -43,7 +44,7 @@ CharacterHealth* CharacterHealth::Get(const SceneObject* object) {
 void CharacterHealth::OnCreate() {
   RewardingHealth::OnCreate();
   instance = this;
-  totalKilledEnemies = 0;
+  CountFromLevelStart(&countedScene_, &totalKilledEnemies);
 }
 
 void CharacterHealth::OnRemove() {

@@ -34,6 +34,7 @@ class CharacterHealth : public RewardingHealth {
   static void ResetClassState() {
     instance = nullptr;
     totalKilledEnemies = 0;
+    countedScene_ = -1;
     overlayFrame_ = -1;
     overlay_.reset();
   }
@@ -48,6 +49,7 @@ class CharacterHealth : public RewardingHealth {
 
   static int64_t overlayFrame_;
   static Ref<SceneObject> overlay_;
+  static int countedScene_;  // the scene activation the count belongs to
 };
 
 }  // namespace outbreak

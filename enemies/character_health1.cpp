@@ -4,6 +4,7 @@ namespace outbreak {
 
 CharacterHealth1* CharacterHealth1::instance = nullptr;
 int CharacterHealth1::totalKilledEnemies = 0;
+int CharacterHealth1::countedScene_ = -1;
 
 CharacterHealth1* CharacterHealth1::Get(const SceneObject* object) {
   if (!object) return nullptr;
@@ -16,7 +17,7 @@ CharacterHealth1* CharacterHealth1::Get(const SceneObject* object) {
 void CharacterHealth1::OnCreate() {
   RewardingHealth::OnCreate();
   instance = this;
-  totalKilledEnemies = 0;
+  CountFromLevelStart(&countedScene_, &totalKilledEnemies);
 }
 
 void CharacterHealth1::OnRemove() {

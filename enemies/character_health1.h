@@ -22,12 +22,16 @@ class CharacterHealth1 : public RewardingHealth {
   static void ResetClassState() {
     instance = nullptr;
     totalKilledEnemies = 0;
+    countedScene_ = -1;
   }
 
  protected:
   int CountDeath() override { return ++totalKilledEnemies; }
   void ApplyLevelRules(int deaths) override { Apply(SimpleKillRuleAt(deaths)); }
   Range MoneyReward() const override { return {20, 30}; }
+
+ private:
+  static int countedScene_;  // the scene activation the count belongs to
 };
 
 }  // namespace outbreak

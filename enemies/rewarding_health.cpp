@@ -133,12 +133,24 @@ void RewardingHealth::DropReward() {
   }
 }
 
+void RewardingHealth::CountFromLevelStart(int* countedScene, int* count) const {
+  const int scene = engine().sceneActivations();
+  if (*countedScene == scene) return;
+  *countedScene = scene;
+  *count = 0;
+}
+
 Sequence RewardingHealth::BackToPool() {
   co_await Wait(kBodyStays);
-  RespawnPlayer();
+  // The body comes back to life only as a free copy in the pool: one the pool cannot take back
+  // would stand up at full health where it fell, so it stays down.
+  ObjectPool* pool = ObjectPool::instance;
+  const bool pooled = pool && pool->TakesBack(object());
+  if (pooled) RespawnPlayer();
   // The wave manager takes the body back into the pool; it deactivates this object, so nothing
-  // may follow in this sequence.
+  // may follow in this sequence. With no manager the pool takes it back itself.
   if (EnemyManager* manager = EnemyManager::instance) manager->EnemyDeath(&object());
+  else if (pooled) pool->PoolObject(&object());
 }
 
 void RewardingHealth::RemoveDeadBody() {

@@ -41,6 +41,9 @@ class RewardingHealth : public HealthComponent {
 
   // What a death count does to the level.
   void Apply(KillRule rule);
+  // The shared death count is the level run's: it starts again at the first character made in a
+  // newly activated scene, not when a wave group or a boss is made mid-level.
+  void CountFromLevelStart(int* countedScene, int* count) const;
   // Brings the body back alive at full health after the wait; the wave takes it from there.
   Sequence BackToPool();
 

@@ -24,8 +24,11 @@ void SpawnManager::StartNextWave() {
 }
 
 Sequence SpawnManager::SpawnWave() {
-  const Ref<SceneObject> enemy = Waves[static_cast<size_t>(currentWave_)].Enemy;
-  while (spawned_ < waveSize_) {
+  // A wave defeated while this sequence waits after its last enemy starts the next wave with a
+  // sequence of its own; this one must not wake into that wave and copy its own template there.
+  const int wave = currentWave_;
+  const Ref<SceneObject> enemy = Waves[static_cast<size_t>(wave)].Enemy;
+  while (wave == currentWave_ && spawned_ < waveSize_) {
     ++spawned_;
     ++alive_;
     const size_t points = SpawnPoints.size();

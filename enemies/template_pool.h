@@ -29,6 +29,8 @@ class TemplatePool : public Component {
   // Takes a copy back: inactive, under the container, last in its template's list. An object
   // named after no template is left as it is.
   void PoolObject(SceneObject* obj);
+  // Whether PoolObject would take `obj` back: a copy named after one of the templates.
+  bool TakesBack(const SceneObject& obj) const { return !obj.removing() && TemplateIndex(obj.name) >= 0; }
 
   void OnStart() override;
 

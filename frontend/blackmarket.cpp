@@ -4,8 +4,13 @@
 #include "platform/services/video_ad_network.h"
 #include "profile/prefs_keys.h"
 #include "platform/store/prefs.h"
+#include "retention/reward_timers.h"
 
 namespace outbreak {
+
+void Blackmarket::OnFrame() {
+  HideRewardTimersAndUpgrade();
+}
 
 void Blackmarket::buyCash() {
   GrantWithAd(keys::Cash, 250);

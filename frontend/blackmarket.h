@@ -13,6 +13,8 @@ class Blackmarket : public Component {
  public:
   Ref<TopBarScript> topBar;
 
+  // The reward timers and the upgrade countdown's panel stay hidden while the market is open.
+  void OnFrame() override;
   void buyCash();
   void buyGold();
   void buyHealth();

@@ -1,19 +1,34 @@
 #include "frontend/buy_gold.h"
 
 #include <algorithm>
+#include <string>
 
 #include "frontend/panel_helpers.h"
 #include "frontend/purchase.h"
+#include "frontend/shop_selection.h"
+#include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
 
 namespace outbreak {
 
+void buyGold::OnStart() {
+  for (size_t i = 0; i < labels.size() && i < std::size(kGold); ++i)
+    SetText(labels[i], std::to_string(kGold[i]) + " Gold: " + std::to_string(CashFor(kGold[i])) + " Cash");
+}
+
+int buyGold::CashFor(int gold) const {
+  return shop ? shop->CashForGold(gold) : 0;
+}
+
 // Whatever the threshold says, the balance must also cover what is taken: gold never goes
-// below zero.
+// below zero. A button whose price no money pack has sells nothing, so it takes nothing either.
 void buyGold::Take(size_t button, int gold) {
+  const int cash = CashFor(gold);
+  if (cash <= 0) return;
   const int threshold = button < Cash.size() ? std::max(Cash[button], gold) : gold;
   if (CanAfford(keys::Gold, threshold)) {
     Pay(keys::Gold, gold);
+    Prefs::AddInt(keys::Cash, cash);
     return;
   }
   SetActive(notEnoughCash, true);
@@ -27,6 +42,8 @@ void buyGold::notpanelOFf() {
 void buyGold::Describe(Reflect<buyGold>& r) {
   r.field("Cash", &buyGold::Cash);
   r.field("notEnoughCash", &buyGold::notEnoughCash);
+  r.field("shop", &buyGold::shop);
+  r.field("labels", &buyGold::labels);
   r.call("buyFrom20Gold", &buyGold::buyFrom20Gold);
   r.call("buyFrom50Gold", &buyGold::buyFrom50Gold);
   r.call("buyFrom100Gold", &buyGold::buyFrom100Gold);

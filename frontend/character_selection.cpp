@@ -1,5 +1,6 @@
 #include "frontend/character_selection.h"
 
+#include "ads/video_ads.h"
 #include "frontend/change_meterial_weapon.h"
 #include "frontend/gun_names.h"
 #include "frontend/panel_helpers.h"
@@ -88,8 +89,10 @@ void CharacterSelection::OnStart() {
 
 void CharacterSelection::OnFrame() {
   HideRewardTimers();
-  // The starting gun is never left as the gun being looked at; its model stays as it is.
-  if (currentCharacterIndex == 0) currentCharacterIndex = 1;
+  // The starting gun is never left as the gun being looked at. Gun 1 takes its place on the
+  // screen as well: a screen showing the owned pistol with its Equip button while gun 1 is the
+  // one looked at would equip a gun nobody bought.
+  if (currentCharacterIndex == 0) ViewGun(1);
   if (IsGun(currentCharacterIndex))
     guns[currentCharacterIndex].Power =
         Prefs::GetInt(keys::FamilyKey(keys::GunPower, currentCharacterIndex));
@@ -163,6 +166,14 @@ void CharacterSelection::PreviousCharacter() {
   SetSpecsAndGUn(currentCharacterIndex);
 }
 
+void CharacterSelection::ViewGun(int gun) {
+  if (!IsGun(gun)) return;
+  HideViewedModel();
+  currentCharacterIndex = gun;
+  ShowViewedModel();
+  SetSpecsAndGUn(gun);
+}
+
 void CharacterSelection::SelectCharacterByIndex(int i) {
   Click();
   if (!IsGun(i)) return;
@@ -194,6 +205,8 @@ void CharacterSelection::FillSpecifications(const Guns& gun) {
   SetText(FireRate, std::to_string(gun.FireRate) + "%");
 }
 
+// The row's button shows the family's first gun, and that gun is then the one looked at: what
+// Buy and Equip act on is what the screen shows.
 void CharacterSelection::GunselectionUI(int family) {
   for (size_t f = 0; f < GunsSelectionNew.size(); ++f)
     for (auto& tile : GunsSelectionNew[f].m_Gun1) SetActive(tile, static_cast<int>(f) == family);
@@ -201,7 +214,7 @@ void CharacterSelection::GunselectionUI(int family) {
   const int first = 3 * family + 1;
   for (int g = 1; g <= kLastFamilyGun && IsGun(g); ++g)
     SetActive(guns[g].m_Gun, known && g == first);
-  if (known) SetSpecsAndGUn(first);
+  if (known) ViewGun(first);
 }
 
 void CharacterSelection::primary_Secondary_Gun_Selection(int x) {
@@ -269,9 +282,11 @@ void CharacterSelection::selectorImageForUpdatelevelSelection() {
   SetActive(selectorImageForUpdate, true);
 }
 
+// Free coins come from a rewarded video here as everywhere else in the front end; the video
+// pays when it is watched to the end.
 void CharacterSelection::GetFreeCoins() {
   Click();
-  YesCharacterSelectionReward();
+  if (VideoAds::instance) VideoAds::instance->RewardedVideoForFreeCash();
 }
 
 void CharacterSelection::YesCharacterSelectionReward() {
@@ -375,7 +390,11 @@ void CharacterSelection::OpenSlotView(int equipped, bool secondary) {
       SetActive(NoWeapon, false);
       SetActive(SelectorImage, false);
     }
-  } else if (secondary && equipped == 0) {
+    // The row opens on its first gun; the view is of the gun in the slot.
+    ViewGun(equipped);
+    return;
+  }
+  if (secondary && equipped == 0) {
     // No secondary gun yet: the view says so and rests on the first family.
     SetActive(NoWeapon, true);
     GunselectionUI(0);

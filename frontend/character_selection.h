@@ -57,6 +57,9 @@ class CharacterSelection : public Component {
   void NextCharacter();
   void PreviousCharacter();
   void SelectCharacterByIndex(int i);
+  // Makes `gun` the gun looked at: its model on the turntable, its specifications and whether
+  // it can be bought or equipped.
+  void ViewGun(int gun);
   void SetSpecsAndGUn(int SelectedGunIndex);
   void NewSetSpecsAndGUn(int SelectedGunIndex) { SetSpecsAndGUn(SelectedGunIndex); }
   void GunselectionUI(int family);

@@ -43,6 +43,12 @@ std::optional<CarriedGun> CarriedGunNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<CarriedGun> CarriedGunAt(int gun) {
+  if (gun == 0) return kPistol.carried;
+  if (gun < 1 || gun > static_cast<int>(kFamilyGuns.size())) return std::nullopt;
+  return kFamilyGuns[static_cast<size_t>(gun - 1)].carried;
+}
+
 bool IsFamilyGunName(std::string_view name) {
   for (const NamedGun& gun : kFamilyGuns)
     if (gun.name == name) return true;

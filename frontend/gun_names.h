@@ -14,6 +14,8 @@ struct CarriedGun {
 
 // Nothing for a name the level does not know.
 std::optional<CarriedGun> CarriedGunNamed(std::string_view name);
+// The same by the weapon screen's gun index: 0 the starting pistol, 1..18 the families.
+std::optional<CarriedGun> CarriedGunAt(int gun);
 // The eighteen guns of the six families; the starting pistol is not one of them.
 bool IsFamilyGunName(std::string_view name);
 

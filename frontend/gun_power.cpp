@@ -40,6 +40,8 @@ void CharacterSelection::SeedGunPowers() {
 
 // Paid at once; the upgrade countdown applies it later. Short of cash nothing happens at all.
 void CharacterSelection::updateGun() {
+  // One payment, one upgrade: while a paid upgrade waits, its button takes no second payment.
+  if (DailyReward::instance && DailyReward::instance->running()) return;
   if (Prefs::GetInt(keys::Cash) < kUpgradePrice) return;
   Prefs::AddInt(keys::Cash, -kUpgradePrice);
   Prefs::SetInt(keys::CurrentGunForUpdate, currentCharacterIndex);
@@ -49,30 +51,33 @@ void CharacterSelection::updateGun() {
   if (DailyReward::instance) DailyReward::instance->rewardClicked();
 }
 
+// The upgrade goes to the gun paid for, whichever gun is on screen when the wait ends; the
+// pistol and a gun no longer owned get none.
 void CharacterSelection::UpdateValueAfterUpdate() {
-  const int viewed = currentCharacterIndex;
-  if (IsGun(viewed) && Prefs::GetInt(keys::FamilyKey(keys::UnlockGun, viewed)) == kOwned &&
-      IsFamilyGunName(guns[viewed].Name)) {
-    const int paid = Prefs::GetInt(keys::CurrentGunForUpdate);
-    if (IsGun(paid)) {
-      Guns& gun = guns[paid];
-      gun.Damage = Prefs::Saturated(gun.Damage, kDamageStep);
-      gun.Rang = Prefs::Saturated(gun.Rang, kRangeStep);
-      gun.MagSize = Prefs::Saturated(gun.MagSize, kMagSizeStep);
-      gun.FireRate = Prefs::Saturated(gun.FireRate, kFireRateStep);
+  const int paid = Prefs::GetInt(keys::CurrentGunForUpdate);
+  if (IsGun(paid) && Prefs::GetInt(keys::FamilyKey(keys::UnlockGun, paid)) == kOwned &&
+      IsFamilyGunName(guns[paid].Name)) {
+    Guns& gun = guns[paid];
+    gun.Damage = Prefs::Saturated(gun.Damage, kDamageStep);
+    gun.Rang = Prefs::Saturated(gun.Rang, kRangeStep);
+    gun.MagSize = Prefs::Saturated(gun.MagSize, kMagSizeStep);
+    gun.FireRate = Prefs::Saturated(gun.FireRate, kFireRateStep);
+    Prefs::AddInt(keys::FamilyKey(keys::GunPower, paid), kPowerStep);
+    // The entry follows its stored power at once, as the next frame would have it.
+    gun.Power = StoredPower(paid);
+    // The sliders are the gun on screen's: they show the new values only when it is that gun.
+    if (paid == currentCharacterIndex) {
       const DisplayGunsSpecification& view = displayGunsSpecification;
       ShowValue(view.Damage, DemageText, gun.Damage);
       ShowValue(view.range, RangeText, gun.Rang);
       ShowValue(view.MagSize, MegSizeText, gun.MagSize);
       ShowValue(view.FireRate, FireRate, gun.FireRate);
     }
-    Prefs::AddInt(keys::FamilyKey(keys::GunPower, viewed), kPowerStep);
-    // The entry follows its stored power at once, as the next frame would have it.
-    guns[viewed].Power = StoredPower(viewed);
   }
   Prefs::SetInt(keys::primaryGunPower, StoredPower(Prefs::GetInt(keys::optionalGunPrimary)));
   Prefs::SetInt(keys::SecondaryGunPower, StoredPower(Prefs::GetInt(keys::optionalGunSecondary)));
-  if (IsGun(viewed)) SetText(currentGunPower, std::to_string(StoredPower(viewed)));
+  if (IsGun(currentCharacterIndex))
+    SetText(currentGunPower, std::to_string(StoredPower(currentCharacterIndex)));
 }
 
 }  // namespace outbreak

@@ -1,6 +1,7 @@
 #include "frontend/inventry_controller.h"
 
 #include "frontend/front_end_ui.h"
+#include "frontend/gun_names.h"
 #include "platform/services/web_links.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/button.h"
@@ -28,8 +29,16 @@ void InventryController::MarkOwnedGuns() {
   }
 }
 
+// The slots count guns as the weapon screen does, so the gun picked is the one the next level
+// hands the player, as if it had been looked at there. The second gun store numbers its own guns
+// and keeps its current gun apart: a pick here never makes one of its guns the player's.
 void InventryController::onBtnClickGun(int x) {
-  Prefs::SetInt(keys::currentWeaspon, x);
+  if (Prefs::GetInt(keys::FamilyKey(keys::UnlockGun, x)) == kOwned) {
+    if (const auto carried = CarriedGunAt(x)) {
+      Prefs::SetInt(keys::CurrentlySelectedGun, carried->CurrentlySelectedGun);
+      Prefs::SetInt(keys::myGuns, carried->myGuns);
+    }
+  }
   front_end::Click(buttonAudioSource);
 }
 

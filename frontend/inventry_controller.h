@@ -1,5 +1,5 @@
 #pragma once
-// The inventory panel: the guns the player owns, and which one was picked last.
+// The inventory panel: the guns the player owns; the one picked is carried into the next level.
 #include <string>
 #include <vector>
 

@@ -29,8 +29,7 @@ void levelSelectionGuns::OnFrame() {
 void levelSelectionGuns::openweapon() {
   CharacterSelection* screen = CharacterSelection::instance;
   if (!screen) return;
-  screen->currentCharacterIndex = 1;
-  screen->SetSpecsAndGUn(1);
+  screen->ViewGun(1);
 }
 
 void levelSelectionGuns::Describe(Reflect<levelSelectionGuns>& r) {

@@ -1,6 +1,7 @@
 #include "frontend/main_menu.h"
 
 #include "ads/interstitial_rule.h"
+#include "frontend/character_selection.h"
 #include "frontend/front_end_ui.h"
 #include "frontend/settings.h"
 #include "platform/services/application.h"
@@ -94,8 +95,15 @@ void MainMenu::CharacterSelectionn() {
     return;
   }
   if (Prefs::GetInt(keys::GoToWeaponsStore) == 0) Prefs::SetInt(keys::GoToWeaponsStore, 1);
+  ReturnWeaponScreenHere();
   SetActive(MainMenuPanal, false);
   SetActive(GunSelectionPanal, true);
+  if (charSelection) charSelection->ViewGun(1);
+}
+
+// The weapon screen's Back comes back to the menu, not to a screen of an earlier visit.
+void MainMenu::ReturnWeaponScreenHere() {
+  if (charSelection) charSelection->TakeMyReference(MainMenuPanal.get());
 }
 
 void MainMenu::loadUnlimitedLevel_mainMenu() {
@@ -178,6 +186,7 @@ void MainMenu::OnInventoryClick() {
 void MainMenu::OnGunSelectionClick() {
   if (Locked()) return;
   front_end::Click(buttonAudioSource);
+  ReturnWeaponScreenHere();
   ShowPanels(false, true, false, false);
 }
 
@@ -216,6 +225,7 @@ void MainMenu::Describe(Reflect<MainMenu>& r) {
   r.field("InvetoryPanal", &MainMenu::InvetoryPanal);
   r.field("ShopPanal", &MainMenu::ShopPanal);
   r.field("topBar", &MainMenu::topBar);
+  r.field("charSelection", &MainMenu::charSelection);
   r.field("nameDialouge", &MainMenu::nameDialouge);
   r.field("customiszationTutorial", &MainMenu::customiszationTutorial);
   r.field("infoDialoge", &MainMenu::infoDialoge);

@@ -12,6 +12,8 @@
 
 namespace outbreak {
 
+class CharacterSelection;
+
 class MainMenu : public Component {
  public:
   Ref<SceneObject> MissionTutorial;
@@ -25,6 +27,7 @@ class MainMenu : public Component {
   Ref<SceneObject> InvetoryPanal;
   Ref<SceneObject> ShopPanal;
   Ref<TopBarScript> topBar;
+  Ref<CharacterSelection> charSelection;  // the weapon screen
   Ref<SceneObject> nameDialouge;
   Ref<SceneObject> customiszationTutorial;
   Ref<InfoDialoge> infoDialoge;
@@ -73,6 +76,7 @@ class MainMenu : public Component {
   // The inventory, weapon and shop panels wait for the first cleared level.
   bool Locked();
   void ShowPanels(bool main, bool weapon, bool inventory, bool shop);
+  void ReturnWeaponScreenHere();
 };
 
 }  // namespace outbreak

@@ -1,5 +1,6 @@
 #include "frontend/panel_switches.h"
 
+#include "frontend/character_selection.h"
 #include "frontend/front_end_ui.h"
 
 namespace outbreak {
@@ -13,7 +14,11 @@ void PanelSwitches::ShowOnly(const Ref<SceneObject>& panel) {
 
 void PanelSwitches::OnMissionClick() { ShowOnly(MainMenuPanal); }
 void PanelSwitches::OnInventoryClick() { ShowOnly(InvetoryPanal); }
-void PanelSwitches::OnGunSelectionClick() { ShowOnly(GunSelectionPanal); }
+// The weapon screen's Back comes back to the panel it was opened from.
+void PanelSwitches::OnGunSelectionClick() {
+  if (CharacterSelection::instance) CharacterSelection::instance->TakeMyReference(&object());
+  ShowOnly(GunSelectionPanal);
+}
 void PanelSwitches::OnShopClick() { ShowOnly(ShopPanal); }
 
 void PanelSwitches::Describe(Reflect<PanelSwitches>& r) {

@@ -1,5 +1,7 @@
 #include "frontend/settings.h"
 
+#include <array>
+
 #include "ads/interstitial_rule.h"
 #include "platform/services/screen_settings.h"
 #include "platform/store/prefs.h"
@@ -26,15 +28,56 @@ void SourceOn(const Ref<AudioSource>& source, const Ref<Toggle>& toggle) {
   if (source) source->object().SetActive(toggle && toggle->isOn());
 }
 
-// A stored value outside the three choices leaves the group as it is.
-void ShowChoice(int stored, int low, int mid, int high, const Ref<Toggle>& lowToggle,
-                const Ref<Toggle>& midToggle, const Ref<Toggle>& highToggle) {
-  if (stored == low) Restore(lowToggle, true);
-  if (stored == mid) Restore(midToggle, true);
-  if (stored == high) Restore(highToggle, true);
+// Three toggles of which one is the choice: the values they stand for, in the same order.
+struct Group {
+  std::array<int, 3> values;
+  std::array<const Ref<Toggle>*, 3> toggles;
+
+  const Ref<Toggle>* ToggleOf(int value) const {
+    for (size_t i = 0; i < values.size(); ++i)
+      if (values[i] == value) return toggles[i];
+    return nullptr;
+  }
+  // The toggle of `value` on, the other two off. A value outside the three leaves the group as
+  // it is.
+  void Show(int value) const {
+    if (!ToggleOf(value)) return;
+    for (size_t i = 0; i < values.size(); ++i) Restore(*toggles[i], values[i] == value);
+  }
+};
+
+// What a toggle of the group just did, told by the value it stands for: switched on, it is the
+// new choice; switched off, it was the choice and stays it, since one of three is always chosen.
+// Returns whether `value` is now chosen anew.
+bool Choose(const Group& group, int value) {
+  const Ref<Toggle>* toggle = group.ToggleOf(value);
+  if (toggle && *toggle && !(*toggle)->isOn()) {
+    Restore(*toggle, true);
+    return false;
+  }
+  group.Show(value);
+  return true;
+}
+
+Group QualityGroup(const Settings& s) {
+  return {{Settings::kLowQuality, Settings::kMidQuality, Settings::kHighQuality},
+          {&s.lowQualityToggle, &s.midQualityToggle, &s.highQualityToggle}};
+}
+
+Group ResolutionGroup(const Settings& s) {
+  return {{Settings::kLowResolution, Settings::kMedResolution, Settings::kHighResolution},
+          {&s.lowResToggle, &s.medResToggle, &s.highResToggle}};
 }
 
 }  // namespace
+
+// At every start of the game the screen takes the choices stored, before a toggle is touched. A
+// profile that never chose keeps what the screen starts with.
+void Settings::ApplyStoredScreenSettings() {
+  const ProfileStore& store = Prefs::Store();
+  if (store.HasInt(keys::Quality)) ScreenSettings::SetQualityLevel(Prefs::GetInt(keys::Quality), true);
+  if (store.HasInt(keys::Resolution)) ScreenSettings::SetResolution(Prefs::GetInt(keys::Resolution));
+}
 
 void Settings::OnEnable() {
   Initialization();
@@ -52,10 +95,8 @@ void Settings::Initialization() {
   Restore(AmbientSound, StoredOn(keys::AmbientSound));
   Restore(colorEffect, StoredOn(keys::AmbientColor));
   Restore(AmbientMusic, StoredOn(keys::AmbientMusic));
-  ShowChoice(Prefs::GetInt(keys::Resolution), kLowResolution, kMedResolution, kHighResolution,
-             lowResToggle, medResToggle, highResToggle);
-  ShowChoice(Prefs::GetInt(keys::Quality), kLowQuality, kMidQuality, kHighQuality, lowQualityToggle,
-             midQualityToggle, highQualityToggle);
+  ResolutionGroup(*this).Show(Prefs::GetInt(keys::Resolution));
+  QualityGroup(*this).Show(Prefs::GetInt(keys::Quality));
   ApplySound();
   ApplyMusic();
 }
@@ -79,12 +120,14 @@ void Settings::Set_ColorEffect() {
 
 void Settings::SetQualityLevel(int id) {
   Click();
+  if (!Choose(QualityGroup(*this), id)) return;
   Prefs::SetInt(keys::Quality, id);
   ScreenSettings::SetQualityLevel(id, false);
 }
 
 void Settings::SetResolution(int id) {
   Click();
+  if (!Choose(ResolutionGroup(*this), id)) return;
   Prefs::SetInt(keys::Resolution, id);
   ScreenSettings::SetResolution(id);
 }

@@ -33,6 +33,9 @@ class Settings : public Component {
   void SetQualityLevel(int id);
   void SetResolution(int id);
 
+  // The quality and resolution a player chose, handed to the screen when the game starts.
+  static void ApplyStoredScreenSettings();
+
   static void Describe(Reflect<Settings>& r);
 
  private:

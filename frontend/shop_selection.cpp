@@ -69,6 +69,8 @@ void ShopSelection::ShopselectionUI(int c) {
   SetActive(BuyButton, Buyable(c));
   const int first = kItemsPerCategory * c;
   ShowOnlyItem(first);
+  // The label goes with the item on show, never with the one of the category left behind.
+  ShowPriceOf(first);
   ShowOnly(Selectors, c);
   for (size_t i = 0; i < ShopSelectionNew.size(); ++i) {
     const int item = static_cast<int>(i);
@@ -107,6 +109,14 @@ void ShopSelection::BuyMoney() {
   Pay(keys::Gold, item.Price);
   Prefs::AddInt(grant->key, grant->amount == 0 ? item.RewardMoney : grant->amount);
   RefreshTopBar();
+}
+
+int ShopSelection::CashForGold(int gold) const {
+  for (const ShopChild& item : ShopChildNew) {
+    const Grant* grant = GrantNamed(item.Name);
+    if (grant && grant->key == keys::Cash && item.Price == gold) return item.RewardMoney;
+  }
+  return 0;
 }
 
 void ShopSelection::RefreshTopBar() {

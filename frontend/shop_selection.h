@@ -33,6 +33,8 @@ class ShopSelection : public Component {
   void BuyMoney();
   // The price label shows item `i`'s price (the level list opens a category with its first price).
   void ShowPriceOf(int i);
+  // The cash of the money pack that costs `gold`, 0 when no pack costs that much.
+  int CashForGold(int gold) const;
 
   static void Describe(Reflect<ShopSelection>& r);
   static void ResetClassState() { instance.reset(); }

@@ -1,6 +1,7 @@
 #include "frontend/splash.h"
 
 #include "frontend/front_end_ui.h"
+#include "frontend/settings.h"
 #include "platform/engine/log.h"
 #include "platform/services/screen_settings.h"
 #include "platform/store/prefs.h"
@@ -17,6 +18,7 @@ constexpr int kLevelsForFrontEnd = 2;
 
 void Splash::OnCreate() {
   ScreenSettings::SetSleepTimeout(ScreenSettings::kNeverSleep);
+  Settings::ApplyStoredScreenSettings();
   // The reward timer keeps one widget alive across the scene loads of one launch only.
   Prefs::SetInt(keys::TimerFirstRun, 0);
   if (Prefs::GetInt(keys::FirstRun) == 0) {

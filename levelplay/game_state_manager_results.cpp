@@ -31,6 +31,8 @@ void SetText(const Ref<Text>& label, std::string text) {
 }
 
 
+bool Shown(const Ref<SceneObject>& screen) { return screen && screen->activeSelf(); }
+
 void PayLevel(int levelCash) {
   Prefs::AddInt(keys::Cash, levelCash);
   Prefs::AddInt(keys::Gold, kLevelGold);
@@ -41,6 +43,11 @@ void PayLevel(int levelCash) {
 // ---- success -----------------------------------------------------------------------------
 
 void GameStateManager::LevelCompleted() {
+  // A level is won once: a second call while its success screens are up (two bodies coming back
+  // in one frame, a counter that goes on counting) would pay it and count it again.
+  if (Shown(First_levelCompletedScreen) || Shown(levelCompletedScreen) ||
+      Shown(levelcomplete_Unlimited_panel))
+    return;
   const int mode = Prefs::GetInt(keys::UnlimitedLevel);
   SetActive(First_levelCompletedScreen, true);
   if (SkullSound) SkullSound->Play();

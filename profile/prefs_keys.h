@@ -84,6 +84,9 @@ inline constexpr std::string_view TimerFirstRun = "TimerFirstRun";
 inline constexpr std::string_view spin = "spin";
 inline constexpr std::string_view LastSpinClick = "LastSpinClick";  // string
 inline constexpr std::string_view backBtnAdCounter = "backBtnAdCounter";
+// The local-clock time (milliseconds since 1970, decimal) at which the paid upgrade of gun
+// "CurrentGunForUpdate" is due; empty while no upgrade waits.
+inline constexpr std::string_view UpgradeDue = "UpgradeDue";  // string
 
 // A family key: the fixed text followed by the index in plain decimal ("UnlockGun", 7 gives
 // "UnlockGun7"; 10 gives "UnlockGun10", never a padded form).

@@ -19,6 +19,8 @@ void CheckInternetConnection::OnStart() {
 
 void CheckInternetConnection::CheckInternet() {
   if (Reachability::IsReachable()) {
+    // A retry that finds the network takes the request for a connection away with it.
+    Show(InternetPanel, false);
     Show(Offpanel, true);
     if (calendar) StartSequence(DailyRewardCalendar::InitializeTimer(calendar));
     return;

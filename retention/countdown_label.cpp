@@ -1,5 +1,6 @@
 #include "retention/countdown_label.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -13,22 +14,25 @@ std::string TwoDigits(long long value) {
   return text;
 }
 
+// The total is rounded before it is split: rounding the seconds alone would turn 59.6 s into
+// a minute's "60" beside the minutes it belongs to.
+long long WholeSeconds(double seconds) {
+  constexpr double kLongest = 1e15;  // far beyond any wait, well inside the integer range
+  return std::isfinite(seconds) && seconds > 0 ? std::llround(std::min(seconds, kLongest)) : 0;
+}
+
 }  // namespace
 
 std::string MinutesSecondsLabel(float seconds) {
-  const double s = std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
-  const long long minutes = static_cast<long long>(std::floor(s / 60.0));
-  const long long rest = std::llround(std::fmod(s, 60.0));
-  return TwoDigits(minutes) + ":" + TwoDigits(rest);
+  const long long s = WholeSeconds(seconds);
+  return TwoDigits(s / 60) + ":" + TwoDigits(s % 60);
 }
 
 std::string HoursMinutesSecondsLabel(double seconds) {
-  const double s = std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
-  const long long hours = static_cast<long long>(std::trunc(s / 3600.0));
-  const double r = s - 3600.0 * static_cast<double>(hours);
-  const long long minutes = static_cast<long long>(std::trunc(r / 60.0));
-  const long long rest = std::llround(std::fmod(r, 60.0));
-  return std::to_string(hours) + " h " + TwoDigits(minutes) + " m " + TwoDigits(rest) + " s ";
+  const long long s = WholeSeconds(seconds);
+  const long long hours = s / 3600;
+  const long long minutes = s % 3600 / 60;
+  return std::to_string(hours) + " h " + TwoDigits(minutes) + " m " + TwoDigits(s % 60) + " s ";
 }
 
 }  // namespace outbreak

@@ -1,8 +1,17 @@
 #include "retention/daily_reward.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+
 #include "ads/video_ads.h"
+#include "platform/engine/log.h"
 #include "platform/engine/time.h"
+#include "platform/services/local_clock.h"
 #include "platform/services/video_ad_network.h"
+#include "platform/store/prefs.h"
+#include "profile/prefs_keys.h"
 #include "retention/countdown_label.h"
 #include "retention/weapon_screen_calls.h"
 
@@ -18,6 +27,25 @@ void Show(const Ref<SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
+int64_t NowMs() {
+  return LocalClock::Now().time_since_epoch().count();
+}
+
+// The stored due time, or nothing when no paid upgrade waits.
+std::optional<int64_t> StoredDue() {
+  const std::string stored = Prefs::GetString(keys::UpgradeDue);
+  if (stored.empty()) return std::nullopt;
+  int64_t due = 0;
+  const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), due);
+  if (error != std::errc() || end != stored.data() + stored.size()) {
+    // The payment was made; a damaged time only means it is due now.
+    Log::Write("upgrade countdown: profile key \"UpgradeDue\" holds \"" + stored +
+               "\", not a time; the upgrade is due now");
+    return NowMs();
+  }
+  return due;
+}
+
 }  // namespace
 
 // Published on creation rather than at start: the weapon screen, created with this countdown,
@@ -27,15 +55,51 @@ void DailyReward::OnCreate() {
   UpgradeSpeedUp::SignUp(this);
 }
 
+// A wait paid for earlier, here or in another scene or run, is taken up where the clock has it.
+void DailyReward::OnEnable() {
+  parked_ = false;
+  const std::optional<int64_t> due = StoredDue();
+  if (!due) return;
+  // A due time beyond one whole wait (the clock was set back) counts as one whole wait.
+  const float full = std::max(sec, kRestartSeconds);
+  const double left = static_cast<double>(*due - NowMs()) / 1000.0;
+  Start(static_cast<float>(std::clamp(left, 0.0, static_cast<double>(full))), full);
+}
+
+// Off the screen the wait goes on by the clock.
+void DailyReward::OnDisable() {
+  if (running()) StoreDue();
+  parked_ = true;
+}
+
+// A wait put away when the screen closed is stored as it was then; the clock has moved on since.
 void DailyReward::OnRemove() {
+  if (running() && !parked_) StoreDue();
   if (instance.get() == this) instance.reset();
   UpgradeSpeedUp::SignOff(this);
 }
 
+void DailyReward::StoreDue() const {
+  Prefs::SetString(keys::UpgradeDue,
+                   std::to_string(NowMs() + static_cast<int64_t>(std::max(sec, 0.0f) * 1000)));
+}
+
+void DailyReward::LockUpgradeButton(bool locked) {
+  if (upgradeButton) upgradeButton->interactable = !locked;
+  if (!upgradeCaption) return;
+  if (locked && caption_.empty()) caption_ = upgradeCaption->text;
+  if (!locked && !caption_.empty()) {
+    upgradeCaption->text = caption_;
+    caption_.clear();
+  }
+}
+
 void DailyReward::OnFrame() {
-  if (!_timerIsReady || _timerComplete) return;
+  if (!running()) return;
   sec -= Time::deltaTime();
-  if (timeLabel) timeLabel->text = MinutesSecondsLabel(sec);
+  const std::string label = MinutesSecondsLabel(sec);
+  if (timeLabel) timeLabel->text = label;
+  if (upgradeCaption) upgradeCaption->text = label;
   if (_progress) _progress->fillAmount = waitLength_ > 0 ? sec / waitLength_ : 0.0f;
   if (SpeedupButton) {
     const VideoAds* ads = VideoAds::instance.get();
@@ -46,6 +110,8 @@ void DailyReward::OnFrame() {
 }
 
 void DailyReward::Complete() {
+  Prefs::SetString(keys::UpgradeDue, "");
+  LockUpgradeButton(false);
   Show(SpeedUpButton, false);
   CallWeaponScreen("UpdateValueAfterUpdate");
   Show(Updateparticle, true);
@@ -57,9 +123,18 @@ void DailyReward::Complete() {
 }
 
 void DailyReward::rewardClicked() {
+  Start(sec, sec);
+  StoreDue();
+}
+
+void DailyReward::Start(float seconds, float wholeWait) {
+  sec = seconds;
   _timerComplete = false;
   _timerIsReady = true;
-  waitLength_ = sec;
+  waitLength_ = wholeWait;
+  // Every countdown offers its speed-up, not only the first of a visit.
+  Show(SpeedUpButton, true);
+  LockUpgradeButton(true);
 }
 
 void DailyReward::Speedup() {
@@ -69,6 +144,7 @@ void DailyReward::Speedup() {
 void DailyReward::GrantSpeedUp() {
   sec = 1;
   _timerComplete = false;
+  if (running()) StoreDue();
 }
 
 void DailyReward::weaponSelection_ObjectsTrue() {
@@ -96,6 +172,8 @@ void DailyReward::Describe(Reflect<DailyReward>& r) {
   r.field("Updateparticle", &DailyReward::Updateparticle);
   r.field("weaponSelection", &DailyReward::weaponSelection);
   r.field("_progress", &DailyReward::_progress);
+  r.field("upgradeButton", &DailyReward::upgradeButton);
+  r.field("upgradeCaption", &DailyReward::upgradeCaption);
   r.field("sec", &DailyReward::sec);
   r.field("_timerComplete", &DailyReward::_timerComplete);
   r.field("_timerIsReady", &DailyReward::_timerIsReady);

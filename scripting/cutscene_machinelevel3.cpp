@@ -15,7 +15,10 @@ void cutsceneMachinelevel3::OnFrame() {
 }
 
 void cutsceneMachinelevel3::OnTriggerEnter(Collider& other) {
-  if (!IsPlayer(other.object())) return;
+  // The machine starts once: walking into it again would put the heads-up display and the
+  // controls away for another ten seconds.
+  if (!IsPlayer(other.object()) || started_) return;
+  started_ = true;
   SetActive(enable_machine, true);
   SetActive(enable_CheckPoint, false);
   SetActive(canvas, false);

@@ -20,6 +20,9 @@ class cutsceneMachinelevel3 : public Component {
   void disableMachine();
 
   static void Describe(Reflect<cutsceneMachinelevel3>& r);
+
+ private:
+  bool started_ = false;  // the machine has run its cut-scene
 };
 
 }  // namespace outbreak

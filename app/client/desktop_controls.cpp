@@ -5,11 +5,11 @@
 
 #include <SDL2/SDL.h>
 
-#include "app/client/ui_list.h"
 #include "app/headless/widgets.h"
 #include "platform/engine/engine.h"
 #include "platform/kit/third_person_input.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/screen_layout.h"
 #include "platform/ui/toggle.h"
 
 namespace outbreak {
@@ -35,10 +35,12 @@ Place PlaceOf(SceneObject& widget) {
   return p;
 }
 
-// The top-most reachable widget of that name on screen.
-SceneObject* Reachable(const UiList& ui, const std::string& name) {
-  for (auto it = ui.targets.rbegin(); it != ui.targets.rend(); ++it)
-    if (it->widget && it->widget->name == name) return it->widget;
+// The top-most widget of that name a finger could press now: shown, on screen and not covered.
+SceneObject* Reachable(const ScreenLayout& screen, const std::string& name) {
+  const auto& placed = screen.placed();
+  for (auto it = placed.rbegin(); it != placed.rend(); ++it)
+    if (it->widget && it->object->name == name && screen.ReachOf(*it->object).reachable())
+      return const_cast<SceneObject*>(it->object);
   return nullptr;
 }
 
@@ -71,8 +73,9 @@ void DesktopControls::EndEditing() {
   TypeText(PlaceOf(*field), editText_);
 }
 
-void DesktopControls::Point(float x, float y, const UiList& ui) {
-  SceneObject* widget = ui.WidgetAt(x, y);
+void DesktopControls::Point(float x, float y, const ScreenLayout& screen) {
+  Component* pressed = screen.WidgetAt(x, y);
+  SceneObject* widget = pressed && TakesPresses(*pressed) ? &pressed->object() : nullptr;
   if (widget != editing_.get()) EndEditing();
   if (!widget) return;
   if (auto* input = widget->GetComponent<InputField>(); input && !editing_) {
@@ -86,7 +89,7 @@ void DesktopControls::Point(float x, float y, const UiList& ui) {
   }
 }
 
-void DesktopControls::Trigger(const KeyTrigger& trigger, bool down, const UiList& ui,
+void DesktopControls::Trigger(const KeyTrigger& trigger, bool down, const ScreenLayout& screen,
                               Requests& requests) {
   cycleAt_.resize(bindings_.bindings.size(), 0);
   pressed_.resize(bindings_.bindings.size());
@@ -107,7 +110,7 @@ void DesktopControls::Trigger(const KeyTrigger& trigger, bool down, const UiList
         break;
       case KeyBinding::Action::Press:
         for (const std::string& name : b.targets)
-          if (SceneObject* widget = Reachable(ui, name)) {
+          if (SceneObject* widget = Reachable(screen, name)) {
             if (PressButton(PlaceOf(*widget)).ok()) pressed_[i] = widget;
             break;
           }
@@ -116,7 +119,7 @@ void DesktopControls::Trigger(const KeyTrigger& trigger, bool down, const UiList
         const size_t n = b.targets.size();
         for (size_t tries = 1; tries <= n; ++tries) {
           const size_t next = (cycleAt_[i] + n + static_cast<size_t>(b.step) * tries) % n;
-          if (SceneObject* widget = Reachable(ui, b.targets[next])) {
+          if (SceneObject* widget = Reachable(screen, b.targets[next])) {
             cycleAt_[i] = next;
             Click(PlaceOf(*widget));
             break;
@@ -141,7 +144,7 @@ void DesktopControls::Trigger(const KeyTrigger& trigger, bool down, const UiList
       cursorFree_ = true;
 }
 
-DesktopControls::Requests DesktopControls::Handle(const SDL_Event& e, const UiList& ui,
+DesktopControls::Requests DesktopControls::Handle(const SDL_Event& e, const ScreenLayout& screen,
                                                   bool captured) {
   Requests requests;
   using Kind = KeyTrigger::Kind;
@@ -160,7 +163,8 @@ DesktopControls::Requests DesktopControls::Handle(const SDL_Event& e, const UiLi
         }
         break;
       }
-      if (!e.key.repeat) Trigger({Kind::Key, e.key.keysym.sym}, e.type == SDL_KEYDOWN, ui, requests);
+      if (!e.key.repeat)
+        Trigger({Kind::Key, e.key.keysym.sym}, e.type == SDL_KEYDOWN, screen, requests);
       break;
     case SDL_TEXTINPUT:
       if (editing_) editText_ += e.text.text;
@@ -175,12 +179,12 @@ DesktopControls::Requests DesktopControls::Handle(const SDL_Event& e, const UiLi
     case SDL_MOUSEBUTTONUP:
       // An aiming mouse fires and aims; a free one points at the widgets.
       if (captured)
-        Trigger({Kind::Mouse, e.button.button}, e.type == SDL_MOUSEBUTTONDOWN, ui, requests);
+        Trigger({Kind::Mouse, e.button.button}, e.type == SDL_MOUSEBUTTONDOWN, screen, requests);
       else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
-        Point(static_cast<float>(e.button.x), static_cast<float>(e.button.y), ui);
+        Point(static_cast<float>(e.button.x), static_cast<float>(e.button.y), screen);
       break;
     case SDL_MOUSEWHEEL:
-      if (e.wheel.y != 0) Trigger({Kind::Wheel, e.wheel.y > 0 ? 1 : -1}, true, ui, requests);
+      if (e.wheel.y != 0) Trigger({Kind::Wheel, e.wheel.y > 0 ? 1 : -1}, true, screen, requests);
       break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
@@ -188,13 +192,15 @@ DesktopControls::Requests DesktopControls::Handle(const SDL_Event& e, const UiLi
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      Trigger({Kind::PadButton, e.cbutton.button}, e.type == SDL_CONTROLLERBUTTONDOWN, ui, requests);
+      Trigger({Kind::PadButton, e.cbutton.button}, e.type == SDL_CONTROLLERBUTTONDOWN, screen,
+              requests);
       break;
     case SDL_CONTROLLERAXISMOTION:
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ||
+          e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
         const bool held = static_cast<float>(e.caxis.value) / 32767.0f > kTriggerHeld;
-        Trigger({Kind::PadTrigger, e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT ? 1 : 0}, held, ui,
-                requests);
+        Trigger({Kind::PadTrigger, e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT ? 1 : 0}, held,
+                screen, requests);
       }
       break;
     default:
@@ -225,7 +231,8 @@ void DesktopControls::Apply(Engine& engine, float unscaledSeconds) {
     const KeyBinding& b = bindings_.bindings[i];
     if (held_[i] && b.action == KeyBinding::Action::Axis) stick[b.name == "Vertical"] += b.value;
   }
-  float look[2] = {lookX_ * bindings_.mouseDegreesPerPixel, lookY_ * bindings_.mouseDegreesPerPixel};
+  float look[2] = {lookX_ * bindings_.mouseDegreesPerPixel,
+                   lookY_ * bindings_.mouseDegreesPerPixel};
   lookX_ = lookY_ = 0;
   for (SDL_GameController* pad : pads_) {
     const float x = Axis(pad, SDL_CONTROLLER_AXIS_LEFTX), y = Axis(pad, SDL_CONTROLLER_AXIS_LEFTY);

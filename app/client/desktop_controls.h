@@ -15,7 +15,7 @@ namespace outbreak {
 
 class Engine;
 class SceneObject;
-struct UiList;
+class ScreenLayout;
 
 class DesktopControls {
  public:
@@ -32,9 +32,9 @@ class DesktopControls {
     bool overlay = false;
   };
 
-  // One event. `ui` is what the player sees, for presses by name and by the pointer; `captured`:
-  // the mouse aims (relative mode) rather than points.
-  Requests Handle(const SDL_Event& event, const UiList& ui, bool captured);
+  // One event. `screen` is what the player sees, for presses by name and by the pointer;
+  // `captured`: the mouse aims (relative mode) rather than points.
+  Requests Handle(const SDL_Event& event, const ScreenLayout& screen, bool captured);
   // Once a frame, before the engine's frame: the stick, the held buttons and the look.
   void Apply(Engine& engine, float unscaledSeconds);
   // Whether the mouse should aim now: someone to control, the game running, no free cursor.
@@ -49,8 +49,9 @@ class DesktopControls {
   const std::string& editText() const { return editText_; }
 
  private:
-  void Trigger(const KeyTrigger& trigger, bool down, const UiList& ui, Requests& requests);
-  void Point(float x, float y, const UiList& ui);
+  void Trigger(const KeyTrigger& trigger, bool down, const ScreenLayout& screen,
+               Requests& requests);
+  void Point(float x, float y, const ScreenLayout& screen);
   void EndEditing();
   void OpenPads();
 

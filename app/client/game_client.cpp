@@ -80,7 +80,8 @@ void GameClient::Detach() {
 }
 
 void GameClient::UpdateCapture() {
-  const bool want = playing_ && engine_ && controls_.WantsCapture(*engine_, overlay_ && overlay_->open());
+  const bool want =
+      playing_ && engine_ && controls_.WantsCapture(*engine_, overlay_ && overlay_->open());
   if (want == captured_) return;
   captured_ = want;
   SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
@@ -98,7 +99,7 @@ void GameClient::PumpEvents(bool playerHands) {
     if (overlay_ && overlay_->Handle(e)) continue;
     // While a script drives the game the player only watches.
     if (!playerHands) continue;
-    const DesktopControls::Requests r = controls_.Handle(e, ui_, captured_);
+    const DesktopControls::Requests r = controls_.Handle(e, layout_, captured_);
     if (r.fullscreen) window_.ToggleFullscreen();
     if (r.overlay) ToggleOverlay();
   }
@@ -163,18 +164,18 @@ void GameClient::DrawFrame() {
   drawCalls_ += world_.Draw(worldList_, view, h, quality_.haze);
   picture_.End();
   // The interface stays at the window's own size: sharp text, and presses land where they show.
-  GatherInterface(*engine_, looks_, w, h, ui_, controls_.editing(), &controls_.editText());
-  GatherCrosshair(*engine_, w, h, ui_);
+  LayAndGather(*engine_, looks_, w, h, layout_, ui_, controls_.editing(), &controls_.editText());
+  GatherCrosshair(*engine_, layout_, ui_);
   drawCalls_ += interface_.Draw(ui_, w, h);
   if (overlay_) overlay_->Draw(*engine_, frameSeconds_);
 }
 
 float GameClient::MeasureFrame() {
   const Uint64 now = SDL_GetPerformanceCounter();
-  const float seconds =
-      lastFrame_ ? static_cast<float>(static_cast<double>(now - lastFrame_) /
-                                      static_cast<double>(SDL_GetPerformanceFrequency()))
-                 : 0.0f;
+  const float seconds = lastFrame_
+                            ? static_cast<float>(static_cast<double>(now - lastFrame_) /
+                                                 static_cast<double>(SDL_GetPerformanceFrequency()))
+                            : 0.0f;
   lastFrame_ = now;
   frameSeconds_.push_back(seconds);
   if (frameSeconds_.size() > kFramesKept) frameSeconds_.erase(frameSeconds_.begin());

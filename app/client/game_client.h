@@ -58,6 +58,8 @@ class GameClient {
   // The shake a buzz of the device gives the picture, in real time.
   static constexpr double kShakeSeconds = 0.25;
   const UiList& ui() const { return ui_; }
+  // The interface as the last frame laid it out.
+  const ScreenLayout& layout() const { return layout_; }
   int drawCalls() const { return drawCalls_; }
 
  private:
@@ -81,6 +83,7 @@ class GameClient {
   std::unique_ptr<DevOverlay> overlay_;
   HitFlashes flashes_;
   WorldList worldList_;
+  ScreenLayout layout_;
   UiList ui_;
   Engine* engine_ = nullptr;
   bool playing_ = false;

@@ -107,8 +107,13 @@ bool KeyBindings::Load(const std::filesystem::path& file, std::string* error) {
 }
 
 bool KeyBindings::Parse(std::string_view text, const std::string& file, std::string* error) {
-  const Json doc = Json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  Json doc;
+  std::string problem;
+  if (!json_values::Parse(text, &doc, &problem)) {
+    *error = file + ": " + problem;
+    return false;
+  }
+  if (!doc.is_object()) {
     *error = file + ": not a JSON object";
     return false;
   }

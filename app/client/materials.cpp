@@ -1,6 +1,5 @@
 #include "app/client/materials.h"
 
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/json_values.h"
@@ -10,20 +9,27 @@ namespace outbreak {
 
 bool MaterialTable::Load(const std::filesystem::path& file, std::string* error) {
   std::string text;
-  return ReadSettingsFile(file, "material table", &text, error) && Parse(text, file.string(), error);
+  return ReadSettingsFile(file, "material table", &text, error) &&
+         Parse(text, file.string(), error);
 }
 
 bool MaterialTable::Parse(std::string_view text, const std::string& file, std::string* error) {
   using json_values::Json;
-  const Json doc = Json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  Json doc;
+  std::string problem;
+  if (!json_values::Parse(text, &doc, &problem)) {
+    *error = file + ": " + problem;
+    return false;
+  }
+  if (!doc.is_object()) {
     *error = file + ": not a JSON object";
     return false;
   }
   MaterialTable read;
   auto colour = [&](const Json& j, const std::string& where, Color* out) {
     if (json_values::ColorOf(j, out)) return true;
-    *error = file + ": " + where + ": expected a colour ([r, g, b], [r, g, b, a] or \"#RRGGBB\"), found " +
+    *error = file + ": " + where +
+             ": expected a colour ([r, g, b], [r, g, b, a] or \"#RRGGBB\"), found " +
              json_values::Shown(j);
     return false;
   };
@@ -33,17 +39,20 @@ bool MaterialTable::Parse(std::string_view text, const std::string& file, std::s
     } else if (key == "unknown") {
       if (!colour(value, "/unknown", &read.unknownColor)) return false;
     } else if (key == "sprite") {
-      if (!colour(value, "/sprite", &read.spriteTint)) return false;
+      if (!colour(value, "/sprite", &read.sprites.fallback)) return false;
     } else if ((key == "materials" || key == "sprites") && value.is_object()) {
-      auto& table = key == "materials" ? read.colors_ : read.sprites_;
       for (const auto& [name, c] : value.items()) {
         Color parsed;
         if (!colour(c, "/" + key + "/" + name, &parsed)) return false;
-        table[name] = parsed;
+        if (key == "materials")
+          read.colors_[name] = parsed;
+        else
+          read.sprites.Set(name, parsed);
       }
     } else {
       *error = file + ": /" + key +
-               ": expected \"default\", \"unknown\", \"sprite\" or an object \"materials\" or \"sprites\"";
+               ": expected \"default\", \"unknown\", \"sprite\" or an object \"materials\" or "
+               "\"sprites\"";
       return false;
     }
   }
@@ -58,17 +67,6 @@ Color MaterialTable::Find(const std::string& material, const std::string& tag) c
   }
   auto it = colors_.find(material);
   return it == colors_.end() ? unknownColor : it->second;
-}
-
-Color MaterialTable::SpriteTint(const std::string& sprite) const {
-  if (sprite.empty()) return {};
-  auto it = sprites_.find(sprite);
-  return it == sprites_.end() ? spriteTint : it->second;
-}
-
-Color MaterialTable::ImageColor(const std::string& sprite, Color c) const {
-  const Color t = SpriteTint(sprite);
-  return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
 }
 
 }  // namespace outbreak

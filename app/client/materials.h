@@ -2,9 +2,7 @@
 // The colours the window draws materials and sprites with, from assets/config/materials.json:
 //   {"default": "#B0B0B0", "unknown": "#FF00FF", "materials": {"Zombie": [0.35, 0.5, 0.3], ...},
 //    "sprite": "#303844C0", "sprites": {"AttackButton": "#C03028E0", ...}}
-// There are no pictures: an image is drawn as its colour times its sprite's tint (a sprite the
-// table does not know takes the "sprite" tint; no sprite at all is plain white, the image's own
-// colour).
+// The sprites' tints ("sprite", "sprites") are the interface's SpriteTints (platform/ui).
 // An object without a Renderer is drawn in the colour of the material named after its tag
 // ("Player", "Floor") when the table has one, else in the default colour; a material the table
 // does not know in the unknown colour, loud enough to be noticed and fixed, never a failure.
@@ -14,6 +12,7 @@
 #include <unordered_map>
 
 #include "platform/engine/math.h"
+#include "platform/ui/sprite_tints.h"
 
 namespace outbreak {
 
@@ -21,7 +20,7 @@ class MaterialTable {
  public:
   Color defaultColor{0.69f, 0.69f, 0.69f, 1};
   Color unknownColor{1, 0, 1, 1};
-  Color spriteTint{0.19f, 0.22f, 0.27f, 0.75f};
+  SpriteTints sprites;
 
   // False, with "FILE: /materials/Zombie: expected ..." in *error, for a file that is not a
   // table of colours; the table is then left as it was.
@@ -31,14 +30,13 @@ class MaterialTable {
   void Set(std::string name, Color color) { colors_[std::move(name)] = color; }
   // An empty name is "no material": the tag's colour or the default.
   Color Find(const std::string& material, const std::string& tag = {}) const;
-  void SetSprite(std::string name, Color tint) { sprites_[std::move(name)] = tint; }
-  Color SpriteTint(const std::string& sprite) const;
   // An image's colour on screen.
-  Color ImageColor(const std::string& sprite, Color color) const;
+  Color ImageColor(const std::string& sprite, Color color) const {
+    return sprites.ImageColor(sprite, color);
+  }
 
  private:
   std::unordered_map<std::string, Color> colors_;
-  std::unordered_map<std::string, Color> sprites_;
 };
 
 }  // namespace outbreak

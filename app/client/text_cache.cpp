@@ -11,38 +11,22 @@ namespace outbreak {
 
 namespace {
 constexpr int64_t kKeepFrames = 120;
-constexpr int kLargestSize = 400;
 }  // namespace
 
 TextCache::~TextCache() {
   for (auto& [key, e] : entries_) glDeleteTextures(1, &e.tex.texture);
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-  if (ttfStarted_) TTF_Quit();
 }
 
 bool TextCache::Init(const std::string& fontFile) {
-  if (TTF_Init() != 0) {
-    Log::Write(std::string("client: SDL_ttf does not start: ") + TTF_GetError());
-    return false;
-  }
-  ttfStarted_ = true;
-  fontFile_ = fontFile;
-  if (!Font(14)) return false;
-  return true;
-}
-
-_TTF_Font* TextCache::Font(int pixelSize) {
-  auto it = fonts_.find(pixelSize);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-  if (!font) Log::Write("client: cannot open the font " + fontFile_ + ": " + TTF_GetError());
-  fonts_[pixelSize] = font;
-  return font;
+  std::string error;
+  if (fonts_.Open(fontFile, &error)) return true;
+  Log::Write("client: " + error);
+  return false;
 }
 
 const TextTexture& TextCache::Get(const std::string& text, int pixelSize, int wrapWidth) {
   static const TextTexture kNone;
-  pixelSize = std::clamp(pixelSize, 1, kLargestSize);
+  pixelSize = std::clamp(pixelSize, 1, Fonts::kLargestSize);
   wrapWidth = std::max(wrapWidth, 1);
   auto key = std::make_tuple(text, pixelSize, wrapWidth);
   auto it = entries_.find(key);
@@ -50,10 +34,10 @@ const TextTexture& TextCache::Get(const std::string& text, int pixelSize, int wr
     it->second.lastUsed = frame_;
     return it->second.tex;
   }
-  TTF_Font* font = Font(pixelSize);
+  TTF_Font* font = fonts_.At(pixelSize);
   if (!font) return kNone;
-  SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                      static_cast<Uint32>(wrapWidth));
+  SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(
+      font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
   if (!drawn) return kNone;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(drawn);
@@ -65,7 +49,8 @@ const TextTexture& TextCache::Get(const std::string& text, int pixelSize, int wr
   glGenTextures(1, &e.tex.texture);
   glBindTexture(GL_TEXTURE_2D, e.tex.texture);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               rgba->pixels);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

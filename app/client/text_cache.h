@@ -9,7 +9,7 @@
 
 #include <epoxy/gl.h>
 
-struct _TTF_Font;
+#include "platform/ui/fonts.h"
 
 namespace outbreak {
 
@@ -33,17 +33,13 @@ class TextCache {
   void EndFrame();
 
  private:
-  _TTF_Font* Font(int pixelSize);
-
   struct Entry {
     TextTexture tex;
     int64_t lastUsed = 0;
   };
-  std::string fontFile_;
-  std::map<int, _TTF_Font*> fonts_;
+  Fonts fonts_;
   std::map<std::tuple<std::string, int, int>, Entry> entries_;
   int64_t frame_ = 0;
-  bool ttfStarted_ = false;
 };
 
 }  // namespace outbreak

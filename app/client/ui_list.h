@@ -1,12 +1,12 @@
 #pragma once
-// What the interface shows this frame, gathered from the scene's widgets: coloured quads and text
-// labels in window pixels (origin top left), in drawing order, and the rectangles a click can land
-// on. A root rectangle (a RectTransform with no RectTransform above it) spans the window; the
-// widgets' sizes are laid out for a window kReferenceHeight pixels high and scaled to the real one.
+// What the interface shows this frame, gathered from the scene's widgets as the screen layout
+// (platform/ui/screen_layout.h) places them: coloured quads and text labels in window pixels
+// (origin top left), in drawing order.
 #include <string>
 #include <vector>
 
 #include "platform/engine/math.h"
+#include "platform/ui/screen_layout.h"
 #include "platform/ui/text.h"
 
 namespace outbreak {
@@ -14,11 +14,6 @@ namespace outbreak {
 class Engine;
 class MaterialTable;
 class SceneObject;
-
-struct ScreenRect {
-  float x = 0, y = 0, w = 0, h = 0;  // pixels, y down
-  bool Contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-};
 
 struct UiQuad {
   ScreenRect rect;
@@ -39,39 +34,26 @@ struct UiItem {
   size_t index = 0;  // into quads or texts
 };
 
-// A place a press lands on: a widget the player can reach, or (widget null) a picture that
-// stops presses from reaching what lies under it.
-struct UiTarget {
-  ScreenRect rect;
-  SceneObject* widget = nullptr;
-};
-
 struct UiList {
-  static constexpr float kReferenceHeight = 1080;
-
   std::vector<UiQuad> quads;
   std::vector<UiText> texts;
   std::vector<UiItem> order;
-  std::vector<UiTarget> targets;  // bottom first
-  float scale = 1;               // window pixels per layout unit
 
   void Clear();
-  // The widget object a press at (x, y) reaches, or nullptr when it lands on nothing that
-  // takes presses.
-  SceneObject* WidgetAt(float x, float y) const;
-  // The on-screen rectangle of an object laid out last frame; false when it was not drawn.
-  bool RectOf(const SceneObject& object, ScreenRect* out) const;
-
-  std::vector<std::pair<const SceneObject*, ScreenRect>> placed;  // every object with a rectangle
 };
 
-// `focused`: the input field being typed into, which shows `editText` and a caret.
-void GatherInterface(const Engine& engine, const MaterialTable& looks, int windowWidth,
-                     int windowHeight, UiList& out,
+// Draws the widgets as `layout` placed them. `focused`: the input field being typed into, which
+// shows `editText` and a caret.
+void GatherInterface(const ScreenLayout& layout, const MaterialTable& looks, UiList& out,
                      const SceneObject* focused = nullptr, const std::string* editText = nullptr);
+
+// Lays the widgets out for a window of that size into `layout`, then gathers what it shows.
+void LayAndGather(const Engine& engine, const MaterialTable& looks, int windowWidth,
+                  int windowHeight, ScreenLayout& layout, UiList& out,
+                  const SceneObject* focused = nullptr, const std::string* editText = nullptr);
 
 // The follow camera's crosshair at the middle of the window, beneath the widgets, while the
 // camera shows it (visible, not clear).
-void GatherCrosshair(const Engine& engine, int windowWidth, int windowHeight, UiList& out);
+void GatherCrosshair(const Engine& engine, const ScreenLayout& layout, UiList& out);
 
 }  // namespace outbreak

@@ -65,6 +65,8 @@ class SingleValues {
     return option;
   }
   bool TakesValue(std::string_view name) const {
+    // Only long names are ours; a lone "-" or a short option takes no value here.
+    if (!name.starts_with("--")) return false;
     for (const CLI::Option* option : options_)
       if (option->check_lname(std::string(name.substr(2)))) return true;
     return false;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -11,6 +12,7 @@
 #include "platform/nav/nav_world.h"
 #include "platform/physics/physics_world.h"
 #include "platform/store/profile_file.h"
+#include "platform/store/profile_lock.h"
 
 namespace outbreak {
 
@@ -24,9 +26,18 @@ int RunHeadless(const HeadlessRun& run, std::ostream& out, std::ostream& err) {
     err << run.script.string() << ": cannot read the script\n";
     return kScriptError;
   }
+  // The lock outlives the store, which writes its last commits as it closes.
+  std::optional<ProfileLock> lock;
   std::unique_ptr<ProfileStore> profile;
-  if (run.profile)
+  if (run.profile) {
+    lock.emplace(*run.profile);
+    if (lock->outcome() == ProfileLock::Outcome::InUse) {
+      err << "outbreak: " << lock->refusal() << " Close it first; two games on one profile would "
+          << "overwrite each other's progress.\n";
+      return kScriptFailed;
+    }
     profile = OpenProfile(*run.profile, [&err](const std::string& line) { err << line << '\n'; });
+  }
   SceneFiles::Install(run.assets);
   Launch launch({profile.get(), run.seed});
   // Gone before the launch, as the engine expects of its physics; the agents and surfaces of

@@ -1,10 +1,12 @@
 #include "app/tools/profile_tool.h"
 
+#include <optional>
 #include <system_error>
 #include <variant>
 
 #include "app/headless/script_text.h"
 #include "app/headless/script_values.h"
+#include "platform/store/profile_lock.h"
 #include "platform/store/sqlite_store.h"
 
 namespace outbreak {
@@ -48,6 +50,15 @@ int RunProfileTool(const std::filesystem::path& file, const std::vector<std::str
     return 1;
   }
   if (writes && file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  // Writing under a running game would be overwritten by the game's own values, or overwrite them.
+  std::optional<ProfileLock> lock;
+  if (writes) {
+    lock.emplace(file);
+    if (lock->outcome() == ProfileLock::Outcome::InUse) {
+      err << Printable(lock->refusal()) << " Close the game first.\n";
+      return 1;
+    }
+  }
   bool failedLater = false;
   SqliteStore::Opening opening = SqliteStore::Open(
       file,
@@ -79,6 +90,8 @@ int RunProfileTool(const std::filesystem::path& file, const std::vector<std::str
   } else {
     store.DeleteAll();
   }
+  // Closing commits what is left and tells of what could not be.
+  opening.store.reset();
   return failedLater ? 1 : 0;
 }
 

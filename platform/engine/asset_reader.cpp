@@ -17,19 +17,6 @@ namespace {
 // Far deeper than any real scene; a hostile file must not run the reader out of stack.
 constexpr int kMaxObjectDepth = 64;
 
-// The library's own tree builder, which also remembers where the text went wrong: a number too
-// large for a double is thrown as a range error that carries no position of its own.
-class PositionedBuilder : public nlohmann::detail::json_sax_dom_parser<json_values::Json> {
- public:
-  using json_sax_dom_parser::json_sax_dom_parser;
-  template <class Exception>
-  bool parse_error(std::size_t byte, const std::string& token, const Exception& error) {
-    errorByte = byte;
-    return json_sax_dom_parser::parse_error(byte, token, error);
-  }
-  std::optional<size_t> errorByte;
-};
-
 size_t TreeSize(const SceneObject& root) {
   size_t size = 1;
   for (const auto& child : root.children()) size += TreeSize(*child);
@@ -105,27 +92,9 @@ void AssetReader::ProblemAt(const std::string& at, std::string reason) {
 }
 
 bool AssetReader::Parse(std::string_view text, Json* doc) {
-  PositionedBuilder builder(*doc);
-  try {
-    Json::sax_parse(text.begin(), text.end(), &builder);
-    return true;
-  } catch (const Json::exception& e) {
-    // The library's message repeats its own position first; ours comes from the byte offset.
-    std::string detail = e.what();
-    if (size_t p = detail.find("parse error"); p != std::string::npos) {
-      if (size_t colon = detail.find(": ", p); colon != std::string::npos)
-        detail = detail.substr(colon + 2);
-    } else if (detail.starts_with("[json.exception.")) {
-      if (size_t end = detail.find("] "); end != std::string::npos) detail = detail.substr(end + 2);
-    }
-    if (builder.errorByte) {
-      TextPosition pos = PositionOfByte(text, *builder.errorByte);
-      Problem("invalid JSON at line " + std::to_string(pos.line) + ", column " +
-              std::to_string(pos.column) + ": " + detail);
-    } else {
-      Problem("invalid JSON: " + detail);
-    }
-  }
+  std::string problem;
+  if (json_values::Parse(text, doc, &problem)) return true;
+  Problem(std::move(problem));
   return false;
 }
 

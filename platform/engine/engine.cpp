@@ -83,6 +83,10 @@ void Engine::UpdateHierarchy(SceneObject& o) {
                         (o.parent_ ? o.parent_->activeInHierarchy_ : o.attached_);
   if (shouldBeActive == o.activeInHierarchy_) return;
   o.activeInHierarchy_ = shouldBeActive;
+  if (shouldBeActive)
+    List(o);
+  else
+    Unlist(o);
   if (shouldBeActive) {
     for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i)
       Activate(*o.components_[i]);
@@ -430,31 +434,43 @@ void Engine::ClearTemplates() {
 
 // ---- finding -----------------------------------------------------------------------------
 
+void Engine::List(SceneObject& o) {
+  if (o.tagged_) return;
+  auto it = tagged_.find(o.tag.str());
+  if (it == tagged_.end()) it = tagged_.emplace(o.tag.str(), std::vector<SceneObject*>()).first;
+  o.tagged_ = &it->second;
+  o.taggedSlot_ = it->second.size();
+  it->second.push_back(&o);
+}
+
+void Engine::Unlist(SceneObject& o) {
+  if (!o.tagged_) return;
+  std::vector<SceneObject*>& list = *o.tagged_;
+  SceneObject* last = list.back();
+  list[o.taggedSlot_] = last;
+  last->taggedSlot_ = o.taggedSlot_;
+  list.pop_back();
+  o.tagged_ = nullptr;
+}
+
+const std::vector<SceneObject*>* Engine::Tagged(std::string_view tag) const {
+  auto it = tagged_.find(tag);
+  return it == tagged_.end() || it->second.empty() ? nullptr : &it->second;
+}
+
 SceneObject* Engine::FindWithTag(std::string_view tag) const {
-  SceneObject* found = nullptr;
-  Walk([&](SceneObject& o) {
-    if (o.activeInHierarchy_ && !o.removing_ && o.tag == tag) found = &o;
-    return !found;
-  });
-  return found;
+  const auto* list = Tagged(tag);
+  return list ? list->front() : nullptr;
 }
 
 std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
-  std::vector<SceneObject*> out;
-  Walk([&](SceneObject& o) {
-    if (o.activeInHierarchy_ && !o.removing_ && o.tag == tag) out.push_back(&o);
-    return true;
-  });
-  return out;
+  const auto* list = Tagged(tag);
+  return list ? *list : std::vector<SceneObject*>();
 }
 
 size_t Engine::CountWithTag(std::string_view tag) const {
-  size_t count = 0;
-  Walk([&](SceneObject& o) {
-    if (o.activeInHierarchy_ && !o.removing_ && o.tag == tag) ++count;
-    return true;
-  });
-  return count;
+  const auto* list = Tagged(tag);
+  return list ? list->size() : 0;
 }
 
 SceneObject* Engine::FindPath(std::string_view path) const {
@@ -527,6 +543,7 @@ void Engine::ActivateScene(const std::string& name, std::unique_ptr<SceneObject>
   for (auto& root : old) DestroyNow(std::move(root));
 
   sceneName_ = name;
+  ++sceneActivations_;
   std::vector<SceneObject*> fresh;
   for (auto& root : stage->children_) {
     root->parent_ = nullptr;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -99,7 +100,9 @@ class Engine {
   SceneObject* FindTemplate(std::string_view name) const;
   void ClearTemplates();
 
-  // Finding in the running scene: active objects only, except by path.
+  // Finding in the running scene: active objects only, except by path. By tag, from the lists
+  // kept as objects come and go: in the order they became active, a departure's place taken by
+  // the last of its tag.
   SceneObject* FindWithTag(std::string_view tag) const;
   std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
   // How many FindAllWithTag would find, without building the list.
@@ -131,6 +134,8 @@ class Engine {
   bool LoadScene(std::string_view name);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   const std::string& sceneName() const { return sceneName_; }
+  // How many scenes have been activated so far: what a scene's objects were made in.
+  int sceneActivations() const { return sceneActivations_; }
   // Frames an asynchronous load takes to reach 0.9.
   void SetLoadFrames(int frames) { loadFrames_ = frames < 1 ? 1 : frames; }
 
@@ -139,6 +144,7 @@ class Engine {
 
  private:
   friend class SceneObject;
+  friend class ObjectTag;
   friend class Component;
 
   // Calls fn on every object of the scene, depth first, until it returns false.
@@ -156,6 +162,10 @@ class Engine {
   }
 
   void UpdateHierarchy(SceneObject& object);
+  // An object joins its tag's list as it becomes active in the scene and leaves it as it stops.
+  void List(SceneObject& object);
+  void Unlist(SceneObject& object);
+  const std::vector<SceneObject*>* Tagged(std::string_view tag) const;
   void Activate(Component& component);
   void GoLive(Component& component);
   void GoDead(Component& component);
@@ -182,12 +192,17 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<std::unique_ptr<SceneObject>> detached_;
   std::unordered_map<std::string, SceneObject*> templates_;
+  struct TagHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  std::unordered_map<std::string, std::vector<SceneObject*>, TagHash, std::equal_to<>> tagged_;
   std::vector<Ref<SceneObject>> removeObjects_;
   std::vector<Ref<Component>> removeComponents_;
   double physicsAccumulated_ = 0;
   PhysicsSystem* physics_ = nullptr;
 
   std::string sceneName_;
+  int sceneActivations_ = 0;
   std::string pendingScene_;
   bool sceneLoadPending_ = false;
   struct AsyncLoad {

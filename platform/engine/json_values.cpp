@@ -2,10 +2,55 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/json_pointer.h"
+
 namespace outbreak::json_values {
+
+namespace {
+
+// The library's own tree builder, which also remembers where the text went wrong.
+class PositionedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+ public:
+  using json_sax_dom_parser::json_sax_dom_parser;
+  template <class Exception>
+  bool parse_error(std::size_t byte, const std::string& token, const Exception& error) {
+    errorByte = byte;
+    return json_sax_dom_parser::parse_error(byte, token, error);
+  }
+  std::optional<size_t> errorByte;
+};
+
+}  // namespace
+
+bool Parse(std::string_view text, Json* doc, std::string* problem) {
+  PositionedBuilder builder(*doc);
+  try {
+    Json::sax_parse(text.begin(), text.end(), &builder);
+    return true;
+  } catch (const Json::exception& e) {
+    // The library's message repeats its own position first; ours comes from the byte offset.
+    std::string detail = e.what();
+    if (size_t p = detail.find("parse error"); p != std::string::npos) {
+      if (size_t colon = detail.find(": ", p); colon != std::string::npos)
+        detail = detail.substr(colon + 2);
+    } else if (detail.starts_with("[json.exception.")) {
+      if (size_t end = detail.find("] "); end != std::string::npos) detail = detail.substr(end + 2);
+    }
+    if (builder.errorByte) {
+      const TextPosition pos = PositionOfByte(text, *builder.errorByte);
+      *problem = "invalid JSON at line " + std::to_string(pos.line) + ", column " +
+                 std::to_string(pos.column) + ": " + detail;
+    } else {
+      *problem = "invalid JSON: " + detail;
+    }
+  }
+  *doc = Json();
+  return false;
+}
 
 Read Int(const Json& j, int* out) {
   if (j.is_number_unsigned()) {

@@ -2,6 +2,7 @@
 // Plain values out of JSON, with the checks a hostile file needs: numbers that fit, arrays of
 // exactly the right length.
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -13,6 +14,11 @@ namespace outbreak::json_values {
 using Json = nlohmann::ordered_json;
 
 enum class Read { Ok, WrongType, OutOfRange };
+
+// Parses a whole document. False, with "invalid JSON at line L, column C: what" in *problem, for
+// any text the library refuses, a number too large for a double included: those it throws as a
+// range error with no position of its own.
+bool Parse(std::string_view text, Json* doc, std::string* problem);
 
 Read Int(const Json& j, int* out);
 Read Float(const Json& j, float* out);

@@ -13,6 +13,15 @@ SceneObject::SceneObject(Engine& engine, std::string objectName)
 
 SceneObject::~SceneObject() { anchor_->alive = false; }
 
+ObjectTag& ObjectTag::operator=(std::string_view tag) {
+  if (value_ == tag) return *this;
+  const bool listed = owner_.tagged_ != nullptr;
+  if (listed) owner_.engine_->Unlist(owner_);
+  value_ = tag;
+  if (listed) owner_.engine_->List(owner_);
+  return *this;
+}
+
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

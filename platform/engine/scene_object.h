@@ -13,6 +13,25 @@
 namespace outbreak {
 
 class Engine;
+class SceneObject;
+
+// An object's tag. The engine keeps the active objects of each tag at hand, so that finding by
+// tag walks no tree; assigning a tag tells it.
+class ObjectTag {
+ public:
+  ObjectTag(const ObjectTag&) = delete;
+  ObjectTag& operator=(std::string_view tag);
+  ObjectTag& operator=(const ObjectTag& other) { return *this = std::string_view(other.value_); }
+  operator const std::string&() const { return value_; }
+  const std::string& str() const { return value_; }
+  friend bool operator==(const ObjectTag& a, std::string_view b) { return a.value_ == b; }
+
+ private:
+  friend class SceneObject;
+  explicit ObjectTag(SceneObject& owner) : owner_(owner) {}
+  SceneObject& owner_;
+  std::string value_ = "Untagged";
+};
 
 // A node of a scene: name, tag, its own active flag, parent and children, a transform and its
 // components. It is active in the scene when it and every parent are active and its root is in
@@ -24,14 +43,14 @@ class SceneObject {
   SceneObject& operator=(const SceneObject&) = delete;
 
   std::string name;
-  std::string tag = "Untagged";
+  ObjectTag tag{*this};
   Transform transform{*this};
 
   Engine& engine() const { return *engine_; }
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
-  bool CompareTag(std::string_view t) const { return tag == t; }
+  bool CompareTag(std::string_view t) const { return tag.str() == t; }
   bool inScene() const;
   bool removing() const { return removing_; }
 
@@ -117,6 +136,7 @@ class SceneObject {
 
  private:
   friend class Engine;
+  friend class ObjectTag;
   explicit SceneObject(Engine& engine, std::string objectName);
 
   struct LookUp {
@@ -140,6 +160,10 @@ class SceneObject {
   bool attached_ = false;  // a root that is part of the running scene
   bool persistent_ = false;
   bool removing_ = false;
+  // While active in the scene: the engine's list of the objects with this tag, and the place
+  // in it.
+  std::vector<SceneObject*>* tagged_ = nullptr;
+  size_t taggedSlot_ = 0;
 };
 
 // Switches an object of the scene data on or off; a reference the scene left empty is skipped.

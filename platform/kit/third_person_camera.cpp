@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "platform/engine/engine.h"
+#include "platform/kit/camera.h"
 #include "platform/kit/character_body.h"
 #include "platform/kit/character_motor.h"
+#include "platform/kit/strike.h"
 #include "platform/kit/third_person_input.h"
+#include "platform/physics/physics.h"
 
 namespace outbreak {
 
@@ -38,20 +41,61 @@ Vec3 ThirdPersonCamera::ShakeOffset() const {
 void ThirdPersonCamera::OnStart() {
   offset_ = transform().localPosition;
   rotation_ = transform().localRotation;
+  arm_ = glm::length(Vec3(offset_.x, 0, offset_.z));
+}
+
+void ThirdPersonCamera::Follow(const CharacterMotor& target, float seconds) {
+  Transform& t = transform();
+  const auto* input = target.object().GetComponent<ThirdPersonInput>();
+  const float yaw = input ? input->CameraAngle : 0;
+  const float pitch = input ? input->CameraPitch : 0;
+  const Quat turn = YawRotation(yaw);
+  const Vec3 feet = target.transform().position();
+  if (!following_ || !(FollowSharpness > 0) || glm::distance(feet, followed_) > kCatchUpMetres)
+    followed_ = feet;
+  else
+    followed_ += (feet - followed_) * (1 - std::exp(-FollowSharpness * seconds));
+  following_ = true;
+  // The arm runs level from the target's axis at the camera's height out to the shoulder place.
+  const Vec3 pivot = followed_ + Vec3(0, offset_.y, 0);
+  const Vec3 out = turn * Vec3(offset_.x, 0, offset_.z);
+  const float full = glm::length(out);
+  float reach = full;
+  RaycastHit wall;
+  if (full > 0 && ArmRadius > 0 &&
+      Physics::SphereCast(
+          pivot, ArmRadius, out, full, &wall,
+          [](const RaycastHit& hit) { return IsScenery(*hit.collider); }, RaySolids::WithoutBodies))
+    reach = wall.distance;
+  // In at once, so that no frame looks through a wall; out again gently.
+  arm_ = std::min(reach, arm_ + kArmOutMetresPerSecond * seconds);
+  arm_ = std::clamp(arm_, 0.0f, full);
+  t.SetPosition(full > 0 ? pivot + out * (arm_ / full) : pivot);
+  t.SetRotation(turn * glm::angleAxis(glm::radians(-pitch), Vec3(1, 0, 0)) * rotation_);
+  const bool aiming = input && input->GetButton("Aim");
+  Zoom(aiming && target.isAlive, seconds);
+}
+
+void ThirdPersonCamera::Zoom(bool aiming, float seconds) {
+  Camera* lens = object().GetComponent<Camera>();
+  if (!lens) return;
+  const float wanted = aiming ? std::clamp(AimZoom, 0.1f, 1.0f) : 1.0f;
+  const float step = kZoomPerSecond * seconds;
+  const float next = std::abs(wanted - zoom_) <= step ? wanted : zoom_ + (wanted > zoom_ ? step : -step);
+  // A share of whatever the field is, so that a game rule that sets it (a wide view at a
+  // respawn) keeps its say.
+  if (next != zoom_) lens->fieldOfView = lens->fieldOfView / zoom_ * next;
+  zoom_ = next;
 }
 
 void ThirdPersonCamera::OnAfterFrame() {
   Transform& t = transform();
   // A camera at rest is left untouched: going to the world and back every frame would creep.
   if (shaken_ != Vec3(0.0f)) t.SetPosition(t.position() - shaken_);
-  if (CharacterMotor* target = Target.get()) {
-    const auto* input = target->object().GetComponent<ThirdPersonInput>();
-    const float yaw = input ? input->CameraAngle : 0;
-    const float pitch = input ? input->CameraPitch : 0;
-    const Quat turn = YawRotation(yaw);
-    t.SetPosition(target->transform().position() + turn * offset_);
-    t.SetRotation(turn * glm::angleAxis(glm::radians(-pitch), Vec3(1, 0, 0)) * rotation_);
-  }
+  if (CharacterMotor* target = Target.get())
+    Follow(*target, engine().time().delta);
+  else
+    following_ = false;
   shaken_ = ShakeOffset();
   if (shaken_ != Vec3(0.0f)) t.SetPosition(t.position() + shaken_);
 }
@@ -60,6 +104,9 @@ void ThirdPersonCamera::Describe(Reflect<ThirdPersonCamera>& r) {
   r.field("Target", &ThirdPersonCamera::Target);
   r.field("CrosshairAlpha", &ThirdPersonCamera::CrosshairAlpha);
   r.field("CrosshairVisible", &ThirdPersonCamera::CrosshairVisible);
+  r.field("ArmRadius", &ThirdPersonCamera::ArmRadius);
+  r.field("FollowSharpness", &ThirdPersonCamera::FollowSharpness);
+  r.field("AimZoom", &ThirdPersonCamera::AimZoom);
 }
 
 OUTBREAK_COMPONENT(ThirdPersonCamera)

@@ -218,6 +218,49 @@ class BallProbe : public btBroadphaseAabbCallback {
   std::optional<btCollisionObject> probe_;
 };
 
+// The first solid a swept ball touches, through Bullet's own sweep; triggers never stop it.
+class BallSweep : public btCollisionWorld::ConvexResultCallback {
+ public:
+  BallSweep(const Simulation& simulation, const btVector3& from, const btVector3& to,
+            const RayFilter& accept, RaySolids solids)
+      : simulation_(simulation), from_(from), to_(to), accept_(accept), solids_(solids) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (object->getUserIndex() == kBodyOwner) return solids_ == RaySolids::All;
+    return object->getUserIndex() == kColliderOwner;
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                           bool normalInWorld) override {
+    const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    const ColliderEntry* entry = simulation_.EntryAt(result.m_hitCollisionObject, child);
+    if (!entry || entry->trigger || result.m_hitFraction >= m_closestHitFraction) return 1;
+    const btVector3 centre = from_.lerp(to_, result.m_hitFraction);
+    const btVector3 normal =
+        normalInWorld ? result.m_hitNormalLocal
+                      : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                            result.m_hitNormalLocal;
+    // Bullet reports the point of contact in the world, whatever the field's name says.
+    RaycastHit hit{entry->collider, ToVec3(result.m_hitPointLocal), glm::normalize(ToVec3(normal)),
+                   static_cast<float>(from_.distance(centre))};
+    if (!accept_(hit)) return 1;
+    m_closestHitFraction = result.m_hitFraction;
+    nearest = hit;
+    found = true;
+    return result.m_hitFraction;
+  }
+
+  bool found = false;
+  RaycastHit nearest;
+
+ private:
+  const Simulation& simulation_;
+  btVector3 from_, to_;
+  const RayFilter& accept_;
+  RaySolids solids_;
+};
+
 }  // namespace
 
 Simulation* Physics::Running() {
@@ -259,6 +302,21 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
   std::sort(hits.begin(), hits.end(),
             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
+}
+
+bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                         RaycastHit* hit, RayFilter accept, RaySolids solids) {
+  Simulation* simulation = Running();
+  const float length = glm::length(direction);
+  if (!simulation || length <= 0 || !(maxDistance > 0) || !(radius > 0)) return false;
+  const btVector3 from = ToBullet(origin);
+  const btVector3 to = ToBullet(origin + direction / length * std::min(maxDistance, kRayReach));
+  btSphereShape ball(radius);
+  BallSweep sweep(*simulation, from, to, accept, solids);
+  simulation->world().convexSweepTest(&ball, btTransform(btQuaternion::getIdentity(), from),
+                                      btTransform(btQuaternion::getIdentity(), to), sweep);
+  if (sweep.found && hit) *hit = sweep.nearest;
+  return sweep.found;
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius) {

@@ -53,6 +53,11 @@ class Physics {
   // The nearest solid hit that `accept` lets through; what it turns down does not block the ray.
   static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit,
                       RayFilter accept, RaySolids solids = RaySolids::All);
+  // A ball of `radius` swept from `origin` along `direction`: the first solid it touches that
+  // `accept` lets through, with `distance` how far the ball's centre got (0 for a solid it starts
+  // in). Triggers never stop it. For a camera that must not pass into walls.
+  static bool SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                         RaycastHit* hit, RayFilter accept, RaySolids solids = RaySolids::All);
   // Every solid collider along the ray, nearest first.
   static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction,
                                             float maxDistance = kRayReach);

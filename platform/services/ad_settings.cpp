@@ -157,13 +157,8 @@ bool AdSettings::Parse(std::string_view text, const std::string& file, AdSetting
                        std::string* error) {
   SettingsReader reader(file, error);
   Json doc;
-  try {
-    doc = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    const TextPosition pos = PositionOfByte(text, e.byte);
-    return reader.Problem("invalid JSON at line " + std::to_string(pos.line) + ", column " +
-                          std::to_string(pos.column));
-  }
+  std::string problem;
+  if (!json_values::Parse(text, &doc, &problem)) return reader.Problem(problem);
   AdSettings settings;
   if (!reader.Read(doc, &settings)) return false;
   const auto& placements = settings.videoNetwork.placements;

@@ -72,12 +72,9 @@ void OpenOnDesktop(const std::string& address) {
 bool LinkSettings::Parse(std::string_view text, const std::string& file, LinkSettings* out,
                          std::string* error) {
   Json doc;
-  try {
-    doc = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    const TextPosition pos = PositionOfByte(text, e.byte);
-    *error = file + ": invalid JSON at line " + std::to_string(pos.line) + ", column " +
-             std::to_string(pos.column);
+  std::string problem;
+  if (!json_values::Parse(text, &doc, &problem)) {
+    *error = file + ": " + problem;
     return false;
   }
   if (!doc.is_object()) {

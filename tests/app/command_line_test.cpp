@@ -145,6 +145,8 @@ TEST(CommandLineTest, RefusesWhatMeansNothing) {
       {{"profile", "get"}, "KEY is required"},
       {{"profile"}, "subcommand"},
       {{"describe", "--schema", "Text"}, "give no CLASS"},
+      {{"-"}, "play: unknown option -"},
+      {{"-", "check"}, "check: unknown option -"},
   };
   for (auto& [args, reason] : cases) {
     SCOPED_TRACE(reason);

@@ -93,9 +93,9 @@ TEST_F(ProfileToolTest, LeavesADamagedProfileExactlyAsItWas) {
   }
   EXPECT_EQ(ReadBytes(file), junk);
   size_t files = 0;
-  for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(file.parent_path()))
-    ++files;
-  EXPECT_EQ(files, 1u) << "nothing set aside, nothing created beside it";
+  for (auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+    files += entry.path().filename() != "profile.db.lock";
+  EXPECT_EQ(files, 1u) << "nothing set aside, nothing created beside it but the writer's lock";
 }
 
 }  // namespace

@@ -120,6 +120,33 @@ TEST_F(CharacterHealthTest, TheCoordinatorCountsEveryDeathNotOnlyTheLatestCharac
   EXPECT_EQ(gsm.totalkilledZombies, 1) << "the latest character made is still alive";
 }
 
+// A wave group switched on or a boss made mid-level brings health components of its own; the
+// level's count, which the screen shows and the kill rules read, goes on from where it stood.
+TEST_F(CharacterHealthTest, ACharacterMadeMidLevelKeepsTheLevelsCount) {
+  Level(4);
+  GameStateManager& gsm = Coordinator();
+  SceneObject& first = Enemy("First", Vec3(0.0f));
+  Frames(1);
+  Kill(first);
+  SceneObject& boss = Enemy("Boss", Vec3(3, 0, 0));
+  SceneObject& mutant = engine.CreateObject("Mutant");
+  mutant.AddComponent<CharacterMotor>().isEnemy = true;
+  auto& simple = mutant.AddComponent<CharacterHealth1>();
+  Frames(1);
+  EXPECT_EQ(CharacterHealth::totalKilledEnemies, 1);
+  Kill(boss);
+  simple.Deal(1000);
+  Frames(1);
+  EXPECT_EQ(HealthOf(boss).killed, 2);
+  EXPECT_EQ(gsm.totalkilledZombies, 2);
+  Enemy("Late", Vec3(6, 0, 0));
+  SceneObject& late = engine.CreateObject("Late Mutant");
+  late.AddComponent<CharacterMotor>().isEnemy = true;
+  late.AddComponent<CharacterHealth1>();
+  Frames(1);
+  EXPECT_EQ(CharacterHealth1::totalKilledEnemies, 1);
+}
+
 TEST_F(CharacterHealthTest, The28thDeathOnLevel9EndsNothing) {
   Level(9);
   GameStateManager& gsm = Coordinator();
@@ -169,14 +196,19 @@ TEST_F(CharacterHealthTest, MoneyAndHealthRewardsPayWithinTheirRanges) {
   EXPECT_LE(HealthOf(*player).Health, 109);
 }
 
-TEST_F(CharacterHealthTest, APooledEnemyWithARewardDropsItAndIsBackAliveFiveSecondsLater) {
+// Five seconds after its death a pooled body with a reward comes back to life as a free copy in
+// the pool; one the pool cannot take back stays down where it fell, and so does one without a
+// reward.
+TEST_F(CharacterHealthTest, APooledEnemyWithARewardDropsItAndIsBackInThePoolFiveSecondsLater) {
   Floor();
   SceneObject& coin = RewardTemplate<RewardsMoney>("Coin");
-  ObjectPool& pool = Pool({&coin}, {2});
   SceneObject& zombie = Enemy("Zombie", Vec3(0.0f), RewadedType::Money, &coin);
+  SceneObject& stray = Enemy("Stray", Vec3(-3, 0, 0), RewadedType::Money, &coin);
   SceneObject& without = Enemy("Plain", Vec3(3, 0, 0));
+  ObjectPool& pool = Pool({&coin, &zombie}, {3, 0});
   Frames(1);
   Kill(zombie);
+  Kill(stray);
   Kill(without);
   EXPECT_EQ(pool.pooledObjects[0].size(), 1u);
   RunFor(4.9);
@@ -185,6 +217,12 @@ TEST_F(CharacterHealthTest, APooledEnemyWithARewardDropsItAndIsBackAliveFiveSeco
   EXPECT_TRUE(zombie.GetComponent<CharacterMotor>()->isAlive);
   EXPECT_FALSE(HealthOf(zombie).IsDead());
   EXPECT_EQ(HealthOf(zombie).Health, HealthOf(zombie).MaxHealth);
+  EXPECT_FALSE(zombie.activeSelf());
+  ASSERT_EQ(pool.pooledObjects[1].size(), 1u);
+  EXPECT_EQ(pool.pooledObjects[1][0].get(), &zombie);
+  EXPECT_FALSE(stray.GetComponent<CharacterMotor>()->isAlive) << "no pool takes it: it stays down";
+  EXPECT_TRUE(stray.activeSelf());
+  EXPECT_EQ(HealthOf(stray).Health, 0);
   RunFor(10);
   EXPECT_FALSE(without.GetComponent<CharacterMotor>()->isAlive) << "no reward: it never comes back";
   EXPECT_EQ(HealthOf(without).Health, 0);

@@ -237,5 +237,24 @@ TEST_F(SpawnManagerTest, DefeatsBeforeTheWaveIsAllOutDoNotStartTheNext) {
   EXPECT_EQ(m.currentWave(), 1);
 }
 
+// The first wave, all out and defeated while its sequence still waits after its last enemy: the
+// next wave is the next wave's own enemies only, TimeBetweenEnemies apart.
+TEST_F(SpawnManagerTest, AWaveDefeatedDuringItsLastWaitLeavesTheNextWaveItsOwn) {
+  SpawnManager& m = Manager({1, 3});
+  SceneObject& runner = EnemyTemplate("Runner");
+  m.Waves[1].Enemy = Ref<SceneObject>(&runner);
+  Frames(1);
+  RunFor(1);
+  m.EnemyDefeated();
+  ASSERT_EQ(m.currentWave(), 1);
+  RunFor(6);
+  size_t raiders = 0, runners = 0;
+  for (SceneObject* e : engine.FindAllWithTag("Enemies"))
+    (e->name == "Runner" ? runners : raiders) += 1;
+  EXPECT_EQ(raiders, 1u);
+  EXPECT_EQ(runners, 3u);
+  EXPECT_EQ(m.enemiesSpawned(), 3);
+}
+
 }  // namespace
 }  // namespace outbreak

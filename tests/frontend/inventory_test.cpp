@@ -57,7 +57,8 @@ TEST_F(InventoryTest, OwnedGunsShowTheirPictureAndCanBePickedButTheLastSlotIsNoG
   EXPECT_FALSE(Clickable(inventory, 3));
 
   inventory.onBtnClickGun(2);
-  EXPECT_EQ(Prefs::GetInt(keys::currentWeaspon), 2);
+  EXPECT_EQ(Prefs::GetInt(keys::myGuns), 2);
+  EXPECT_EQ(Prefs::GetInt(keys::currentWeaspon), 0);
 }
 
 TEST_F(InventoryTest, ShortSceneDataIsSkippedNotRead) {

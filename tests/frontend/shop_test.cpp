@@ -161,6 +161,10 @@ TEST_F(ShopTest, TheExchangePacksNeedAtLeastTheirChargeSoGoldNeverGoesNegative) 
 
 TEST_F(ShopTest, TheGoldSinkNeverTakesMoreThanThereIs) {
   auto& sink = engine.CreateObject("Sink").AddComponent<buyGold>();
+  // Money packs priced like the first and the third button; none like the second.
+  sink.shop = Ref<ShopSelection>(&Shop({{{}, "MoneyPack1", 20, 1000},
+                                        {{}, "Health Pack 1", 50, 0},
+                                        {{}, "MoneyPack3", 100, 7000}}));
   SceneObject& notice = engine.CreateObject("Notice");
   notice.SetActive(false);
   sink.notEnoughCash = Ref<SceneObject>(&notice);
@@ -168,12 +172,20 @@ TEST_F(ShopTest, TheGoldSinkNeverTakesMoreThanThereIs) {
   Prefs::SetInt(keys::Gold, 10);
   sink.buyFrom20Gold();
   EXPECT_EQ(Prefs::GetInt(keys::Gold), 10);
+  EXPECT_EQ(Prefs::GetInt(keys::Cash), 0);
   EXPECT_TRUE(notice.activeSelf());
   RunFor(1.05);
   EXPECT_FALSE(notice.activeSelf());
   Prefs::SetInt(keys::Gold, 100);
   sink.buyFrom100Gold();
   EXPECT_EQ(Prefs::GetInt(keys::Gold), 0);
+  EXPECT_EQ(Prefs::GetInt(keys::Cash), 7000);
+  // No money pack costs 50: that button sells nothing and takes nothing.
+  Prefs::SetInt(keys::Gold, 60);
+  sink.buyFrom50Gold();
+  EXPECT_EQ(Prefs::GetInt(keys::Gold), 60);
+  EXPECT_EQ(Prefs::GetInt(keys::Cash), 7000);
+  EXPECT_FALSE(notice.activeSelf());
 }
 
 TEST_F(ShopTest, TheBlackMarketGrantsOnlyWithAnAdReady) {

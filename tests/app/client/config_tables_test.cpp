@@ -47,6 +47,7 @@ TEST(ConfigTables, BadEntriesAreRefusedWithWhereAndWhy) {
   };
   const Case materials[] = {
       {"[]", "m.json: not a JSON object"},
+      {"{\n  \"default\": [1, 0,]\n}", "m.json: invalid JSON at line 2, column 20"},
       {R"({"materials": {"Zombie": "green"}})", "m.json: /materials/Zombie: expected a colour"},
       {R"({"colour": "#FFFFFF"})", "m.json: /colour: expected"},
   };
@@ -68,6 +69,8 @@ TEST(ConfigTables, BadEntriesAreRefusedWithWhereAndWhy) {
       {R"({"bindings": [{"key": "F9", "window": "minimise"}]})", "/bindings/0/window: expected"},
       {R"({"bindings": [{"key": "Pad nosuch", "press": ["Melee"]}]})", "/bindings/0/key: no key"},
       {R"({"mouseDegreesPerPixel": "fast"})", "k.json: /mouseDegreesPerPixel: expected a number"},
+      {"{\"bindings\": [\n  {\"key\": \"W\" \"input\": \"Fire\"}]}",
+       "k.json: invalid JSON at line 2, column 21"},
   };
   for (const Case& c : keys) {
     KeyBindings bindings;

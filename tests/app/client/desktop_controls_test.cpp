@@ -7,7 +7,7 @@
 
 #include "app/client/desktop_controls.h"
 #include "app/client/materials.h"
-#include "app/client/ui_list.h"
+#include "platform/ui/screen_layout.h"
 #include "platform/kit/third_person_input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -71,14 +71,14 @@ class DesktopControlsTest : public LaunchFixture {
   }
   KeyBindings keys;
   MaterialTable looks;
-  UiList ui;
+  ScreenLayout ui;  // what the player sees
   ThirdPersonInput* input = nullptr;
   SceneObject* canvas = nullptr;
 };
 
 TEST_F(DesktopControlsTest, HeldKeysPushTheStickAndHoldTheButtons) {
   DesktopControls hands(keys);
-  GatherInterface(engine, looks, 1920, 1080, ui);
+  ui.Lay(engine, 1920, 1080);
   hands.Handle(Key(SDLK_w, true), ui, true);
   hands.Handle(Key(SDLK_d, true), ui, true);
   hands.Handle(MouseButton(10, 10, true), ui, true);
@@ -113,13 +113,13 @@ TEST_F(DesktopControlsTest, KeysPressTheFirstReachableButtonOfTheirNames) {
   Button& rifleButton = AddButton("Rifle", 400, &rifle);
   resumeButton.object().SetActive(false);
   DesktopControls hands(keys);
-  GatherInterface(engine, looks, 1920, 1080, ui);
+  ui.Lay(engine, 1920, 1080);
   hands.Handle(Key(SDLK_ESCAPE, true), ui, true);
   hands.Handle(Key(SDLK_ESCAPE, true), ui, true);  // still held: a key acts once per press
   EXPECT_EQ(pause, 1);
   resumeButton.object().SetActive(true);
   hands.Handle(Key(SDLK_ESCAPE, false), ui, true);
-  GatherInterface(engine, looks, 1920, 1080, ui);
+  ui.Lay(engine, 1920, 1080);
   hands.Handle(Key(SDLK_ESCAPE, true), ui, true);
   EXPECT_EQ(resume, 1);  // paused: resume comes first
   EXPECT_EQ(pause, 1);
@@ -127,7 +127,7 @@ TEST_F(DesktopControlsTest, KeysPressTheFirstReachableButtonOfTheirNames) {
   EXPECT_EQ(revolver, 1);
   // The wheel walks the weapons, passing over one that cannot be pressed.
   rifleButton.interactable = false;
-  GatherInterface(engine, looks, 1920, 1080, ui);
+  ui.Lay(engine, 1920, 1080);
   SDL_Event wheel{};
   wheel.type = SDL_MOUSEWHEEL;
   wheel.wheel.y = 1;
@@ -149,7 +149,7 @@ TEST_F(DesktopControlsTest, AFreeCursorClicksWidgetsAndFlipsToggles) {
   bool heard = false;
   toggle.onValueChanged.AddListener([&] { heard = true; });
   DesktopControls hands(keys);
-  GatherInterface(engine, looks, 1920, 1080, ui);
+  ui.Lay(engine, 1920, 1080);
   hands.Handle(MouseButton(50, 1030, true), ui, false);
   hands.Handle(MouseButton(250, 1030, true), ui, false);
   hands.Handle(MouseButton(900, 500, true), ui, false);  // on nothing
@@ -172,7 +172,7 @@ TEST_F(DesktopControlsTest, TypingFillsTheClickedFieldWhenTheEditEnds) {
   std::vector<std::string> ended;
   field.onEndEdit.AddListener([&] { ended.push_back(field.text()); });
   DesktopControls hands(keys);
-  GatherInterface(engine, looks, 1920, 1080, ui);
+  ui.Lay(engine, 1920, 1080);
   hands.Handle(MouseButton(10, 1070, true), ui, false);
   ASSERT_EQ(hands.editing(), &name);
   SDL_Event text{};

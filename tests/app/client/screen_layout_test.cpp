@@ -29,6 +29,12 @@ namespace {
 const std::filesystem::path kAssets = OUTBREAK_SOURCE_ASSETS;
 constexpr int kWidth = 1280, kHeight = 720;
 
+// The object of the widget a press at a pixel reaches, or null.
+const SceneObject* ObjectAt(const ScreenLayout& screen, float x, float y) {
+  const Component* widget = screen.WidgetAt(x, y);
+  return widget ? &widget->object() : nullptr;
+}
+
 bool Overlap(const ScreenRect& a, const ScreenRect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -38,6 +44,7 @@ class ScreenLayoutTest : public LaunchFixture {
   MaterialTable looks;
   PhysicsWorld physics;
   NavWorld navigation;
+  ScreenLayout screen;
   UiList ui;
 
   static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
@@ -53,7 +60,7 @@ class ScreenLayoutTest : public LaunchFixture {
     engine.LoadScene(scene);
     Frames(2);
   }
-  void Lay() { GatherInterface(engine, looks, kWidth, kHeight, ui); }
+  void Lay() { LayAndGather(engine, looks, kWidth, kHeight, screen, ui); }
   const UiText* Shown(const std::string& text) const {
     for (const UiText& t : ui.texts)
       if (t.text == text) return &t;
@@ -96,8 +103,8 @@ class ScreenLayoutTest : public LaunchFixture {
       return nullptr;
     };
     std::vector<std::pair<const SceneObject*, ScreenRect>> pieces;
-    for (const auto& [o, rect] : ui.placed)
-      if (under(o, roots) && Drawn(*o)) pieces.emplace_back(o, rect);
+    for (const PlacedObject& p : screen.placed())
+      if (under(p.object, roots) && Drawn(*p.object)) pieces.emplace_back(p.object, p.rect);
     auto holds = [](const ScreenRect& a, const ScreenRect& b) {
       return a.x <= b.x && a.y <= b.y && a.x + a.w >= b.x + b.w && a.y + a.h >= b.y + b.h;
     };
@@ -156,7 +163,7 @@ class ScreenLayoutTest : public LaunchFixture {
       ASSERT_TRUE(button);
       ASSERT_TRUE(button->activeInHierarchy());
       ScreenRect rect;
-      ASSERT_TRUE(ui.RectOf(*button, &rect));
+      ASSERT_TRUE(screen.RectOf(*button, &rect));
       const UiText* text = CaptionOn(rect, caption);
       ASSERT_TRUE(text) << "no \"" << caption << "\" on the button";
       EXPECT_TRUE(Holds(rect, Inked(*text))) << "\"" << caption << "\" runs off the button";
@@ -168,7 +175,7 @@ class ScreenLayoutTest : public LaunchFixture {
   // The label drawn on a button: the text whose middle lies on it.
   const UiText* LabelOn(const SceneObject& button) const {
     ScreenRect rect;
-    if (!ui.RectOf(button, &rect)) return nullptr;
+    if (!screen.RectOf(button, &rect)) return nullptr;
     for (const UiText& t : ui.texts)
       if (rect.Contains(t.rect.x + t.rect.w / 2, t.rect.y + t.rect.h / 2)) return &t;
     return nullptr;
@@ -212,13 +219,13 @@ TEST_F(ScreenLayoutTest, TheMenuTutorialPointsAtPlayWithoutCoveringIt) {
   ASSERT_TRUE(play && hand);
   ASSERT_TRUE(hand->activeInHierarchy());
   ScreenRect button, pointer;
-  ASSERT_TRUE(ui.RectOf(*play, &button));
-  ASSERT_TRUE(ui.RectOf(*hand, &pointer));
+  ASSERT_TRUE(screen.RectOf(*play, &button));
+  ASSERT_TRUE(screen.RectOf(*hand, &pointer));
   EXPECT_FALSE(Overlap(button, pointer));
   EXPECT_LT(button.y - (pointer.y + pointer.h), 40.0f) << "the hand is far from the button";
   for (float fx : {0.1f, 0.5f, 0.9f})
     for (float fy : {0.1f, 0.5f, 0.9f})
-      EXPECT_EQ(ui.WidgetAt(button.x + fx * button.w, button.y + fy * button.h), play);
+      EXPECT_EQ(ObjectAt(screen, button.x + fx * button.w, button.y + fy * button.h), play);
   // Play's label is drawn after everything that covers the button's rectangle.
   size_t labelAt = 0, lastCover = 0;
   for (size_t k = 0; k < ui.order.size(); ++k) {
@@ -249,7 +256,7 @@ TEST_F(ScreenLayoutTest, TheInfoDialogsButtonCarriesItsLabel) {
     const SceneObject* close = engine.FindPath(std::string(c.dialog) + "/infoDialogeMenu/CloseButton");
     ASSERT_TRUE(close && close->GetComponent<Button>());
     ScreenRect button;
-    ASSERT_TRUE(ui.RectOf(*close, &button));
+    ASSERT_TRUE(screen.RectOf(*close, &button));
     const UiText* ok = Shown("OK");
     ASSERT_TRUE(ok) << "the close button shows no label";
     EXPECT_TRUE(button.Contains(ok->rect.x + ok->rect.w / 2, ok->rect.y + ok->rect.h / 2));
@@ -312,14 +319,14 @@ TEST_F(ScreenLayoutTest, TheLevelListLaysOutEveryPieceApart) {
       if (!hand->activeInHierarchy()) continue;
       ASSERT_TRUE(marked[m]->activeInHierarchy());
       ScreenRect button, pointer;
-      ASSERT_TRUE(ui.RectOf(*marked[m], &button));
-      ASSERT_TRUE(ui.RectOf(*hand, &pointer));
+      ASSERT_TRUE(screen.RectOf(*marked[m], &button));
+      ASSERT_TRUE(screen.RectOf(*hand, &pointer));
       const float gapX = std::max(button.x - (pointer.x + pointer.w), pointer.x - (button.x + button.w));
       const float gapY = std::max(button.y - (pointer.y + pointer.h), pointer.y - (button.y + button.h));
       EXPECT_LT(std::max(gapX, gapY), 40.0f) << hand->name << " is far from what it marks";
       for (float fx : {0.1f, 0.5f, 0.9f})
         for (float fy : {0.1f, 0.5f, 0.9f})
-          EXPECT_EQ(ui.WidgetAt(button.x + fx * button.w, button.y + fy * button.h), marked[m]);
+          EXPECT_EQ(ObjectAt(screen, button.x + fx * button.w, button.y + fy * button.h), marked[m]);
     }
   }
 }
@@ -372,7 +379,7 @@ TEST_F(ScreenLayoutTest, TheLevelsPauseAndResultButtonsCarryTheirLabels) {
       ASSERT_TRUE(text) << "the button shows no label";
       EXPECT_EQ(text->text, label);
       ScreenRect rect;
-      ASSERT_TRUE(ui.RectOf(*button, &rect));
+      ASSERT_TRUE(screen.RectOf(*button, &rect));
       for (const ScreenRect& other : shown) EXPECT_FALSE(Overlap(rect, other));
       shown.push_back(rect);
     }

@@ -84,7 +84,7 @@ TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   ScreenRect health;
   const SceneObject* fill = launch.engine().FindPath("/LevelPlay/Canvas/Status/PMode/PModeHealth/Fill");
   ASSERT_TRUE(fill);
-  ASSERT_TRUE(client.ui().RectOf(*fill, &health));
+  ASSERT_TRUE(client.layout().RectOf(*fill, &health));
   // The developer overlay draws its window over the top left of the frame.
   client.ToggleOverlay();
   ASSERT_TRUE(client.Screenshot("overlay.png", &error)) << error;
@@ -165,7 +165,7 @@ TEST(WindowTest, EnemyBarsHangOverTheirZombiesOnScreen) {
     const SceneObject* bar = markers->BarOf(actor->object());
     if (!bar) continue;
     ScreenRect drawn;
-    ASSERT_TRUE(client.ui().RectOf(*bar, &drawn)) << actor->object().name;
+    ASSERT_TRUE(client.layout().RectOf(*bar, &drawn)) << actor->object().name;
     const Vec3 feet = camera->WorldToScreenPoint(actor->object().transform.position());
     // The window counts rows from the top, the camera from the bottom.
     EXPECT_NEAR(drawn.x + drawn.w / 2, feet.x + markers->Offset.x * H, 1.5f)

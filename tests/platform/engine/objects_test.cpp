@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <climits>
+#include <string>
 #include <vector>
 
 #include "platform/engine/random.h"
@@ -143,6 +145,49 @@ TEST_F(ObjectsTest, FindingByTagAndTypeSeesActiveObjectsOnly) {
   EXPECT_EQ(engine.FindWithTag("Player"), nullptr);
   EXPECT_EQ(engine.FindComponent<Target>(), nullptr);
   EXPECT_EQ(engine.FindPath("/a/b"), &b) << "paths also find inactive objects";
+}
+
+// Finding by tag answers from lists kept as objects come, go and change tag: every way in and
+// out of the scene must keep them right.
+TEST_F(ObjectsTest, FindingByTagFollowsTagsActivationMovesCopiesAndRemovals) {
+  SceneObject& group = engine.CreateObject("group");
+  std::vector<SceneObject*> enemies;
+  for (int i = 0; i < 4; ++i) {
+    enemies.push_back(&engine.CreateObject("e" + std::to_string(i), &group));
+    enemies.back()->tag = "Enemies";
+  }
+  EXPECT_EQ(engine.CountWithTag("Enemies"), 4u);
+  EXPECT_EQ(engine.FindWithTag("Enemies"), enemies[0]) << "the first to become active";
+
+  enemies[1]->tag = "Untagged";
+  EXPECT_EQ(engine.CountWithTag("Enemies"), 3u);
+  enemies[1]->tag = "Enemies";
+  enemies[2]->SetActive(false);
+  EXPECT_EQ(engine.CountWithTag("Enemies"), 3u);
+  enemies[2]->tag = "Boss";  // while inactive: it joins "Boss" only once it is back
+  EXPECT_EQ(engine.FindWithTag("Boss"), nullptr);
+  enemies[2]->SetActive(true);
+  EXPECT_EQ(engine.FindWithTag("Boss"), enemies[2]);
+
+  SceneObject& templateRoot = engine.CreateDetached("template");
+  templateRoot.tag = "Enemies";
+  EXPECT_EQ(engine.CountWithTag("Enemies"), 3u) << "a template is not in the scene";
+  SceneObject& copy = engine.Copy(group);
+  EXPECT_EQ(engine.CountWithTag("Enemies"), 6u);
+  EXPECT_EQ(engine.CountWithTag("Boss"), 2u);
+
+  enemies[0]->SetParent(&templateRoot);
+  EXPECT_EQ(engine.CountWithTag("Enemies"), 5u) << "moved out of the scene";
+  engine.Remove(copy);
+  EXPECT_EQ(engine.CountWithTag("Enemies"), 5u) << "removal happens at the end of the frame";
+  engine.Frame(0.02f);
+  EXPECT_EQ(engine.CountWithTag("Enemies"), 2u);
+  EXPECT_EQ(engine.CountWithTag("Boss"), 1u);
+  std::vector<SceneObject*> found = engine.FindAllWithTag("Enemies");
+  std::sort(found.begin(), found.end());
+  std::vector<SceneObject*> expected = {enemies[1], enemies[3]};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(found, expected);
 }
 
 TEST(LaunchTest, ClassWideStateStartsFreshWithEveryLaunch) {

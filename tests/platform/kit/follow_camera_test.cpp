@@ -4,6 +4,8 @@
 #include "platform/kit/character_motor.h"
 #include "platform/kit/third_person_camera.h"
 #include "platform/kit/third_person_input.h"
+#include "platform/kit/camera.h"
+#include "tests/platform/kit/combat_fixture.h"
 #include "tests/testing/launch_fixture.h"
 
 namespace outbreak {
@@ -79,6 +81,71 @@ TEST_F(FollowCameraTest, KeepsItsOffsetFromTheTargetTurnedWithTheTargetsCamera) 
   EXPECT_NEAR(at.y, 2, 1e-4f);
   EXPECT_NEAR(at.z, 5, 1e-4f);
   EXPECT_NEAR(camera.transform().forward().x, 1, 1e-4f) << "looking the way the camera angle says";
+}
+
+class SpringArmTest : public CombatFixture {
+ protected:
+  SpringArmTest() {
+    Floor(Vec3(0), Vec3(40, 1, 40));
+    Open();
+    hero = &Character("hero", Vec3(0), 0);
+    input = &hero->AddComponent<ThirdPersonInput>();
+    SceneObject& rig = engine.CreateObject("rig");
+    rig.transform.localPosition = Vec3(0.6f, 1.8f, -3.5f);
+    lens = &rig.AddComponent<Camera>();
+    camera = &rig.AddComponent<ThirdPersonCamera>();
+    camera->Target = hero->GetComponent<CharacterMotor>();
+  }
+  // How far the camera's ball is from the wall's face at z = `face`, behind the hero.
+  float Gap(float face) const { return camera->transform().position().z - face; }
+
+  SceneObject* hero = nullptr;
+  ThirdPersonInput* input = nullptr;
+  Camera* lens = nullptr;
+  ThirdPersonCamera* camera = nullptr;
+};
+
+TEST_F(SpringArmTest, AWallBehindTheHeroShortensTheArmAndTheArmLetsOutOnceItIsGone) {
+  Frames(2);
+  const float full = glm::length(Vec3(0.6f, 0, -3.5f));
+  EXPECT_NEAR(camera->ArmLength(), full, 1e-4f) << "nothing in the way";
+  // A wall 1.5 m behind the hero, its face at z = -1.5.
+  SceneObject& wall = Wall(Vec3(0, 0, -2), Vec3(20, 4, 1));
+  for (float angle : {0.0f, 20.0f, -25.0f}) {
+    input->CameraAngle = angle;
+    Frames(2);
+    EXPECT_LT(camera->ArmLength(), 1.6f) << "at " << angle << " degrees";
+    EXPECT_GE(Gap(-1.5f), camera->ArmRadius - 0.02f) << "the camera stays out of the wall";
+  }
+  input->CameraAngle = 0;
+  wall.SetActive(false);
+  Frames(1);
+  EXPECT_LT(camera->ArmLength(), full) << "it lets out gently, not in one jump";
+  RunFor(1.5);
+  EXPECT_NEAR(camera->ArmLength(), full, 1e-4f);
+}
+
+TEST_F(SpringArmTest, ItTrailsAWalkingHeroCatchesATeleportAndZoomsWhileAiming) {
+  Frames(2);
+  const Vec3 start = camera->transform().position();
+  hero->transform.localPosition = Vec3(0, 0, 1);
+  Frames(1);
+  const float moved = camera->transform().position().z - start.z;
+  EXPECT_GT(moved, 0.05f);
+  EXPECT_LT(moved, 0.9f) << "smooth: it trails a step behind";
+  RunFor(1.0);
+  EXPECT_NEAR(camera->transform().position().z, start.z + 1, 1e-3f) << "and catches up";
+  hero->transform.localPosition = Vec3(0, 0, 15);
+  Frames(1);
+  EXPECT_NEAR(camera->transform().position().z, start.z + 15, 1e-3f) << "a far jump at once";
+
+  const float usual = lens->fieldOfView;
+  input->Set("Aim", 1);
+  RunFor(0.5);
+  EXPECT_NEAR(lens->fieldOfView, usual * camera->AimZoom, 1e-3f);
+  input->Set("Aim", 0);
+  RunFor(0.5);
+  EXPECT_NEAR(lens->fieldOfView, usual, 1e-3f);
 }
 
 }  // namespace

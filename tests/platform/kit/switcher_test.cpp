@@ -86,7 +86,7 @@ TEST_F(SwitcherTest, SwitchRuleSeesTheNewCharacterInPlace) {
   switcher.SetEnabled(true);
   std::vector<std::string> seen;
   CharacterSwitcher::SetSwitchRule([&](CharacterSwitcher& s) {
-    seen.push_back(s.Controlled()->object().name + ":" + s.Controlled()->object().tag + ":" +
+    seen.push_back(s.Controlled()->object().name + ":" + s.Controlled()->object().tag.str() + ":" +
                    hud.Player->object().name);
   });
   switcher.SwitchTo(1);

@@ -42,6 +42,8 @@ TEST(AdSettingsTest, ReadsEveryKindOfReadinessAndOutcome) {
 TEST(AdSettingsTest, RefusesWhatIsNotASettingsFileSayingWhere) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"bannerNetwork": {)", "ads.json: invalid JSON at line 1, column 20"},
+      {"{\"bannerNetwork\":\n {\"adSeconds\":1e400}}",
+       "ads.json: invalid JSON at line 2, column 19: number overflow parsing '1e400'"},
       {R"([])", "ads.json: expected an object, found an array"},
       {R"({"banerNetwork": {}})", "ads.json: /banerNetwork: unknown key \"banerNetwork\""},
       {R"({"bannerNetwork": {"adSeconds": -1}})",

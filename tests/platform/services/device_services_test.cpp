@@ -120,7 +120,9 @@ TEST(LinkSettingsTest, ReadsEveryAddressAndSaysWhereAFileIsWrong) {
       {R"({"privacyPolicy": 3})", "links.json: /privacyPolicy: expected a text, found 3"},
       {R"({"privacyPolcy": "https://p"})", "links.json: unknown key \"privacyPolcy\""},
       {R"(["https://p"])", "links.json: expected an object, found an array"},
-      {"{\n  \"socialPage\": \"x\",\n}", "links.json: invalid JSON at line 3, column 1"},
+      {"{\n  \"socialPage\": \"x\",\n}", "links.json: invalid JSON at line 3, column 1: syntax error while parsing object key - "
+       "unexpected '}'; expected string literal"},
+      {R"({"socialPage": -1e400})", "links.json: invalid JSON at line 1, column 21: number overflow parsing '-1e400'"},
   };
   for (const auto& c : bad) {
     LinkSettings untouched;

@@ -8,9 +8,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/store/profile_file.h"
@@ -98,6 +100,7 @@ TEST(ReadOnlyProfile, ReadsCommitsStillInTheLog) {
   auto game = SqliteStore::Open(file, {}).store;
   ASSERT_NE(game, nullptr);
   game->SetInt("Cash", 40);
+  while (game->progress().committed < 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   auto reader = SqliteStore::Open(file, {}, Access::ReadOnly).store;
   ASSERT_NE(reader, nullptr);
   EXPECT_EQ(reader->GetInt("Cash"), 40);

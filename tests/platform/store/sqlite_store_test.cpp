@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <limits>
 #include <string>
 #include <vector>
@@ -79,28 +80,60 @@ TEST_F(SqliteStoreTest, TheFileIsKeptInWalMode) {
   sqlite3_close(db);
 }
 
-// Another program holding the write lock makes commits fail; the game keeps the value for the
-// session and the player hears of it once, not on every frame.
-TEST_F(SqliteStoreTest, AFailedCommitIsReportedOnceAndTheValueStaysReadable) {
+// Another program holding the write lock holds the commits back; they wait in order and go
+// through once it lets go, whatever the game wrote meanwhile. A lock let go of soon is nobody's
+// business; one held on is told to the player once, and so is the end of it.
+TEST_F(SqliteStoreTest, ALockHeldAcrossAWriteDelaysTheCommitAndLosesNothing) {
+  for (const auto held : {std::chrono::milliseconds(300), std::chrono::milliseconds(1500)}) {
+    SCOPED_TRACE(std::to_string(held.count()) + " ms");
+    reports_.clear();
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("Cash", 10);
+    ASSERT_TRUE(store->Flush(std::chrono::seconds(5)));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    store->SetInt("Cash", 40);
+    store->SetString("PlayerName", "Ann");
+    store->SetInt("Cash", 50);
+    EXPECT_EQ(store->GetInt("Cash"), 50);
+    EXPECT_FALSE(store->Flush(held));
+    EXPECT_EQ(store->progress().committed, 1u);
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->Flush(std::chrono::seconds(5)));
+    store->SetInt("LevelsCleared", 3);
+    store.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("Cash"), 50);
+    EXPECT_EQ(reopened->GetString("PlayerName"), "Ann");
+    EXPECT_EQ(reopened->GetInt("LevelsCleared"), 3);
+    if (held < std::chrono::seconds(1)) {
+      EXPECT_THAT(reports_, ::testing::IsEmpty());
+    } else {
+      ASSERT_EQ(reports_.size(), 2u);
+      EXPECT_THAT(reports_[0], HasSubstr("Could not save to the profile \"" + path_.string()));
+      EXPECT_THAT(reports_[1], HasSubstr("is being saved again"));
+    }
+  }
+}
+
+// A lock that never goes: closing waits a while, then says what is lost instead of hiding it.
+TEST_F(SqliteStoreTest, ClosingOnALockThatStaysTellsWhatIsLost) {
   auto store = Open();
   ASSERT_NE(store, nullptr);
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-
   store->SetInt("Cash", 40);
-  store->SetInt("Cash", 50);
-  EXPECT_EQ(store->GetInt("Cash"), 50);
-  ASSERT_EQ(reports_.size(), 1u);
-  EXPECT_THAT(reports_[0], HasSubstr("\"Cash\""));
-  EXPECT_THAT(reports_[0], HasSubstr("\"" + path_.string() + "\""));
-
-  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(other);
-  store->SetInt("Cash", 60);
   store.reset();
-  EXPECT_EQ(Open()->GetInt("Cash"), 60);
-  EXPECT_EQ(reports_.size(), 1u);
+  ASSERT_FALSE(reports_.empty());
+  EXPECT_THAT(reports_.back(), HasSubstr("Could not save the last 1 changes"));
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
 }
 
 // Names that SQLite would otherwise take as a memory database or a URI with options.
@@ -112,6 +145,7 @@ TEST(SqliteStorePaths, AnyNameIsAPlainFile) {
     auto store = SqliteStore::Open(name, {}).store;
     ASSERT_NE(store, nullptr) << name;
     store->SetInt("Cash", 7);
+    store.reset();
     store = SqliteStore::Open(name, {}).store;
     ASSERT_NE(store, nullptr) << name;
     EXPECT_EQ(store->GetInt("Cash"), 7) << name;
