@@ -112,11 +112,18 @@ void AdNetworkManager::HandleNativeBannerEvent(const AdEvent& event) {
 }
 
 void AdNetworkManager::Describe(Reflect<AdNetworkManager>& r) {
-  r.field("appID", &AdNetworkManager::appID);
-  r.field("bannerID", &AdNetworkManager::bannerID);
-  r.field("interstitialID", &AdNetworkManager::interstitialID);
-  r.field("videoID", &AdNetworkManager::videoID);
-  r.field("nativeBannerID", &AdNetworkManager::nativeBannerID);
+  r.about("The facade over the banner network: banners, native banners, interstitials and "
+          "rewarded videos, and the hand-over to the video network's facade (VideoAds)");
+  r.field("appID", &AdNetworkManager::appID,
+          "The banner network's application id and ad units: configuration, empty by default");
+  r.field("bannerID", &AdNetworkManager::bannerID,
+          "The banner network's application id and ad units: configuration, empty by default");
+  r.field("interstitialID", &AdNetworkManager::interstitialID,
+          "The banner network's application id and ad units: configuration, empty by default");
+  r.field("videoID", &AdNetworkManager::videoID,
+          "The banner network's application id and ad units: configuration, empty by default");
+  r.field("nativeBannerID", &AdNetworkManager::nativeBannerID,
+          "The banner network's application id and ad units: configuration, empty by default");
   r.call("ShowIntersialAd_Network", &AdNetworkManager::ShowIntersialAd_Network);
   r.call("ShowRewardVideo_Network", &AdNetworkManager::ShowRewardVideo_Network);
   r.call("showBanner_Network", &AdNetworkManager::showBanner_Network);

@@ -83,7 +83,10 @@ void CustomGrenade::Apply(SceneObject& target, Vec3 point, Vec3 normal, float fr
 }
 
 void CustomGrenade::Describe(Reflect<CustomGrenade>& r) {
-  r.field("Explosion", &CustomGrenade::Explosion);
+  r.about("A thrown grenade: it flies as a physics body and explodes on its first contact, "
+          "shaking the follow camera and hurting everything within ExplosionRadius, less with "
+          "distance, then leaves");
+  r.field("Explosion", &CustomGrenade::Explosion, "the effect's template");
   r.field("ExplosionRadius", &CustomGrenade::ExplosionRadius);
   r.field("CenterDamage", &CustomGrenade::CenterDamage);
   r.field("ShakeDuration", &CustomGrenade::ShakeDuration);

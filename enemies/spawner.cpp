@@ -93,6 +93,10 @@ void Spawner::disableSpawner(int sID) {
 }
 
 void Spawner::Describe(Reflect<Spawner>& r) {
+  r.about("A point of the level that copies one enemy template, chosen by difficulty, into the "
+          "scene at its own position, one a frame at most, following its pattern: keep totalEnemy "
+          "alive, spawn totalEnemy once, spawn a wave whenever the last one was killed, or a wave "
+          "every waveTimer seconds");
   r.field("enemyLevel", &Spawner::enemyLevel);
   r.field("EasyEnemy", &Spawner::EasyEnemy);
   r.field("MediumEnemy", &Spawner::MediumEnemy);
@@ -101,9 +105,9 @@ void Spawner::Describe(Reflect<Spawner>& r) {
   r.field("totalEnemy", &Spawner::totalEnemy);
   r.field("Spawn", &Spawner::Spawn);
   r.field("spawnType", &Spawner::spawnType);
-  r.field("waveTimer", &Spawner::waveTimer);
+  r.field("waveTimer", &Spawner::waveTimer, "seconds");
   r.field("totalWaves", &Spawner::totalWaves);
-  r.field("gizmoColor", &Spawner::gizmoColor);
+  r.field("gizmoColor", &Spawner::gizmoColor, "the editor's marker");
   r.call("killEnemy", &Spawner::killEnemy);
   r.call("enableSpawner", &Spawner::enableSpawner);
   r.call("disableSpawner", &Spawner::disableSpawner);

@@ -90,11 +90,16 @@ SceneObject* TemplatePool::GetObjectForType(std::string_view objectType, bool on
 }
 
 void TemplatePool::Describe(Reflect<TemplatePool>& r) {
+  r.about("Ready-made inactive copies of templates, so that waves and death rewards reuse objects "
+          "instead of creating and removing them");
   r.field("objectTemplates", &TemplatePool::objectTemplates);
-  r.field("amountToBuffer", &TemplatePool::amountToBuffer);
+  r.field("amountToBuffer", &TemplatePool::amountToBuffer,
+          "copies of template i, when there is an entry i");
   r.field("defaultBufferAmount", &TemplatePool::defaultBufferAmount);
-  r.field("pooledObjects", &TemplatePool::pooledObjects);
-  r.field("containerObject", &TemplatePool::containerObject);
+  r.field("pooledObjects", &TemplatePool::pooledObjects,
+          "The free copies of template i, oldest first");
+  r.field("containerObject", &TemplatePool::containerObject,
+          "the parent of every free copy, made at start");
   r.call("PoolObject", &TemplatePool::PoolObject);
 }
 

@@ -32,8 +32,11 @@ Sequence ZombieOffMeshBehaviour::Traverse() {
 }
 
 void ZombieOffMeshBehaviour::Describe(Reflect<ZombieOffMeshBehaviour>& r) {
+  r.about("Carries a zombie across a gap or a drop of the navigation mesh: a straight slide from "
+          "where it stands to the far end of its off-mesh link, timed by the agent's speed");
   r.field("_Agent", &ZombieOffMeshBehaviour::_Agent);
-  r.field("_animator", &ZombieOffMeshBehaviour::_animator);
+  r.field("_animator", &ZombieOffMeshBehaviour::_animator,
+          "the zombie's animator; the slide does not use it");
   r.call("start", &ZombieOffMeshBehaviour::start);
 }
 

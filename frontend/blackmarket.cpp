@@ -36,6 +36,7 @@ void Blackmarket::GrantWithAd(std::string_view key, int amount) {
 }
 
 void Blackmarket::Describe(Reflect<Blackmarket>& r) {
+  r.about("Five small grants paid for watching an advertisement");
   r.field("topBar", &Blackmarket::topBar);
   r.call("buyCash", &Blackmarket::buyCash);
   r.call("buyGold", &Blackmarket::buyGold);

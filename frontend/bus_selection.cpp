@@ -115,12 +115,14 @@ void BusSelection::SelectGun() {
 }
 
 void BusSelection::Describe(Reflect<BusSelection>& r) {
-  r.field("m_Lock", &BusSelection::m_Lock);
+  r.about("The second gun store: a table of its own, its own ownership marks (\"GunsLock\" + "
+          "index) and its own current weapon, apart from the weapon screen");
+  r.field("m_Lock", &BusSelection::m_Lock, "over a gun not owned");
   r.field("guns", &BusSelection::guns);
   r.field("GunSpec", &BusSelection::GunSpec);
   r.field("GunRedrer", &BusSelection::GunRedrer);
   r.field("buyButton", &BusSelection::buyButton);
-  r.field("price", &BusSelection::price);
+  r.field("price", &BusSelection::price, "the price, or \"Purchased\" / \"EQUIPIED\"");
   r.field("activeObjectIdx", &BusSelection::activeObjectIdx);
   r.field("money", &BusSelection::money);
   r.field("nocashPanal", &BusSelection::nocashPanal);

@@ -25,7 +25,9 @@ void ChangeMeterialWeapon::CurrentIndex(int i) {
 }
 
 void ChangeMeterialWeapon::Describe(Reflect<ChangeMeterialWeapon>& r) {
-  r.field("mats", &ChangeMeterialWeapon::mats);
+  r.about("On each tier tile's model of the weapon screen: marks the tile with a material of its "
+          "own and makes the tile's gun the one being looked at");
+  r.field("mats", &ChangeMeterialWeapon::mats, "the model whose look changes");
   r.field("NewMaterial", &ChangeMeterialWeapon::NewMaterial);
   r.call("OnclickChange", &ChangeMeterialWeapon::OnclickChange);
   r.call("CurrentIndex", &ChangeMeterialWeapon::CurrentIndex);

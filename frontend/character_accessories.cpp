@@ -17,6 +17,9 @@ void CharacterAccessories::OnStart() {
 }
 
 void CharacterAccessories::Describe(Reflect<CharacterAccessories>& r) {
+  r.about("Dresses a character model shown outside the customization screen (the player in a "
+          "level): the chosen character and the equipped accessory of each category are shown, "
+          "everything else hidden");
   r.field("Charcters", &CharacterAccessories::Charcters);
   r.field("Cloths", &CharacterAccessories::Cloths);
   r.field("Glasses", &CharacterAccessories::Glasses);

@@ -3,6 +3,8 @@
 namespace outbreak {
 
 void CharacterCustomization::Describe(Reflect<CharacterCustomization>& r) {
+  r.about("The customization screen: buying and choosing a character, and dressing it in six "
+          "categories of accessories bought with cash");
   using C = CharacterCustomization;
   r.field("CharacterRendrer", &C::CharacterRendrer);
   r.field("buttonAudioSource", &C::buttonAudioSource);

@@ -5,6 +5,9 @@
 namespace outbreak {
 
 void CharacterSelection::Describe(Reflect<CharacterSelection>& r) {
+  r.about("The weapon screen: every gun with its specifications, buying guns with cash, equipping "
+          "a primary and a secondary gun, the gun carried into the next level, the guided first "
+          "visit, and the power and upgrades of the guns");
   using C = CharacterSelection;
   r.field("guns", &C::guns);
   r.field("displayGunsSpecification", &C::displayGunsSpecification);

@@ -3,7 +3,7 @@
 namespace outbreak {
 
 void Guns::Describe(Reflect<Guns>& r) {
-  r.field("m_Gun", &Guns::m_Gun);
+  r.field("m_Gun", &Guns::m_Gun, "the gun's model on the turntable");
   r.field("Name", &Guns::Name);
   r.field("Price", &Guns::Price);
   r.field("Damage", &Guns::Damage);
@@ -13,7 +13,8 @@ void Guns::Describe(Reflect<Guns>& r) {
   r.field("MagSize", &Guns::MagSize);
   r.field("FireRate", &Guns::FireRate);
   r.field("Reloading", &Guns::Reloading);
-  r.field("Power", &Guns::Power);
+  r.field("Power", &Guns::Power,
+          "The starting power; while the gun is viewed it holds the profile's stored power");
 }
 
 namespace {
@@ -44,7 +45,7 @@ void DisplayGunsSpecification::Describe(Reflect<DisplayGunsSpecification>& r) {
 }
 
 void GunsSelection::Describe(Reflect<GunsSelection>& r) {
-  r.field("m_Gun1", &GunsSelection::m_Gun1);
+  r.field("m_Gun1", &GunsSelection::m_Gun1, "the family's tier tiles, lowest tier first");
 }
 
 OUTBREAK_RECORD(Guns)

@@ -3,6 +3,8 @@
 namespace outbreak {
 
 void InventoryItem::Describe(Reflect<InventoryItem>& r) {
+  r.about("One slot of the inventory: its name, the slot's image (which also carries the slot's "
+          "button) and the two pictures scene data shows for an owned and a locked gun");
   r.field("Name", &InventoryItem::Name);
   r.field("SlotImage", &InventoryItem::SlotImage);
   r.field("image", &InventoryItem::image);

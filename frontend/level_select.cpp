@@ -243,30 +243,45 @@ void LevelSelect::Click() {
 }
 
 void LevelSelect::Describe(Reflect<LevelSelect>& r) {
+  r.about("The level list: locks and numbers of the story levels, the next level's rewards, "
+          "cleared marks, the gun-power gate before every second level from level 4 on, and "
+          "starting a level");
   r.field("Playbutton", &LevelSelect::Playbutton);
-  r.field("Eps", &LevelSelect::Eps);
+  r.field("Eps", &LevelSelect::Eps, "episode pages, ten levels each");
   r.field("GoldText", &LevelSelect::GoldText);
   r.field("cashText", &LevelSelect::cashText);
   r.field("Decription", &LevelSelect::Decription);
   r.field("Decription2", &LevelSelect::Decription2);
   r.field("charSelection", &LevelSelect::charSelection);
-  r.field("storyLevel_One", &LevelSelect::storyLevel_One);
-  r.field("LevelOneGold", &LevelSelect::LevelOneGold);
-  r.field("LevelOneCash", &LevelSelect::LevelOneCash);
-  r.field("LevelOneDescription", &LevelSelect::LevelOneDescription);
-  r.field("LevelObjectives", &LevelSelect::LevelObjectives);
-  r.field("buttonAudioSource", &LevelSelect::buttonAudioSource);
-  r.field("storySceneName_One", &LevelSelect::storySceneName_One);
-  r.field("Loading", &LevelSelect::Loading);
-  r.field("sceneLoader", &LevelSelect::sceneLoader);
-  r.field("specialMission", &LevelSelect::specialMission);
-  r.field("levelCompletedButton", &LevelSelect::levelCompletedButton);
-  r.field("healthQuantity", &LevelSelect::healthQuantity);
-  r.field("BombQuantity", &LevelSelect::BombQuantity);
-  r.field("levelSelectionTutorial", &LevelSelect::levelSelectionTutorial);
-  r.field("Insufficient_Panel", &LevelSelect::Insufficient_Panel);
-  r.field("Insufficient_Panel_Small", &LevelSelect::Insufficient_Panel_Small);
-  r.field("StartButton2", &LevelSelect::StartButton2);
+  r.field("storyLevel_One", &LevelSelect::storyLevel_One,
+          "One button per story level, in level order");
+  r.field("LevelOneGold", &LevelSelect::LevelOneGold, "One button per story level, in level order");
+  r.field("LevelOneCash", &LevelSelect::LevelOneCash, "One button per story level, in level order");
+  r.field("LevelOneDescription", &LevelSelect::LevelOneDescription,
+          "One button per story level, in level order");
+  r.field("LevelObjectives", &LevelSelect::LevelObjectives,
+          "One button per story level, in level order");
+  r.field("buttonAudioSource", &LevelSelect::buttonAudioSource,
+          "One button per story level, in level order");
+  r.field("storySceneName_One", &LevelSelect::storySceneName_One,
+          "One button per story level, in level order");
+  r.field("Loading", &LevelSelect::Loading, "One button per story level, in level order");
+  r.field("sceneLoader", &LevelSelect::sceneLoader,
+          "brings the story scene in behind its loading screen");
+  r.field("specialMission", &LevelSelect::specialMission, "the endless-level button");
+  r.field("levelCompletedButton", &LevelSelect::levelCompletedButton,
+          "One button per story level, in level order");
+  r.field("healthQuantity", &LevelSelect::healthQuantity,
+          "One button per story level, in level order");
+  r.field("BombQuantity", &LevelSelect::BombQuantity, "One button per story level, in level order");
+  r.field("levelSelectionTutorial", &LevelSelect::levelSelectionTutorial,
+          "One button per story level, in level order");
+  r.field("Insufficient_Panel", &LevelSelect::Insufficient_Panel,
+          "One button per story level, in level order");
+  r.field("Insufficient_Panel_Small", &LevelSelect::Insufficient_Panel_Small,
+          "One button per story level, in level order");
+  r.field("StartButton2", &LevelSelect::StartButton2,
+          "stands in for Play while the gate is closed");
 
   r.call("CheckLocks", &LevelSelect::CheckLocks);
   r.call("AssignCurrentLevelPropety", &LevelSelect::AssignCurrentLevelPropety);

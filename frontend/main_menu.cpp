@@ -214,6 +214,7 @@ void MainMenu::Tell(const std::string& text) {
 }
 
 void MainMenu::Describe(Reflect<MainMenu>& r) {
+  r.about("The front end's hub");
   r.field("MissionTutorial", &MainMenu::MissionTutorial);
   r.field("MissionTutorialBG", &MainMenu::MissionTutorialBG);
   r.field("MissionTutorialBG2", &MainMenu::MissionTutorialBG2);
@@ -225,7 +226,7 @@ void MainMenu::Describe(Reflect<MainMenu>& r) {
   r.field("InvetoryPanal", &MainMenu::InvetoryPanal);
   r.field("ShopPanal", &MainMenu::ShopPanal);
   r.field("topBar", &MainMenu::topBar);
-  r.field("charSelection", &MainMenu::charSelection);
+  r.field("charSelection", &MainMenu::charSelection, "the weapon screen");
   r.field("nameDialouge", &MainMenu::nameDialouge);
   r.field("customiszationTutorial", &MainMenu::customiszationTutorial);
   r.field("infoDialoge", &MainMenu::infoDialoge);

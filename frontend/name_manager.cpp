@@ -55,6 +55,8 @@ void NameManager::SetName() {
 }
 
 void NameManager::Describe(Reflect<NameManager>& r) {
+  r.about("The dialog that asks a new player for a name: a typed prompt, then the input field and "
+          "its OK button");
   r.field("topBarScript", &NameManager::topBarScript);
   r.field("namePanel", &NameManager::namePanel);
   r.field("nameText", &NameManager::nameText);

@@ -22,6 +22,8 @@ void PanelSwitches::OnGunSelectionClick() {
 void PanelSwitches::OnShopClick() { ShowOnly(ShopPanal); }
 
 void PanelSwitches::Describe(Reflect<PanelSwitches>& r) {
+  r.about("The four panel switches the inventory and the shop share: back to the main menu, or "
+          "over to the inventory, the weapon screen or the shop");
   r.field("buttonAudioSource", &PanelSwitches::buttonAudioSource);
   r.field("MainMenuPanal", &PanelSwitches::MainMenuPanal);
   r.field("GunSelectionPanal", &PanelSwitches::GunSelectionPanal);

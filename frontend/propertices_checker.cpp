@@ -3,6 +3,8 @@
 namespace outbreak {
 
 void ProperticesChecker::Describe(Reflect<ProperticesChecker>& r) {
+  r.about("The accessory table of one character model on the customization screen: per category "
+          "the accessory objects, indexed like the screen's item sprites");
   r.field("Cloths", &ProperticesChecker::Cloths);
   r.field("Glasses", &ProperticesChecker::Glasses);
   r.field("Hat", &ProperticesChecker::Hat);

@@ -144,6 +144,8 @@ void Settings::Click() {
 }
 
 void Settings::Describe(Reflect<Settings>& r) {
+  r.about("The settings panel: sound effects, music and the colour effect on and off, and the "
+          "graphics quality and screen resolution");
   r.field("AmbientSound", &Settings::AmbientSound);
   r.field("AmbientMusic", &Settings::AmbientMusic);
   r.field("colorEffect", &Settings::colorEffect);
@@ -153,8 +155,9 @@ void Settings::Describe(Reflect<Settings>& r) {
   r.field("lowResToggle", &Settings::lowResToggle);
   r.field("medResToggle", &Settings::medResToggle);
   r.field("highResToggle", &Settings::highResToggle);
-  r.field("buttonAudioSource", &Settings::buttonAudioSource);
-  r.field("bgMusicAudioSource", &Settings::bgMusicAudioSource);
+  r.field("buttonAudioSource", &Settings::buttonAudioSource,
+          "the click, and the sound effects the sound toggle switches");
+  r.field("bgMusicAudioSource", &Settings::bgMusicAudioSource, "the background music");
   r.call("Initialization", &Settings::Initialization);
   r.call("Set_AmbientSound", &Settings::Set_AmbientSound);
   r.call("Set_AmbientMusic", &Settings::Set_AmbientMusic);

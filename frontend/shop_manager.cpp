@@ -38,6 +38,8 @@ void ShopManager::BuyMoney(int pack) {
 }
 
 void ShopManager::Describe(Reflect<ShopManager>& r) {
+  r.about("The shop panel's exchange: three fixed packs that turn gold into cash, beside the "
+          "panel switches it shares with the inventory");
   r.base<PanelSwitches>();
   r.field("topBar", &ShopManager::topBar);
   r.field("infoDialoge", &ShopManager::infoDialoge);

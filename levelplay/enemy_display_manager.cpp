@@ -143,6 +143,8 @@ void EnemyDisplayManager::OnRemove() {
 }
 
 void EnemyDisplayManager::Describe(Reflect<EnemyDisplayManager>& r) {
+  r.about("Screen markers for the other side's characters: a health bar over each one in sight, "
+          "and an arrow at the screen's edge toward each one out of it");
   r.field("HealthPrototype", &EnemyDisplayManager::HealthPrototype);
   r.field("ArrowPrototype", &EnemyDisplayManager::ArrowPrototype);
   r.field("Player", &EnemyDisplayManager::Player);

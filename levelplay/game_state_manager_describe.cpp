@@ -7,6 +7,9 @@
 namespace outbreak {
 
 void GameStateManager::Describe(Reflect<GameStateManager>& r) {
+  r.about("The one coordinator of a running level: level settings, timer, pause, settings, "
+          "notices, scene changes with the loading read-out, spawning of the player and "
+          "companion, and the end of the level with its result screens and the respawn");
   using G = GameStateManager;
   r.field("levelCash", &G::levelCash);
   r.field("useTimeLimit", &G::useTimeLimit);

@@ -35,6 +35,8 @@ void HealthBar1::SetVisible(bool visible) {
 }
 
 void HealthBar1::Describe(Reflect<HealthBar1>& r) {
+  r.about("The player's health bar: follows whatever is tagged \"Player\" and stretches its fill "
+          "rectangle to the share of health left, with the character's name beside it");
   r.field("Target", &HealthBar1::Target);
   r.field("Value", &HealthBar1::Value);
   r.field("HideWhenDead", &HealthBar1::HideWhenDead);

@@ -67,6 +67,8 @@ void InfoDialoge::ShowAds() {
 }
 
 void InfoDialoge::Describe(Reflect<InfoDialoge>& r) {
+  r.about("The modal message panel every screen tells the player things through: refusals, "
+          "rewards, mission texts");
   r.field("infoText", &InfoDialoge::infoText);
   r.field("infoDialogeMenu", &InfoDialoge::infoDialogeMenu);
   r.call("ShowInformation",

@@ -39,13 +39,15 @@ void LevelManager::spawnCompanion() {
 }
 
 void LevelManager::Describe(Reflect<LevelManager>& r) {
+  r.about("The settings of one level, on its level root: handed to the coordinator when the root "
+          "starts");
   r.field("gamePlayType", &LevelManager::gamePlayType);
   r.field("useTime", &LevelManager::useTime);
   r.field("seconds", &LevelManager::seconds);
   r.field("minutes", &LevelManager::minutes);
   r.field("onLevelCompleteCash", &LevelManager::onLevelCompleteCash);
-  r.field("ManPlayer", &LevelManager::ManPlayer);
-  r.field("WomanPlayer", &LevelManager::WomanPlayer);
+  r.field("ManPlayer", &LevelManager::ManPlayer, "player spawn point");
+  r.field("WomanPlayer", &LevelManager::WomanPlayer, "companion spawn point");
   r.field("InstenceSpawnCompanion", &LevelManager::InstenceSpawnCompanion);
   r.call("spawnCompanion", &LevelManager::spawnCompanion);
 }

@@ -19,6 +19,7 @@ void LookAtCamera::OnPhysicsStep() {
 }
 
 void LookAtCamera::Describe(Reflect<LookAtCamera>& r) {
+  r.about("Turns its object smoothly toward a target, every physics step");
   r.field("objectToLook", &LookAtCamera::objectToLook);
   r.field("damping", &LookAtCamera::damping);
 }

@@ -58,6 +58,7 @@ Sequence MapEffect::ShowButtonsAfterClosing() {
 }
 
 void MapEffect::Describe(Reflect<MapEffect>& r) {
+  r.about("The sliding map and objective panel");
   r.field("MapOpenButton", &MapEffect::MapOpenButton);
   r.field("MapClosingButton", &MapEffect::MapClosingButton);
   r.field("Map", &MapEffect::Map);

@@ -11,6 +11,7 @@ void MoneyAddAnimation::ShowMoneyText(int) {
 }
 
 void MoneyAddAnimation::Describe(Reflect<MoneyAddAnimation>& r) {
+  r.about("The money notice of the scene data: hidden when it comes on, shown on demand");
   r.field("MoneyADDTextPanal", &MoneyAddAnimation::MoneyADDTextPanal);
   r.field("MoneyText", &MoneyAddAnimation::MoneyText);
   r.call("ShowMoneyText", &MoneyAddAnimation::ShowMoneyText);

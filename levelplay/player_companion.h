@@ -8,6 +8,7 @@ struct PlayerCompanion {
   Ref<SceneObject> Player;
   Ref<SceneObject> Companion;
   static void Describe(Reflect<PlayerCompanion>& r) {
+    r.about("The two characters of a companion level, as templates");
     r.field("Player", &PlayerCompanion::Player);
     r.field("Companion", &PlayerCompanion::Companion);
   }

@@ -10,6 +10,7 @@ void PlayerState::PrivacyPolicyBtn() {
 }
 
 void PlayerState::Describe(Reflect<PlayerState>& r) {
+  r.about("The player's status image and the privacy-policy button beside it");
   r.field("playerState", &PlayerState::playerState);
   r.field("ButtonSound", &PlayerState::ButtonSound);
   r.call("PrivacyPolicyBtn", &PlayerState::PrivacyPolicyBtn);

@@ -135,6 +135,7 @@ Sequence PointArrow::SpawnBehindFade() {
 }
 
 void PointArrow::Describe(Reflect<PointArrow>& r) {
+  r.about("The arrow that points the player to the next checkpoint, with its description text");
   r.field("Player", &PointArrow::Player);
   r.field("playerArrow", &PointArrow::playerArrow);
   r.field("ArrowCanvas", &PointArrow::ArrowCanvas);

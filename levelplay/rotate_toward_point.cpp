@@ -33,7 +33,10 @@ void RotateTowardPoint::OnFrame() {
 }
 
 void RotateTowardPoint::Describe(Reflect<RotateTowardPoint>& r) {
-  r.field("Destination", &RotateTowardPoint::Destination);
+  r.about("The direction arrow over a character: turns smoothly toward its destination and "
+          "reports the distance to the heads-up display");
+  r.field("Destination", &RotateTowardPoint::Destination,
+          "may be empty: the arrow then stays as it is");
   r.field("RotationSpeed", &RotateTowardPoint::RotationSpeed);
 }
 

@@ -7,6 +7,7 @@ void SettingAlphaObjective::OnEnable() {
 }
 
 void SettingAlphaObjective::Describe(Reflect<SettingAlphaObjective>& r) {
+  r.about("Gives an image its colour (and so its transparency) whenever it comes on");
   r.field("img", &SettingAlphaObjective::img);
   r.field("c", &SettingAlphaObjective::c);
 }

@@ -22,6 +22,7 @@ void ShowDistence::showDiscription(std::string a) {
 }
 
 void ShowDistence::Describe(Reflect<ShowDistence>& r) {
+  r.about("The distance and description labels under the checkpoint arrow");
   r.field("DistenceText", &ShowDistence::DistenceText);
   r.field("ArrowDiscription", &ShowDistence::ArrowDiscription);
   r.call("Show", &ShowDistence::Show);

@@ -41,6 +41,9 @@ void TestBehave::EnableFirButton() {
 }
 
 void TestBehave::Describe(Reflect<TestBehave>& r) {
+  r.about("Steps through the fire and grenade hint buttons of the first levels: one button at a "
+          "time, then all of them once the hints are done, when the dummies and their animations "
+          "go");
   r.field("buttons", &TestBehave::buttons);
   r.field("buttonDumy", &TestBehave::buttonDumy);
   r.field("animation", &TestBehave::animation);

@@ -95,6 +95,7 @@ Sequence TextTyper::Closing(Ref<TextTyper> typer, Ref<InfoDialoge> dialog) {
 }
 
 void TextTyper::Describe(Reflect<TextTyper>& r) {
+  r.about("Types a text into a label letter by letter, in game time");
   r.field("autoStart", &TextTyper::autoStart);
   r.field("useInfoDialog", &TextTyper::useInfoDialog);
   r.field("textt", &TextTyper::textt);

@@ -11,6 +11,7 @@ void totalEnemies::OnFrame() {
 }
 
 void totalEnemies::Describe(Reflect<totalEnemies>& r) {
+  r.about("The number of enemies left in the level, shown every frame");
   r.field("totalenemis", &totalEnemies::totalenemis);
   r.field("HIDEARROW", &totalEnemies::HIDEARROW);
 }

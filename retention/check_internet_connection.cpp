@@ -31,9 +31,11 @@ void CheckInternetConnection::CheckInternet() {
 }
 
 void CheckInternetConnection::Describe(Reflect<CheckInternetConnection>& r) {
+  r.about("Starts the daily-reward calendar when the device is online; offline, it asks for a "
+          "connection");
   r.field("Offpanel", &CheckInternetConnection::Offpanel);
   r.field("InternetPanel", &CheckInternetConnection::InternetPanel);
-  r.field("calendar", &CheckInternetConnection::calendar);
+  r.field("calendar", &CheckInternetConnection::calendar, "the calendar this check starts");
   r.call("CheckInternet", &CheckInternetConnection::CheckInternet);
 }
 

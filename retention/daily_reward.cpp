@@ -165,15 +165,19 @@ void DailyReward::offparicle() {
 }
 
 void DailyReward::Describe(Reflect<DailyReward>& r) {
+  r.about("The gun-upgrade countdown of the weapon screen: after a paid upgrade the player waits, "
+          "and when the wait ends the upgrade is applied to the gun paid for");
   r.field("timeLabel", &DailyReward::timeLabel);
   r.field("timerButton", &DailyReward::timerButton);
-  r.field("SpeedUpButton", &DailyReward::SpeedUpButton);
-  r.field("SpeedupButton", &DailyReward::SpeedupButton);
+  r.field("SpeedUpButton", &DailyReward::SpeedUpButton, "the speed-up button's object");
+  r.field("SpeedupButton", &DailyReward::SpeedupButton, "its clickable part");
   r.field("Updateparticle", &DailyReward::Updateparticle);
   r.field("weaponSelection", &DailyReward::weaponSelection);
-  r.field("_progress", &DailyReward::_progress);
-  r.field("upgradeButton", &DailyReward::upgradeButton);
-  r.field("upgradeCaption", &DailyReward::upgradeCaption);
+  r.field("_progress", &DailyReward::_progress, "fills with the part of the wait still to go");
+  r.field("upgradeButton", &DailyReward::upgradeButton,
+          "the weapon screen's upgrade button, locked while the wait runs");
+  r.field("upgradeCaption", &DailyReward::upgradeCaption,
+          "its caption, which shows the wait meanwhile");
   r.field("sec", &DailyReward::sec);
   r.field("_timerComplete", &DailyReward::_timerComplete);
   r.field("_timerIsReady", &DailyReward::_timerIsReady);

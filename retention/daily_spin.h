@@ -9,7 +9,10 @@ class DailySpin : public PrizeWheel {
  public:
   void Clam1Fuel() override {}
 
-  static void Describe(Reflect<DailySpin>& r) { DescribeWheel(r); }
+  static void Describe(Reflect<DailySpin>& r) {
+    r.about("The simpler copy of the prize wheel: no panel of its own and no price display");
+    DescribeWheel(r);
+  }
 };
 
 }  // namespace outbreak

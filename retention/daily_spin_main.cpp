@@ -77,6 +77,7 @@ void DailySpinMain::ShowReady(bool ready) {
 }
 
 void DailySpinMain::Describe(Reflect<DailySpinMain>& r) {
+  r.about("The bonus button with its 40-minute timer");
   r.field("bounsBtn", &DailySpinMain::bounsBtn);
   r.field("readyDot", &DailySpinMain::readyDot);
   r.field("bonustimer", &DailySpinMain::bonustimer);

@@ -7,6 +7,7 @@ void PrivacyPolicy::OnEnable() {
 }
 
 void PrivacyPolicy::Describe(Reflect<PrivacyPolicy>& r) {
+  r.about("The privacy screen: shows the agreement text of the scene data");
   r.field("m_Text_privacyPolicy", &PrivacyPolicy::m_Text_privacyPolicy);
   r.field("AgrementText", &PrivacyPolicy::AgrementText);
 }

@@ -23,6 +23,7 @@ void RateUs::SetRatePref() {
 }
 
 void RateUs::Describe(Reflect<RateUs>& r) {
+  r.about("The rate screen: it opens the game's page on the store");
   r.field("likeScreen", &RateUs::likeScreen);
   r.field("rateScreen", &RateUs::rateScreen);
   r.call("RateUsButton", &RateUs::RateUsButton);

@@ -53,6 +53,8 @@ void ActivatePropeties::OnTriggerEnter(Collider& other) {
 }
 
 void ActivatePropeties::Describe(Reflect<ActivatePropeties>& r) {
+  r.about("A weapon of the tutorial lying on the ground: touching it at the right step of the "
+          "tutorial teaches that weapon");
   r.field("ActivateProperty", &ActivatePropeties::ActivateProperty);
 }
 

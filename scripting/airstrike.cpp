@@ -65,7 +65,8 @@ void Airstrike::DestoryAll() {
 }
 
 void Airstrike::Describe(Reflect<Airstrike>& r) {
-  r.field("jahaz", &Airstrike::jahaz);
+  r.about("The air-strike finale: an aircraft flies over, bombs the zombies, and the level is won");
+  r.field("jahaz", &Airstrike::jahaz, "the aircraft");
   r.field("jahaz_Rigidbody", &Airstrike::jahaz_Rigidbody);
   r.field("EnablePlayer", &Airstrike::EnablePlayer);
   r.field("AnimatedCamea", &Airstrike::AnimatedCamea);
@@ -73,7 +74,7 @@ void Airstrike::Describe(Reflect<Airstrike>& r) {
   r.field("Gernade", &Airstrike::Gernade);
   r.field("OffZombies", &Airstrike::OffZombies);
   r.field("JahazSound", &Airstrike::JahazSound);
-  r.field("enimes", &Airstrike::enimes);
+  r.field("enimes", &Airstrike::enimes, "the enemies alive when the bombs fall");
   r.call("getEnimes", &Airstrike::getEnimes);
   r.call("enableJahaz", &Airstrike::enableJahaz);
   r.call("animatedcam", &Airstrike::animatedcam);

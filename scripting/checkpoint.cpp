@@ -198,6 +198,9 @@ void Checkpoint::dealyyes() {
 }
 
 void Checkpoint::Describe(Reflect<Checkpoint>& r) {
+  r.about("One checkpoint of a level's chain: a trigger that, by its option, plays a cut-scene, "
+          "types an objective, releases a wave manager, re-spawns the player with a companion, or "
+          "ends the level");
   r.field("cutSceneOption", &Checkpoint::cutSceneOption);
   r.field("EnemySpawnManager", &Checkpoint::EnemySpawnManager);
   r.field("CheckPointManager", &Checkpoint::CheckPointManager);

@@ -13,6 +13,7 @@ void checkpointEnable::EnableCheckpoint() {
 }
 
 void checkpointEnable::Describe(Reflect<checkpointEnable>& r) {
+  r.about("Switches on one checkpoint when a health component reaches its kill target");
   r.field("checkpoint", &checkpointEnable::checkpoint);
   r.call("EnableCheckpoint", &checkpointEnable::EnableCheckpoint);
 }

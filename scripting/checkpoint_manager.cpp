@@ -127,7 +127,11 @@ void CheckpointManager::yes(int total) {
 }
 
 void CheckpointManager::Describe(Reflect<CheckpointManager>& r) {
-  r.field("gameStateManager", &CheckpointManager::gameStateManager);
+  r.about("The checkpoint chain of one level: shows one checkpoint at a time, moves on when the "
+          "current one has done its work, and aims the characters' direction arrows at the new "
+          "one");
+  r.field("gameStateManager", &CheckpointManager::gameStateManager,
+          "the coordinator's instance when left empty");
   r.field("currentCheckpoint", &CheckpointManager::currentCheckpoint);
   r.field("checkpoints", &CheckpointManager::checkpoints);
   r.field("arrow", &CheckpointManager::arrow);

@@ -49,6 +49,8 @@ void cutsceneController::OnTriggerEnter(Collider& other) {
 }
 
 void cutsceneController::Describe(Reflect<cutsceneController>& r) {
+  r.about("The cut-scenes of levels 1 and 2: level 2 opens with the touch pad away for a few "
+          "seconds; a trigger in level 1 shows the scene ahead and moves the arrow on");
   r.field("EnableObjects", &cutsceneController::EnableObjects);
   r.field("DisEnableObjects", &cutsceneController::DisEnableObjects);
   r.field("button", &cutsceneController::button);

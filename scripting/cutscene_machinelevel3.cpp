@@ -39,6 +39,8 @@ void cutsceneMachinelevel3::disableMachine() {
 }
 
 void cutsceneMachinelevel3::Describe(Reflect<cutsceneMachinelevel3>& r) {
+  r.about("Level 2's machine: once the area is nearly clear the player reaches it, the machine "
+          "runs and the gate opens");
   r.field("enable_CheckPoint", &cutsceneMachinelevel3::enable_CheckPoint);
   r.field("enable_machine", &cutsceneMachinelevel3::enable_machine);
   r.field("canvas", &cutsceneMachinelevel3::canvas);

@@ -21,6 +21,8 @@ void DisableObject::OnTriggerEnter(Collider& other) {
 }
 
 void DisableObject::Describe(Reflect<DisableObject>& r) {
+  r.about("A switch that can deactivate another object when it comes on, when the player walks "
+          "in, or when it goes off");
   r.field("Object", &DisableObject::Object);
   r.field("DisableObjects", &DisableObject::DisableObjects);
 }

@@ -20,6 +20,8 @@ void EnableDiablePoint::g() {
 }
 
 void EnableDiablePoint::Describe(Reflect<EnableDiablePoint>& r) {
+  r.about("A point the player reaches once: it hands over to the next object and moves the arrow "
+          "on");
   r.field("bullets", &EnableDiablePoint::bullets);
   r.call("g", &EnableDiablePoint::g);
 }

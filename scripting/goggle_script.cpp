@@ -16,6 +16,7 @@ void goggleScript::OnTriggerEnter(Collider& other) {
 }
 
 void goggleScript::Describe(Reflect<goggleScript>& r) {
+  r.about("Night-vision goggles: walking into them switches the night vision on");
   r.field("nightvision", &goggleScript::nightvision);
 }
 

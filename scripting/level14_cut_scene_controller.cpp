@@ -42,6 +42,8 @@ void level14CutSceneController::DisablemachineCutscene() {
 }
 
 void level14CutSceneController::Describe(Reflect<level14CutSceneController>& r) {
+  r.about("Level 13's scene: the first checkpoint shows when one enemy is left; the bullets point "
+          "opens the door and lets the next zombies in");
   using L = level14CutSceneController;
   r.field("FirstCheckPoint", &L::FirstCheckPoint);
   r.field("DisableMachne", &L::DisableMachne);

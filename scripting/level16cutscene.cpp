@@ -27,6 +27,7 @@ void level16cutscene::offCamera() {
 }
 
 void level16cutscene::Describe(Reflect<level16cutscene>& r) {
+  r.about("Level 15's opening: the door opens in a cut-scene, then the second checkpoint shows");
   r.field("OffCutScene", &level16cutscene::OffCutScene);
   r.field("Door", &level16cutscene::Door);
   r.field("SecndChecpoint", &level16cutscene::SecndChecpoint);

@@ -21,6 +21,7 @@ void level18Controller::DropboxesFunction() {
 }
 
 void level18Controller::Describe(Reflect<level18Controller>& r) {
+  r.about("Level 17's boxes, hidden one by one as scene events pick them up and drop them");
   r.field("PickBoxes", &level18Controller::PickBoxes);
   r.field("DropBoxes", &level18Controller::DropBoxes);
   r.call("PickboxesFunction", &level18Controller::PickboxesFunction);

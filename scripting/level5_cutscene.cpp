@@ -34,6 +34,8 @@ Sequence level5Cutscene::Opening() {
 }
 
 void level5Cutscene::Describe(Reflect<level5Cutscene>& r) {
+  r.about("Level 4's opening: a cut-scene with a run of hints, after which the level's objects "
+          "come on");
   r.field("EnableObjects", &level5Cutscene::EnableObjects);
   r.field("DisEnableObjects", &level5Cutscene::DisEnableObjects);
 }

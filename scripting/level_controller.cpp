@@ -61,9 +61,14 @@ void levelController::CamerasOff() {
 }
 
 void levelController::Describe(Reflect<levelController>& r) {
+  r.about("A clear-the-area objective: when no enemy is left (or a health component reports its "
+          "kill target) it completes the level or reveals the next objective; a gate can also "
+          "finish the level");
   r.field("Camera", &levelController::Camera);
-  r.field("killEmenmiesBylevels", &levelController::killEmenmiesBylevels);
-  r.field("levelCompleted", &levelController::levelCompleted);
+  r.field("killEmenmiesBylevels", &levelController::killEmenmiesBylevels,
+          "live enemies, refreshed every frame");
+  r.field("levelCompleted", &levelController::levelCompleted,
+          "armed: the no-enemies completion has not fired yet");
   r.field("WantToLevelCompleteAfterAllEnemyKills",
           &levelController::WantToLevelCompleteAfterAllEnemyKills);
   r.field("EnableObjectAfterAllKills", &levelController::EnableObjectAfterAllKills);

@@ -210,6 +210,8 @@ Sequence levelWiseText::Level19StartFunction() {
 }
 
 void levelWiseText::Describe(Reflect<levelWiseText>& r) {
+  r.about("The per-level text panels and hints, one list per level, and each level's scripted "
+          "sequence of showing and hiding them at fixed times");
   using T = levelWiseText;
   r.field("whichLevel", &T::whichLevel);
   static const char* const kNames[kLevels] = {

@@ -96,6 +96,9 @@ void MissionProgression::ProgressIncrement() {
 }
 
 void MissionProgression::Describe(Reflect<MissionProgression>& r) {
+  r.about("A hold-the-zone objective: while the player stands in the trigger a progress bar fills "
+          "one step at a time; past 98 the zone hands out its reward and lets the checkpoint "
+          "chain move on");
   r.field("CheckPointManager", &MissionProgression::CheckPointManager);
   r.field("GivenEntitiy", &MissionProgression::GivenEntitiy);
   r.field("wait", &MissionProgression::wait);

@@ -55,6 +55,8 @@ void MYCHECKPOINT::OnTriggerEnter(Collider& other) {
 }
 
 void MYCHECKPOINT::Describe(Reflect<MYCHECKPOINT>& r) {
+  r.about("A free-standing checkpoint: walking into it releases its enemies and fires the level's "
+          "beat");
   r.field("ActivateEnemies", &MYCHECKPOINT::ActivateEnemies);
 }
 

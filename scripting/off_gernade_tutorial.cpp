@@ -18,6 +18,7 @@ void offGernadetutorial::bombtutorial2() {
 }
 
 void offGernadetutorial::Describe(Reflect<offGernadetutorial>& r) {
+  r.about("Puts the grenade lesson away once the player has thrown one");
   r.field("tutorial", &offGernadetutorial::tutorial);
   r.call("bombtutorial2", &offGernadetutorial::bombtutorial2);
 }

@@ -24,9 +24,11 @@ void pickScript::OnTriggerStay(Collider& other) {
 }
 
 void pickScript::Describe(Reflect<pickScript>& r) {
-  r.field("PickBoxes", &pickScript::PickBoxes);
+  r.about("A pick-up zone of the box level: standing in it fills a bar until the next box is in "
+          "hand");
+  r.field("PickBoxes", &pickScript::PickBoxes, "the boxes waiting, by delivery count");
   r.field("Fillimage", &pickScript::Fillimage);
-  r.field("image", &pickScript::image);
+  r.field("image", &pickScript::image, "the bar, shown while a box is being picked up");
 }
 
 OUTBREAK_COMPONENT(pickScript)

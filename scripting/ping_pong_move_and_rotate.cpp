@@ -20,6 +20,7 @@ void PingPongMoveAndRotate::OnStart() {
 }
 
 void PingPongMoveAndRotate::Describe(Reflect<PingPongMoveAndRotate>& r) {
+  r.about("A decoration that bobs back and forth, keeps turning, and grows once to its size");
   using P = PingPongMoveAndRotate;
   r.field("xNew", &P::xNew);
   r.field("yNew", &P::yNew);

@@ -16,11 +16,12 @@ void PingPongScale::OnStart() {
 }
 
 void PingPongScale::Describe(Reflect<PingPongScale>& r) {
+  r.about("A decoration that grows to a size, and if asked keeps pulsing between its sizes");
   r.field("xNewScl", &PingPongScale::xNewScl);
   r.field("yNewScl", &PingPongScale::yNewScl);
   r.field("zNewScl", &PingPongScale::zNewScl);
   r.field("scalingtime", &PingPongScale::scalingtime);
-  r.field("Istrue", &PingPongScale::Istrue);
+  r.field("Istrue", &PingPongScale::Istrue, "keep pulsing after the first growth");
 }
 
 OUTBREAK_COMPONENT(PingPongScale)

@@ -32,6 +32,8 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Describe(Reflect<AudioSource>& r) {
+  r.about("A sound emitter on a scene object: its own clip (music, a click) and one-shots laid "
+          "over it");
   r.field("clip", &AudioSource::clip);
   r.field("volume", &AudioSource::volume);
   r.field("loop", &AudioSource::loop);

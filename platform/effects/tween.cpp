@@ -97,13 +97,14 @@ void Tween::Finish() {
 
 void TweenArgs::Describe(Reflect<TweenArgs>& r) {
   r.field("kind", &TweenArgs::kind);
-  r.field("to", &TweenArgs::to);
+  r.field("to", &TweenArgs::to, "a position, Euler angles in degrees, or a scale");
   r.field("time", &TweenArgs::time);
   r.field("delay", &TweenArgs::delay);
   r.field("easeType", &TweenArgs::easeType);
   r.field("loopType", &TweenArgs::loopType);
-  r.field("space", &TweenArgs::space);
-  r.field("onComplete", &TweenArgs::onComplete);
+  r.field("space", &TweenArgs::space, "scale is always the object's own");
+  r.field("onComplete", &TweenArgs::onComplete,
+          "sent to the object when a once tween ends; may be empty");
 }
 
 void Tween::Describe(Reflect<Tween>& r) {

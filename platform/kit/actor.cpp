@@ -40,7 +40,8 @@ void Actor::ResetClassState() {
 }
 
 void Actor::Describe(Reflect<Actor>& r) {
-  r.field("Side", &Actor::Side);
+  r.about("A character as the others see it: which side it fights on and whether it still counts");
+  r.field("Side", &Actor::Side, "characters on the same side are friends");
   r.field("IsAlive", &Actor::IsAlive);
 }
 

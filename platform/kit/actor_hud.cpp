@@ -3,6 +3,7 @@
 namespace outbreak {
 
 void ActorHUD::Describe(Reflect<ActorHUD>& r) {
+  r.about("The heads-up display of the controlled character's actor");
   r.field("Player", &ActorHUD::Player);
 }
 

@@ -14,7 +14,9 @@ void CharacterBar::OnAfterFrame() {
 }
 
 void CharacterBar::Describe(Reflect<CharacterBar>& r) {
-  r.field("Target", &CharacterBar::Target);
+  r.about("A status bar that follows one character: after every frame its fill shows the share "
+          "the derived bar reads from the character (0 to 1)");
+  r.field("Target", &CharacterBar::Target, "the character followed");
   r.field("Fill", &CharacterBar::Fill);
 }
 

@@ -46,14 +46,20 @@ Gun* CharacterInventory::GunInSlot(int slot) const {
 }
 
 void WeaponSlot::Describe(Reflect<WeaponSlot>& r) {
+  r.about("What a character holds in each hand for one weapon slot");
   r.field("RightItem", &WeaponSlot::RightItem);
   r.field("LeftItem", &WeaponSlot::LeftItem);
 }
 
 void CharacterInventory::Describe(Reflect<CharacterInventory>& r) {
+  r.about("A character's weapons");
   r.field("Weapons", &CharacterInventory::Weapons);
-  r.field("GunToChange", &CharacterInventory::GunToChange);
-  r.field("WeaponsMeterial", &CharacterInventory::WeaponsMeterial);
+  r.field("GunToChange", &CharacterInventory::GunToChange,
+          "Gun models and the material names they can be given; the game's rules say which is "
+          "which");
+  r.field("WeaponsMeterial", &CharacterInventory::WeaponsMeterial,
+          "Gun models and the material names they can be given; the game's rules say which is "
+          "which");
 }
 
 OUTBREAK_RECORD(WeaponSlot)

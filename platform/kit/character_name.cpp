@@ -3,6 +3,7 @@
 namespace outbreak {
 
 void CharacterName::Describe(Reflect<CharacterName>& r) {
+  r.about("The name a character's bars and markers show");
   r.field("Name", &CharacterName::Name);
 }
 

@@ -13,7 +13,8 @@ void CharacterSelectorBase::Press() {
 }
 
 void CharacterSelectorBase::Describe(Reflect<CharacterSelectorBase>& r) {
-  r.field("Index", &CharacterSelectorBase::Index);
+  r.about("A portrait button: a press hands control to the portrait's character");
+  r.field("Index", &CharacterSelectorBase::Index, "the character's index in the switcher");
   r.field("Switcher", &CharacterSelectorBase::Switcher);
   r.field("Dialog", &CharacterSelectorBase::Dialog);
   r.call("Press", &CharacterSelectorBase::Press);

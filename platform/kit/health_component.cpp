@@ -127,13 +127,18 @@ void HealthComponent::OnRemove() {
 }
 
 void HealthComponent::Describe(Reflect<HealthComponent>& r) {
+  r.about("A character's health: takes damage and heals, regenerates, clamps itself to its "
+          "maximum on its next step, tells the character's motor when health runs out, and "
+          "announces changes");
   r.field("Health", &HealthComponent::Health);
   r.field("MaxHealth", &HealthComponent::MaxHealth);
-  r.field("Regeneration", &HealthComponent::Regeneration);
+  r.field("Regeneration", &HealthComponent::Regeneration,
+          "health regained per second of game time");
   r.field("DamageMultiplier", &HealthComponent::DamageMultiplier);
   r.field("IsTakingDamage", &HealthComponent::IsTakingDamage);
-  r.field("IsRegisteringHits", &HealthComponent::IsRegisteringHits);
-  r.field("healthparticle", &HealthComponent::healthparticle);
+  r.field("IsRegisteringHits", &HealthComponent::IsRegisteringHits,
+          "false: shots pass through this character unregistered");
+  r.field("healthparticle", &HealthComponent::healthparticle, "the heal effect");
   r.call("Deal", &HealthComponent::Deal);
   r.call("Heal", &HealthComponent::Heal);
   r.call("RespawnPlayer", &HealthComponent::RespawnPlayer);

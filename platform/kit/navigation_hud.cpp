@@ -3,6 +3,7 @@
 namespace outbreak {
 
 void NavigationHUD::Describe(Reflect<NavigationHUD>& r) {
+  r.about("The radar and markers around a character, drawn as seen from one camera");
   r.field("Camera", &NavigationHUD::Camera);
 }
 

@@ -3,6 +3,7 @@
 namespace outbreak {
 
 void Renderer::Describe(Reflect<Renderer>& r) {
+  r.about("How a model looks: the name of the material the client draws it with");
   r.field("material", &Renderer::material);
 }
 

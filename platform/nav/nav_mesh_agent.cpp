@@ -9,8 +9,10 @@
 namespace outbreak {
 
 void NavMeshAgent::Describe(Reflect<NavMeshAgent>& r) {
+  r.about("Moves its object over the navigation mesh of the running NavWorld, in the crowd of "
+          "every enabled agent");
   r.field("speed", &NavMeshAgent::speed);
-  r.field("angularSpeed", &NavMeshAgent::angularSpeed);
+  r.field("angularSpeed", &NavMeshAgent::angularSpeed, "degrees per second");
   r.field("acceleration", &NavMeshAgent::acceleration);
   r.field("stoppingDistance", &NavMeshAgent::stoppingDistance);
   r.field("radius", &NavMeshAgent::radius);

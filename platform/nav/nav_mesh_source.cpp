@@ -13,6 +13,9 @@ void NavMeshSource::Changed() {
 }
 
 void NavMeshSource::Describe(Reflect<NavMeshSource>& r) {
+  r.about("A box of its object that the NavMeshSurface above it builds from: floor to walk on, or "
+          "an obstacle never walked on. `center` and `size` are in the object's own space, so its "
+          "position, rotation and scale place the box in the level");
   r.field("kind", &NavMeshSource::kind);
   r.field("center", &NavMeshSource::center);
   r.field("size", &NavMeshSource::size);

@@ -9,10 +9,13 @@
 namespace outbreak {
 
 void NavMeshSurface::Describe(Reflect<NavMeshSurface>& r) {
+  r.about("The navigation mesh of a level, on its root: built the first time the root is switched "
+          "on, from the NavMeshSource boxes and OffMeshLink links under it, and handed to the "
+          "running NavWorld while the surface is enabled");
   r.field("agentRadius", &NavMeshSurface::agentRadius);
   r.field("agentHeight", &NavMeshSurface::agentHeight);
   r.field("maxClimb", &NavMeshSurface::maxClimb);
-  r.field("maxSlope", &NavMeshSurface::maxSlope);
+  r.field("maxSlope", &NavMeshSurface::maxSlope, "degrees");
   r.field("cellSize", &NavMeshSurface::cellSize);
   r.field("cellHeight", &NavMeshSurface::cellHeight);
   r.call("Build", &NavMeshSurface::Build);

@@ -5,6 +5,10 @@
 namespace outbreak {
 
 void OffMeshLink::Describe(Reflect<OffMeshLink>& r) {
+  r.about("A crossing the mesh cannot walk (a jump over a gap, a drop from a ledge), declared in "
+          "the scene for the NavMeshSurface above it: from the object `start` to the object "
+          "`end`, or, where one is not set, from `startPoint` / `endPoint` in this object's own "
+          "space. `cost` scales the link's length when paths are chosen");
   r.field("start", &OffMeshLink::start);
   r.field("end", &OffMeshLink::end);
   r.field("startPoint", &OffMeshLink::startPoint);

@@ -8,9 +8,10 @@
 namespace outbreak {
 
 void PhysicsCollider::Describe(Reflect<PhysicsCollider>& r) {
+  r.about("The colliders the physics world simulates");
   r.base<Collider>();
   r.field("isTrigger", &PhysicsCollider::isTrigger);
-  r.field("center", &PhysicsCollider::center);
+  r.field("center", &PhysicsCollider::center, "in the object's own space, before scale");
 }
 
 namespace {

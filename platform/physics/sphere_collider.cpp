@@ -6,6 +6,7 @@
 namespace outbreak {
 
 void SphereCollider::Describe(Reflect<SphereCollider>& r) {
+  r.about("A ball; a stretched object keeps it round with the largest of its scales");
   r.base<PhysicsCollider>();
   r.field("radius", &SphereCollider::radius);
 }

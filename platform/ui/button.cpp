@@ -13,6 +13,7 @@ void Button::Release() {
 }
 
 void Button::Describe(Reflect<Button>& r) {
+  r.about("A push button. `interactable` false is how the game shows a locked or spent button");
   r.field("interactable", &Button::interactable);
   r.field("onClick", &Button::onClick);
   r.field("onRelease", &Button::onRelease);

@@ -3,6 +3,7 @@
 namespace outbreak {
 
 void RectTransform::Describe(Reflect<RectTransform>& r) {
+  r.about("A widget's rectangle inside its parent's");
   r.field("anchorMin", &RectTransform::anchorMin);
   r.field("anchorMax", &RectTransform::anchorMax);
   r.field("anchoredPosition", &RectTransform::anchoredPosition);

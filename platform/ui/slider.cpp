@@ -17,10 +17,13 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::Describe(Reflect<Slider>& r) {
+  r.about("A bar whose value lies between `minValue` and `maxValue` (progress, gun "
+          "specifications)");
   r.field("minValue", &Slider::minValue);
   r.field("maxValue", &Slider::maxValue);
   r.field("value", &Slider::value_);
-  r.field("onValueChanged", &Slider::onValueChanged);
+  r.field("onValueChanged", &Slider::onValueChanged,
+          "Hears every change made through SetValue, with the new value");
   r.call("SetValue", &Slider::SetValue);
 }
 

@@ -3,6 +3,7 @@
 namespace outbreak {
 
 void Text::Describe(Reflect<Text>& r) {
+  r.about("A text label");
   r.field("text", &Text::text);
   r.field("color", &Text::color);
   r.field("fontSize", &Text::fontSize);

@@ -15,6 +15,7 @@ bool Toggle::Click() {
 }
 
 void Toggle::Describe(Reflect<Toggle>& r) {
+  r.about("An on/off switch (sound, music, quality)");
   r.field("isOn", &Toggle::isOn_);
   r.field("interactable", &Toggle::interactable);
   r.field("onValueChanged", &Toggle::onValueChanged);
