@@ -115,15 +115,19 @@ void AdNetworkManager::Describe(Reflect<AdNetworkManager>& r) {
   r.about("The facade over the banner network: banners, native banners, interstitials and "
           "rewarded videos, and the hand-over to the video network's facade (VideoAds)");
   r.field("appID", &AdNetworkManager::appID,
-          "The banner network's application id and ad units: configuration, empty by default");
+          "the banner network's application id (configuration; empty by default)");
   r.field("bannerID", &AdNetworkManager::bannerID,
-          "The banner network's application id and ad units: configuration, empty by default");
+          "the banner network's ad unit ids for banner, interstitial, rewarded video and native "
+          "banner (configuration; empty by default)");
   r.field("interstitialID", &AdNetworkManager::interstitialID,
-          "The banner network's application id and ad units: configuration, empty by default");
+          "the banner network's ad unit ids for banner, interstitial, rewarded video and native "
+          "banner (configuration; empty by default)");
   r.field("videoID", &AdNetworkManager::videoID,
-          "The banner network's application id and ad units: configuration, empty by default");
+          "the banner network's ad unit ids for banner, interstitial, rewarded video and native "
+          "banner (configuration; empty by default)");
   r.field("nativeBannerID", &AdNetworkManager::nativeBannerID,
-          "The banner network's application id and ad units: configuration, empty by default");
+          "the banner network's ad unit ids for banner, interstitial, rewarded video and native "
+          "banner (configuration; empty by default)");
   r.call("ShowIntersialAd_Network", &AdNetworkManager::ShowIntersialAd_Network);
   r.call("ShowRewardVideo_Network", &AdNetworkManager::ShowRewardVideo_Network);
   r.call("showBanner_Network", &AdNetworkManager::showBanner_Network);

@@ -110,12 +110,9 @@ void VideoAds::HandleShowResultForFreeCash(ShowResult result) {
 void VideoAds::Describe(Reflect<VideoAds>& r) {
   r.about("The facade over the video network: its interstitial placement, and the rewarded "
           "placement that pays free cash or speeds up the gun-upgrade countdown");
-  r.field("androidID", &VideoAds::androidID,
-          "The video network's game ids (configuration; samples by default)");
-  r.field("iOSID", &VideoAds::iOSID,
-          "The video network's game ids (configuration; samples by default)");
-  r.field("RewardedPlacementId", &VideoAds::RewardedPlacementId,
-          "The video network's game ids (configuration; samples by default)");
+  r.field("androidID", &VideoAds::androidID, "the video network's game id, used to initialise it");
+  r.field("iOSID", &VideoAds::iOSID, "the game id for the other mobile platform (not used)");
+  r.field("RewardedPlacementId", &VideoAds::RewardedPlacementId, "the rewarded placement");
   r.call("ShowRewardedAdForCharacterSelection", &VideoAds::ShowRewardedAdForCharacterSelection);
   r.call("ShowRewardedAdForMainMenu", &VideoAds::ShowRewardedAdForMainMenu);
   r.call("RewardedVideoForShopScene", &VideoAds::RewardedVideoForShopScene);

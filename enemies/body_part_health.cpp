@@ -71,7 +71,8 @@ void BodyPartHealth::Describe(Reflect<BodyPartHealth>& r) {
   r.field("TargetOveride", &BodyPartHealth::TargetOveride,
           "the character, when the scene data names it");
   r.field("headshot", &BodyPartHealth::headshot, "played on a head-shot");
-  r.field("DamageScale", &BodyPartHealth::DamageScale);
+  r.field("DamageScale", &BodyPartHealth::DamageScale,
+          "factor applied to the damage of every hit on this zone");
   r.field("_target", &BodyPartHealth::_target, "the character found for this zone");
   r.call("OnHit", &BodyPartHealth::OnHit);
 }

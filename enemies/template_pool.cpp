@@ -97,7 +97,7 @@ void TemplatePool::Describe(Reflect<TemplatePool>& r) {
           "copies of template i, when there is an entry i");
   r.field("defaultBufferAmount", &TemplatePool::defaultBufferAmount);
   r.field("pooledObjects", &TemplatePool::pooledObjects,
-          "The free copies of template i, oldest first");
+          "the free copies of template i, oldest first");
   r.field("containerObject", &TemplatePool::containerObject,
           "the parent of every free copy, made at start");
   r.call("PoolObject", &TemplatePool::PoolObject);

@@ -187,9 +187,9 @@ void ZombieWaveManager::Describe(Reflect<ZombieWaveManager>& r) {
   r.field("MutentPosition", &ZombieWaveManager::MutentPosition);
   r.field("SpawnUnlimetedZombie", &ZombieWaveManager::SpawnUnlimetedZombie);
   r.field("ZombieDebugList", &ZombieWaveManager::ZombieDebugList,
-          "Spawned and not yet back dead, in spawn order");
+          "spawned and not yet back dead, in spawn order");
   r.field("MutentDebugList", &ZombieWaveManager::MutentDebugList,
-          "Spawned and not yet back dead, in spawn order");
+          "spawned and not yet back dead, in spawn order");
   r.call("EnemyDeath", &ZombieWaveManager::EnemyDeath);
 }
 

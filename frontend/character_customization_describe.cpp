@@ -8,23 +8,23 @@ void CharacterCustomization::Describe(Reflect<CharacterCustomization>& r) {
   using C = CharacterCustomization;
   r.field("CharacterRendrer", &C::CharacterRendrer);
   r.field("buttonAudioSource", &C::buttonAudioSource);
-  r.field("CustomizationPlayers", &C::CustomizationPlayers);
+  r.field("CustomizationPlayers", &C::CustomizationPlayers, "each carries a ProperticesChecker");
   r.field("CustomizationPlayersPrice", &C::CustomizationPlayersPrice);
-  r.field("PlayerAssosories", &C::PlayerAssosories);
-  r.field("Faces", &C::Faces);
-  r.field("Mask", &C::Mask);
-  r.field("Cloths", &C::Cloths);
-  r.field("Glasses", &C::Glasses);
-  r.field("Shoes", &C::Shoes);
-  r.field("Hat", &C::Hat);
-  r.field("Pants", &C::Pants);
+  r.field("PlayerAssosories", &C::PlayerAssosories, "the six category tabs; child 0 highlights");
+  r.field("Faces", &C::Faces, "face sprite per character");
+  r.field("Mask", &C::Mask, "item sprites");
+  r.field("Cloths", &C::Cloths, "item sprites");
+  r.field("Glasses", &C::Glasses, "item sprites");
+  r.field("Shoes", &C::Shoes, "item sprites");
+  r.field("Hat", &C::Hat, "item sprites");
+  r.field("Pants", &C::Pants, "item sprites");
   r.field("MaskPrice", &C::MaskPrice);
   r.field("ClothsPrice", &C::ClothsPrice);
   r.field("GlassesPrice", &C::GlassesPrice);
   r.field("ShoesPrice", &C::ShoesPrice);
   r.field("HatPrice", &C::HatPrice);
   r.field("PantsPrice", &C::PantsPrice);
-  r.field("GridBox", &C::GridBox);
+  r.field("GridBox", &C::GridBox, "item tiles with Image and Button; child 0 highlights");
   r.field("EmptyBox", &C::EmptyBox);
   r.field("PriceText", &C::PriceText);
   r.field("ItemBuyButton", &C::ItemBuyButton);
@@ -39,16 +39,23 @@ void CharacterCustomization::Describe(Reflect<CharacterCustomization>& r) {
   r.field("characterSelecttutorial", &C::characterSelecttutorial);
   r.field("BuyButtonTutorial", &C::BuyButtonTutorial);
   r.field("EquipButtonTutorial", &C::EquipButtonTutorial);
-  r.field("CurrentSelectedProperties", &C::CurrentSelectedProperties);
-  r.field("CurrentSelectedPlayer", &C::CurrentSelectedPlayer);
-  r.field("previousSelectedCloths", &C::previousSelectedCloths);
-  r.field("previousSelectedGlasses", &C::previousSelectedGlasses);
-  r.field("previousSelectedHat", &C::previousSelectedHat);
-  r.field("previousSelectedMask", &C::previousSelectedMask);
-  r.field("previousSelectedPants", &C::previousSelectedPants);
-  r.field("previousSelectedShoes", &C::previousSelectedShoes);
-  r.field("CurrentSelectedEntity", &C::CurrentSelectedEntity);
-  r.field("leveltoload", &C::leveltoload);
+  r.field("CurrentSelectedProperties", &C::CurrentSelectedProperties, "the category shown");
+  r.field("CurrentSelectedPlayer", &C::CurrentSelectedPlayer,
+          "the character shown; a new screen starts at 0");
+  r.field("previousSelectedCloths", &C::previousSelectedCloths,
+          "run-time state, readable by the driver");
+  r.field("previousSelectedGlasses", &C::previousSelectedGlasses,
+          "run-time state, readable by the driver");
+  r.field("previousSelectedHat", &C::previousSelectedHat, "run-time state, readable by the driver");
+  r.field("previousSelectedMask", &C::previousSelectedMask,
+          "run-time state, readable by the driver");
+  r.field("previousSelectedPants", &C::previousSelectedPants,
+          "run-time state, readable by the driver");
+  r.field("previousSelectedShoes", &C::previousSelectedShoes,
+          "run-time state, readable by the driver");
+  r.field("CurrentSelectedEntity", &C::CurrentSelectedEntity,
+          "run-time state, readable by the driver");
+  r.field("leveltoload", &C::leveltoload, "run-time state, readable by the driver");
 
   r.call("SelectProperties", &C::SelectProperties);
   r.call("ImplementSetting", &C::ImplementSetting);

@@ -4,15 +4,15 @@ namespace outbreak {
 
 void Guns::Describe(Reflect<Guns>& r) {
   r.field("m_Gun", &Guns::m_Gun, "the gun's model on the turntable");
-  r.field("Name", &Guns::Name);
-  r.field("Price", &Guns::Price);
-  r.field("Damage", &Guns::Damage);
-  r.field("Rang", &Guns::Rang);
-  r.field("Stability", &Guns::Stability);
-  r.field("MaxZoom", &Guns::MaxZoom);
-  r.field("MagSize", &Guns::MagSize);
-  r.field("FireRate", &Guns::FireRate);
-  r.field("Reloading", &Guns::Reloading);
+  r.field("Name", &Guns::Name, "gun name; the names of the table below are relied on by code");
+  r.field("Price", &Guns::Price, "price in cash");
+  r.field("Damage", &Guns::Damage, "specification values, shown on seven sliders");
+  r.field("Rang", &Guns::Rang, "specification values, shown on seven sliders");
+  r.field("Stability", &Guns::Stability, "specification values, shown on seven sliders");
+  r.field("MaxZoom", &Guns::MaxZoom, "specification values, shown on seven sliders");
+  r.field("MagSize", &Guns::MagSize, "specification values, shown on seven sliders");
+  r.field("FireRate", &Guns::FireRate, "specification values, shown on seven sliders");
+  r.field("Reloading", &Guns::Reloading, "specification values, shown on seven sliders");
   r.field("Power", &Guns::Power,
           "The starting power; while the gun is viewed it holds the profile's stored power");
 }

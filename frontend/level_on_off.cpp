@@ -36,15 +36,15 @@ void LevelOnOff::Describe(Reflect<LevelOnOff>& r) {
   r.about("Slides the first episode page between two rest positions and swaps the episode and "
           "level views");
   r.field("normalizedValue", &LevelOnOff::normalizedValue,
-          "The share of the remaining offset each frame keeps: 0 snaps at once, near 1 glides");
+          "the share of the remaining offset each frame keeps: 0 snaps at once, near 1 glides");
   r.field("Episodes", &LevelOnOff::Episodes, "the three page rectangles");
   r.field("level", &LevelOnOff::level,
-          "The share of the remaining offset each frame keeps: 0 snaps at once, near 1 glides");
+          "the share of the remaining offset each frame keeps: 0 snaps at once, near 1 glides");
   r.field("episode1Temp", &LevelOnOff::episode1Temp,
           "the rest positions for `check` true and false");
   r.field("T", &LevelOnOff::T, "the rest positions for `check` true and false");
   r.field("check", &LevelOnOff::check,
-          "The share of the remaining offset each frame keeps: 0 snaps at once, near 1 glides");
+          "the share of the remaining offset each frame keeps: 0 snaps at once, near 1 glides");
   r.call("Clicked", &LevelOnOff::Clicked);
 }
 

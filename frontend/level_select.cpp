@@ -246,40 +246,41 @@ void LevelSelect::Describe(Reflect<LevelSelect>& r) {
   r.about("The level list: locks and numbers of the story levels, the next level's rewards, "
           "cleared marks, the gun-power gate before every second level from level 4 on, and "
           "starting a level");
-  r.field("Playbutton", &LevelSelect::Playbutton);
+  r.field("Playbutton", &LevelSelect::Playbutton, "the play button");
   r.field("Eps", &LevelSelect::Eps, "episode pages, ten levels each");
-  r.field("GoldText", &LevelSelect::GoldText);
-  r.field("cashText", &LevelSelect::cashText);
-  r.field("Decription", &LevelSelect::Decription);
-  r.field("Decription2", &LevelSelect::Decription2);
-  r.field("charSelection", &LevelSelect::charSelection);
+  r.field("GoldText", &LevelSelect::GoldText, "reward labels of the next level");
+  r.field("cashText", &LevelSelect::cashText, "reward labels of the next level");
+  r.field("Decription", &LevelSelect::Decription, "description and objectives of the chosen level");
+  r.field("Decription2", &LevelSelect::Decription2,
+          "description and objectives of the chosen level");
+  r.field("charSelection", &LevelSelect::charSelection, "the weapon screen");
   r.field("storyLevel_One", &LevelSelect::storyLevel_One,
-          "One button per story level, in level order");
-  r.field("LevelOneGold", &LevelSelect::LevelOneGold, "One button per story level, in level order");
-  r.field("LevelOneCash", &LevelSelect::LevelOneCash, "One button per story level, in level order");
+          "one level button per story level, in level order");
+  r.field("LevelOneGold", &LevelSelect::LevelOneGold,
+          "per-level gold and cash shown as the level's reward");
+  r.field("LevelOneCash", &LevelSelect::LevelOneCash,
+          "per-level gold and cash shown as the level's reward");
   r.field("LevelOneDescription", &LevelSelect::LevelOneDescription,
-          "One button per story level, in level order");
+          "per-level description and objectives text");
   r.field("LevelObjectives", &LevelSelect::LevelObjectives,
-          "One button per story level, in level order");
-  r.field("buttonAudioSource", &LevelSelect::buttonAudioSource,
-          "One button per story level, in level order");
+          "per-level description and objectives text");
+  r.field("buttonAudioSource", &LevelSelect::buttonAudioSource, "click sound");
   r.field("storySceneName_One", &LevelSelect::storySceneName_One,
-          "One button per story level, in level order");
-  r.field("Loading", &LevelSelect::Loading, "One button per story level, in level order");
+          "story scene to load; default \"StoryOne_Levels\"");
+  r.field("Loading", &LevelSelect::Loading, "loading screen");
   r.field("sceneLoader", &LevelSelect::sceneLoader,
           "brings the story scene in behind its loading screen");
   r.field("specialMission", &LevelSelect::specialMission, "the endless-level button");
   r.field("levelCompletedButton", &LevelSelect::levelCompletedButton,
-          "One button per story level, in level order");
-  r.field("healthQuantity", &LevelSelect::healthQuantity,
-          "One button per story level, in level order");
-  r.field("BombQuantity", &LevelSelect::BombQuantity, "One button per story level, in level order");
+          "per-level marks of a cleared level, in level order");
+  r.field("healthQuantity", &LevelSelect::healthQuantity, "stock of health packs and bombs");
+  r.field("BombQuantity", &LevelSelect::BombQuantity, "stock of health packs and bombs");
   r.field("levelSelectionTutorial", &LevelSelect::levelSelectionTutorial,
-          "One button per story level, in level order");
+          "tutorial markers of this panel");
   r.field("Insufficient_Panel", &LevelSelect::Insufficient_Panel,
-          "One button per story level, in level order");
+          "the large and small panels telling that the gun is too weak");
   r.field("Insufficient_Panel_Small", &LevelSelect::Insufficient_Panel_Small,
-          "One button per story level, in level order");
+          "the large and small panels telling that the gun is too weak");
   r.field("StartButton2", &LevelSelect::StartButton2,
           "stands in for Play while the gate is closed");
 

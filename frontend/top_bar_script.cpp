@@ -61,13 +61,13 @@ void TopBarScript::Describe(Reflect<TopBarScript>& r) {
   r.field("cashText", &TopBarScript::cashText);
   r.field("GoldText", &TopBarScript::GoldText);
   r.field("PrivacyPolicyURL", &TopBarScript::PrivacyPolicyURL,
-          "Empty: the privacy policy of the game's link settings");
+          "empty: the privacy policy of the game's link settings");
   r.field("buttonAudioSource", &TopBarScript::buttonAudioSource,
-          "Empty: the privacy policy of the game's link settings");
+          "empty: the privacy policy of the game's link settings");
   r.field("infoDialoge", &TopBarScript::infoDialoge,
-          "Empty: the privacy policy of the game's link settings");
+          "empty: the privacy policy of the game's link settings");
   r.field("Setting", &TopBarScript::Setting,
-          "Empty: the privacy policy of the game's link settings");
+          "empty: the privacy policy of the game's link settings");
   r.call("Initialization", &TopBarScript::Initialization);
   r.call("SettingPanal", &TopBarScript::SettingPanal);
   r.call("GetMoreCoin", &TopBarScript::GetMoreCoin);

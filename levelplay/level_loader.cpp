@@ -48,9 +48,10 @@ void LevelLoader::Describe(Reflect<LevelLoader>& r) {
           "level, or a fixed level while testing");
   r.field("levels", &LevelLoader::levels,
           "entry i: story level i; entry 9 is also the endless level");
-  r.field("testingGame", &LevelLoader::testingGame);
+  r.field("testingGame", &LevelLoader::testingGame, "ignore the profile and show `levelNumber`");
   r.field("levelNumber", &LevelLoader::levelNumber, "1-based, with testingGame");
-  r.field("levelToLoad", &LevelLoader::levelToLoad);
+  r.field("levelToLoad", &LevelLoader::levelToLoad,
+          "the level index taken from the profile at start");
 }
 
 OUTBREAK_COMPONENT(LevelLoader)

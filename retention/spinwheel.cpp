@@ -50,7 +50,7 @@ void spinwheel::setPriceAndGold() {
 void spinwheel::Describe(Reflect<spinwheel>& r) {
   r.about("The prize wheel of its own panel, with a price display of the player's gold and cash");
   DescribeWheel(r);
-  r.field("panalSpin", &spinwheel::panalSpin);
+  r.field("panalSpin", &spinwheel::panalSpin, "the wheel's panel");
   r.call("WheelSpin", &spinwheel::WheelSpin);
   r.call("FreeSpin", &spinwheel::FreeSpin);
   r.call("setPriceAndGold", &spinwheel::setPriceAndGold);

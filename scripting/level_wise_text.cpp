@@ -213,7 +213,8 @@ void levelWiseText::Describe(Reflect<levelWiseText>& r) {
   r.about("The per-level text panels and hints, one list per level, and each level's scripted "
           "sequence of showing and hiding them at fixed times");
   using T = levelWiseText;
-  r.field("whichLevel", &T::whichLevel);
+  r.field("whichLevel", &T::whichLevel,
+          "the level whose start sequence runs; `Level1` = 0 … `Level20` = 19, the level index");
   static const char* const kNames[kLevels] = {
       "level1Objects",  "level2Objects",  "level3Objects",  "level4Objects",  "level5Objects",
       "level6Objects",  "level7Objects",  "level8Objects",  "level9Objects",  "level10Objects",

@@ -55,10 +55,10 @@ void CharacterInventory::Describe(Reflect<CharacterInventory>& r) {
   r.about("A character's weapons");
   r.field("Weapons", &CharacterInventory::Weapons);
   r.field("GunToChange", &CharacterInventory::GunToChange,
-          "Gun models and the material names they can be given; the game's rules say which is "
+          "gun models and the material names they can be given; the game's rules say which is "
           "which");
   r.field("WeaponsMeterial", &CharacterInventory::WeaponsMeterial,
-          "Gun models and the material names they can be given; the game's rules say which is "
+          "gun models and the material names they can be given; the game's rules say which is "
           "which");
 }
 

@@ -116,11 +116,11 @@ void ThirdPersonInput::Describe(Reflect<ThirdPersonInput>& r) {
           "fire by itself at what the crosshair rests on");
   r.field("AlwaysAim", &ThirdPersonInput::AlwaysAim);
   r.field("CamraHorizotalPositionPositiveX", &ThirdPersonInput::CamraHorizotalPositionPositiveX,
-          "Camera angles the game's rules compare against, taken once (isGetPosition)");
+          "camera angles the game's rules compare against, taken once (isGetPosition)");
   r.field("CamraHorizotalPositionNagitiveX", &ThirdPersonInput::CamraHorizotalPositionNagitiveX,
-          "Camera angles the game's rules compare against, taken once (isGetPosition)");
+          "camera angles the game's rules compare against, taken once (isGetPosition)");
   r.field("isGetPosition", &ThirdPersonInput::isGetPosition,
-          "Camera angles the game's rules compare against, taken once (isGetPosition)");
+          "camera angles the game's rules compare against, taken once (isGetPosition)");
 }
 
 OUTBREAK_COMPONENT(ThirdPersonInput)

@@ -11,13 +11,13 @@ void Rigidbody::Describe(Reflect<Rigidbody>& r) {
   r.about("Makes the colliders on its object and below it (down to the next Rigidbody) one body");
   r.field("mass", &Rigidbody::mass, "below 0.001 counts as 0.001");
   r.field("drag", &Rigidbody::drag,
-          "Each physics step keeps (1 - drag x step) of the velocity, and the same for spin");
+          "each physics step keeps (1 - drag x step) of the velocity, and the same for spin");
   r.field("angularDrag", &Rigidbody::angularDrag,
-          "Each physics step keeps (1 - drag x step) of the velocity, and the same for spin");
+          "each physics step keeps (1 - drag x step) of the velocity, and the same for spin");
   r.field("useGravity", &Rigidbody::useGravity,
-          "Each physics step keeps (1 - drag x step) of the velocity, and the same for spin");
+          "each physics step keeps (1 - drag x step) of the velocity, and the same for spin");
   r.field("isKinematic", &Rigidbody::isKinematic,
-          "Each physics step keeps (1 - drag x step) of the velocity, and the same for spin");
+          "each physics step keeps (1 - drag x step) of the velocity, and the same for spin");
   r.field("freezeRotation", &Rigidbody::freezeRotation,
           "upright characters: no contact or force turns the body");
 }
