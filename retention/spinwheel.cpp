@@ -8,14 +8,6 @@
 
 namespace outbreak {
 
-namespace {
-
-void Write(const Ref<Text>& label, int value) {
-  if (label) label->text = std::to_string(value);
-}
-
-}  // namespace
-
 void spinwheel::OnEnable() {
   PrizeWheel::OnEnable();
   setPriceAndGold();
@@ -41,10 +33,10 @@ void spinwheel::Clam1Fuel() {
 void spinwheel::setPriceAndGold() {
   const int goldAmount = Prefs::GetInt(keys::Gold);
   const int cashAmount = Prefs::GetInt(keys::Cash);
-  Write(gold, goldAmount);
-  Write(gold1, goldAmount);
-  Write(money, cashAmount);
-  Write(money1, cashAmount);
+  SetText(gold, std::to_string(goldAmount));
+  SetText(gold1, std::to_string(goldAmount));
+  SetText(money, std::to_string(cashAmount));
+  SetText(money1, std::to_string(cashAmount));
 }
 
 void spinwheel::Describe(Reflect<spinwheel>& r) {
