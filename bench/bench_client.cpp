@@ -17,6 +17,7 @@
 
 #include "bench/bench_assets.h"
 #include "app/client/game_client.h"
+#include "app/client/theme.h"
 #include "platform/engine/launch.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_file.h"
@@ -94,14 +95,16 @@ void BM_PrepareFrame(benchmark::State& state) {
   Fight fight;
   if (!fight.ready) return state.SkipWithError("the arena or the HUD of assets/ did not load");
   MaterialTable looks;
+  Theme theme;
   std::string error;
   looks.Load(AssetsFolder() / "config" / "materials.json", &error);
+  theme.Load(AssetsFolder() / "config" / "theme.json", &error);
   WorldList world;
   ScreenLayout screen;
   UiList ui;
   for (auto _ : state) {
     GatherWorld(fight.launch.engine(), looks, world);
-    LayAndGather(fight.launch.engine(), looks, 1280, 720, screen, ui);
+    LayAndGather(fight.launch.engine(), theme, 1280, 720, screen, ui);
     benchmark::DoNotOptimize(world.solid[0].data());
   }
   Counters(state, world, ui);
@@ -115,10 +118,12 @@ std::unique_ptr<GameClient> OpenClient(benchmark::State& state, Fight& fight) {
     return nullptr;
   }
   MaterialTable looks;
+  Theme theme;
   KeyBindings keys;
   std::string error;
   looks.Load(AssetsFolder() / "config" / "materials.json", &error);
-  auto client = std::make_unique<GameClient>(std::move(looks), std::move(keys));
+  theme.Load(AssetsFolder() / "config" / "theme.json", &error);
+  auto client = std::make_unique<GameClient>(std::move(looks), std::move(theme), std::move(keys));
   if (!client->Open(&error)) {
     state.SkipWithError(("no window: " + error).c_str());
     return nullptr;

@@ -6,6 +6,7 @@
 #include "frontend/character_selection.h"
 #include "frontend/panel_helpers.h"
 #include "frontend/shop_selection.h"
+#include "levelplay/level_manager.h"
 #include "platform/engine/log.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/button.h"
@@ -115,9 +116,10 @@ void LevelSelect::ShowMarkerOf(int button) {
 void LevelSelect::AssignCurrentLevelPropety() {
   const int c = Cleared();
   const int* gold = Entry(LevelOneGold, c);
-  const int* cash = Entry(LevelOneCash, c);
+  const Ref<LevelManager>* settings = Entry(levelSettings, c);
   SetText(GoldText, gold ? std::to_string(*gold) : std::string());
-  SetText(cashText, cash ? std::to_string(*cash) : std::string());
+  SetText(cashText, settings && *settings ? std::to_string((*settings)->onLevelCompleteCash)
+                                          : std::string());
   CurrentEp = c >= kLevelsPerEpisode ? 1 : 0;
   ShowOnly(Eps, CurrentEp);
 }
@@ -258,8 +260,10 @@ void LevelSelect::Describe(Reflect<LevelSelect>& r) {
           "one level button per story level, in level order");
   r.field("LevelOneGold", &LevelSelect::LevelOneGold,
           "per-level gold and cash shown as the level's reward");
-  r.field("LevelOneCash", &LevelSelect::LevelOneCash,
-          "per-level gold and cash shown as the level's reward");
+  r.field("levelSettings", &LevelSelect::levelSettings,
+          "the settings of each story level, in level order: the cash the list shows for a level "
+          "is the cash its settings pay, read from the one place both the list and the level take "
+          "it");
   r.field("LevelOneDescription", &LevelSelect::LevelOneDescription,
           "per-level description and objectives text");
   r.field("LevelObjectives", &LevelSelect::LevelObjectives,

@@ -13,6 +13,8 @@ namespace outbreak {
 class CharacterSelection;
 class SceneLoader;
 
+class LevelManager;
+
 class LevelSelect : public Component {
  public:
   Ref<SceneObject> Playbutton;
@@ -23,7 +25,10 @@ class LevelSelect : public Component {
   // One button per story level, in level order. Each has the current-level marker as child 0
   // and the clickable button as child 1, whose children are the lock icon and the number label.
   std::vector<Ref<SceneObject>> storyLevel_One;
-  std::vector<int> LevelOneGold, LevelOneCash;
+  std::vector<int> LevelOneGold;
+  // The settings of each story level, in level order: the cash the list shows for a level is
+  // the cash its settings pay, read from the one place both the list and the level take it.
+  std::vector<Ref<LevelManager>> levelSettings;
   std::vector<std::string> LevelOneDescription, LevelObjectives;
   Ref<AudioSource> buttonAudioSource;
   std::string storySceneName_One = "StoryOne_Levels";

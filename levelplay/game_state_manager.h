@@ -217,6 +217,9 @@ class GameStateManager : public Component {
   Sequence LoadingSequence(std::string scene);
   Sequence HideAfter(Ref<SceneObject> panel, float wait);
   Sequence Respawn(Ref<SceneObject> player);
+  Ref<SceneObject> PlaceCharacter(const Ref<SceneObject>& current,
+                                  const Ref<SceneObject>& original, const Ref<SceneObject>& point);
+  Ref<SceneObject> FreshCameraRig(const Ref<SceneObject>& rig, const Ref<SceneObject>& old);
   void ShowNotice(const Ref<SceneObject>& panel, const Ref<Text>& label, int amount);
 };
 

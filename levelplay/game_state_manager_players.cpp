@@ -55,12 +55,34 @@ void SetCharacter(CharacterSwitcher* switcher, size_t index, Actor* actor) {
 
 }  // namespace
 
+// A level that sends its objective again mid-level (a companion joining at a checkpoint) already
+// has its player: that one goes to the new spawn point with its health and its weapons as they
+// are, rather than a second body standing up beside it. So does a companion already there.
+Ref<SceneObject> GameStateManager::PlaceCharacter(const Ref<SceneObject>& current,
+                                                  const Ref<SceneObject>& original,
+                                                  const Ref<SceneObject>& point) {
+  if (!current || current->removing()) return SpawnAt(engine(), original, point);
+  if (point) {
+    current->transform.SetPosition(point->transform.position());
+    current->transform.SetRotation(point->transform.rotation());
+  }
+  return current;
+}
+
+// The follow camera's copy of a rig; the copy made for an earlier spawn goes, so that one camera
+// follows the player.
+Ref<SceneObject> GameStateManager::FreshCameraRig(const Ref<SceneObject>& rig,
+                                                  const Ref<SceneObject>& old) {
+  if (old && !old->removing()) engine().Remove(*old);
+  return rig ? Ref<SceneObject>(&engine().Copy(*rig)) : Ref<SceneObject>();
+}
+
 void GameStateManager::SpawnPlayer() {
-  Engine& e = engine();
   if (gamePlayType == GamePlayType::PlayerWithCompanion) {
-    currentPlayer = SpawnAt(e, PlayerAndCompanion.Player, playerSpawnPoint);
+    currentPlayer = PlaceCharacter(currentPlayer, PlayerAndCompanion.Player, playerSpawnPoint);
     if (InstenceSpawnCompanion)
-      CurrentCompanion = SpawnAt(e, PlayerAndCompanion.Companion, companionSpawnPoint);
+      CurrentCompanion =
+          PlaceCharacter(CurrentCompanion, PlayerAndCompanion.Companion, companionSpawnPoint);
     ShowArrow(Find<CharacterMotor>(currentPlayer), true);
     ShowArrow(Find<CharacterMotor>(CurrentCompanion), false);
 
@@ -72,7 +94,7 @@ void GameStateManager::SpawnPlayer() {
     if (CurrentCompanion) SetCharacter(switcher, 1, Find<Actor>(CurrentCompanion));
     if (switcher) switcher->HUD = Ref<outbreak::ActorHUD>(Find<outbreak::ActorHUD>(ActorHUD));
 
-    if (PCCamera) PCCameraClone = Ref<SceneObject>(&e.Copy(*PCCamera));
+    PCCameraClone = FreshCameraRig(PCCamera, PCCameraClone);
     if (auto* camera = Find<ThirdPersonCamera>(PCCameraClone)) camera->CrosshairAlpha = 1;
     if (auto* input = Find<StrategyInput>(PCCameraClone)) input->SetEnabled(true);
     auto* cloneSwitcher = Find<CharacterSwitcher>(PCCameraClone);
@@ -90,13 +112,13 @@ void GameStateManager::SpawnPlayer() {
       Follow(CStemina, CurrentCompanion);
     }
   } else if (gamePlayType == GamePlayType::Player) {
-    currentPlayer = SpawnAt(e, players, playerSpawnPoint);
+    currentPlayer = PlaceCharacter(currentPlayer, players, playerSpawnPoint);
     ShowArrow(Find<CharacterMotor>(currentPlayer), true);
     if (auto* camera = Find<ThirdPersonCamera>(PCamera))
       camera->Target = Ref<CharacterMotor>(Find<CharacterMotor>(currentPlayer));
     Follow(PModeHealth, currentPlayer);
     Follow(PModeStemina, currentPlayer);
-    if (PCamera) PCameraClone = Ref<SceneObject>(&e.Copy(*PCamera));
+    PCameraClone = FreshCameraRig(PCamera, PCameraClone);
     if (auto* camera = Find<ThirdPersonCamera>(PCameraClone)) camera->CrosshairAlpha = 1;
     if (auto* hud = Find<NavigationHUD>(currentPlayer))
       hud->Camera = Ref<outbreak::Camera>(Find<outbreak::Camera>(PCameraClone));

@@ -41,6 +41,10 @@ void GameStateManager::TutorialVsInput() {
   auto timeBarInTimedLevels = [this] {
     if (useTimeLimit && timeBar) timeBar->SetActive(true);
   };
+  // A player who holds grenades keeps the button to throw them, whatever the lesson.
+  auto grenadesInHand = [this] {
+    if (Prefs::GetInt(keys::BombQuantity) > 0 && Grenade) Grenade->SetActive(true);
+  };
   auto modes = [this] {
     if (gamePlayType == GamePlayType::PlayerWithCompanion) {
       Apply(*this, {&G::PCMode, &G::PlayerButton}, {&G::PMode});
@@ -93,6 +97,7 @@ void GameStateManager::TutorialVsInput() {
              &G::Indicator, &G::PauseButton, &G::PlayerArrowRedrerViewPort, &G::ActorHUD},
             {&G::Grenade, &G::Rifle, &G::AxeSelect, &G::AxeAttack, &G::JoyStickTutorial,
              &G::RifleTutorial, &G::GrenadeTutorial, &G::TrackpadTutorial});
+      grenadesInHand();
       timeBarInTimedLevels();
       modes();
       break;
@@ -103,6 +108,7 @@ void GameStateManager::TutorialVsInput() {
              &G::PlayerArrowRedrerViewPort, &G::ActorHUD},
             {&G::Grenade, &G::AxeSelect, &G::AxeAttack, &G::JoyStickTutorial, &G::RevolverTutorial,
              &G::GrenadeTutorial, &G::TrackpadTutorial});
+      grenadesInHand();
       timeBarInTimedLevels();
       modes();
       break;

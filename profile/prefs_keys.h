@@ -83,6 +83,9 @@ inline constexpr std::string_view RateGame = "RateGame";
 inline constexpr std::string_view TimerFirstRun = "TimerFirstRun";
 inline constexpr std::string_view spin = "spin";
 inline constexpr std::string_view LastSpinClick = "LastSpinClick";  // string
+// The prize of the last spin still to be claimed: its sector + 1 ("Gold1" 1, "Fuel1" 2, "Gold2"
+// 3), 0 once claimed.
+inline constexpr std::string_view SpinToClaim = "SpinToClaim";
 inline constexpr std::string_view backBtnAdCounter = "backBtnAdCounter";
 // The local-clock time (milliseconds since 1970, decimal) at which the paid upgrade of gun
 // "CurrentGunForUpdate" is due; empty while no upgrade waits.

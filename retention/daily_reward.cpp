@@ -62,7 +62,7 @@ void DailyReward::OnEnable() {
   if (!due) return;
   // A due time beyond one whole wait (the clock was set back) counts as one whole wait.
   const float full = std::max(sec, kRestartSeconds);
-  const double left = static_cast<double>(*due - NowMs()) / 1000.0;
+  const double left = (static_cast<double>(*due) - static_cast<double>(NowMs())) / 1000.0;
   Start(static_cast<float>(std::clamp(left, 0.0, static_cast<double>(full))), full);
 }
 

@@ -1,16 +1,16 @@
 #pragma once
-// The simpler copy of the prize wheel: no panel of its own and no price display. Its cash claim
-// pays nothing (only the wheel with the price display pays the 750 cash).
+// The simpler copy of the prize wheel: no panel of its own, no price display and no bonus timer.
+// Its cash claim pays the 750 cash as the other wheel's does: a prize that could be won but
+// never paid would also hold the wheel, which spins again only once the prize is claimed.
 #include "retention/prize_wheel.h"
 
 namespace outbreak {
 
 class DailySpin : public PrizeWheel {
  public:
-  void Clam1Fuel() override {}
-
   static void Describe(Reflect<DailySpin>& r) {
-    r.about("The simpler copy of the prize wheel: no panel of its own and no price display");
+    r.about("The simpler copy of the prize wheel: no panel of its own, no price display and no "
+            "bonus timer");
     DescribeWheel(r);
   }
 };

@@ -27,9 +27,21 @@ uint64_t DailySpinMain::NowTicks() {
   return static_cast<uint64_t>(ms + before1970Ms) * kTicksPerMillisecond;
 }
 
-void DailySpinMain::OnStart() {
+// The claim is read as the timer comes up, so the wheel beside it knows at once whether its spin
+// is there to have.
+void DailySpinMain::OnCreate() {
   ReadLastClaim();
+}
+
+void DailySpinMain::OnStart() {
   ShowReady(SecondsLeft() < 0);
+}
+
+bool DailySpinMain::ready() const {
+  const uint64_t now = NowTicks();
+  // A claim dated after the clock's present counts as made now.
+  if (now < lastBonusGet) return false;
+  return msToWait - static_cast<double>(now - lastBonusGet) / kTicksPerMillisecond < 0;
 }
 
 void DailySpinMain::OnFrame() {

@@ -21,10 +21,13 @@ class DailySpinMain : public Component {
   float msToWait = 2400000;
   float secondsLeft = 0;
 
+  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
 
   void BounusClick();
+  // The wait since the last claim is over.
+  bool ready() const;
 
   // The local clock in 100-nanosecond ticks from the start of year 1.
   static uint64_t NowTicks();

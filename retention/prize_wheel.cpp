@@ -27,6 +27,13 @@ constexpr std::array<Sector, 3> kSectors = {{
     {"Fuel1", -9862.0f},
     {"Gold2", -10634.0f},
 }};
+constexpr int kGold1 = 0, kFuel1 = 1, kGold2 = 2;
+
+// The sector whose prize waits to be claimed, or -1.
+int WaitingSector() {
+  const int stored = Prefs::GetInt(keys::SpinToClaim);
+  return stored >= 1 && stored <= static_cast<int>(kSectors.size()) ? stored - 1 : -1;
+}
 
 }  // namespace
 
@@ -37,6 +44,14 @@ void PrizeWheel::OnEnable() {
     rect->anchoredPosition = Vec2(kStripStartX, kStripStartY);
 }
 
+void PrizeWheel::OnFrame() {
+  SetSpinClickable(CanSpin());
+}
+
+bool PrizeWheel::CanSpin() const {
+  return WaitingSector() < 0;
+}
+
 void PrizeWheel::SetSpinClickable(bool clickable) {
   if (!spinbtn) return;
   if (Button* button = spinbtn->GetComponent<Button>()) button->interactable = clickable;
@@ -44,6 +59,7 @@ void PrizeWheel::SetSpinClickable(bool clickable) {
 
 void PrizeWheel::SpinWheel() {
   SetSpinClickable(false);
+  if (!CanSpin()) return;
   int c = Prefs::GetInt(keys::spin);
   // Past the cycle (or damaged) starts the cycle over.
   if (c > 2 || c < 0) {
@@ -53,12 +69,35 @@ void PrizeWheel::SpinWheel() {
   const Sector& sector = kSectors[static_cast<size_t>(c)];
   Log::Write(sector.name);
   x = sector.stripX;
+  ShowPrizePanel(c);
+  Prefs::SetInt(keys::spin, c + 1);
+  Prefs::SetInt(keys::SpinToClaim, c + 1);
+  AfterSpin();
+  StartSequence(Slide());
+}
+
+void PrizeWheel::ShowPrizePanel(int sector) {
   const std::array<const Ref<SceneObject>*, 3> panels = {&gold1Panal, &MoneyPanal, &gold2Panal};
   for (size_t i = 0; i < panels.size(); ++i)
-    if (i != static_cast<size_t>(c)) SetActive(*panels[i], false);
-  ScreenTransition::BringIn(*panels[static_cast<size_t>(c)]);
-  Prefs::SetInt(keys::spin, c + 1);
-  StartSequence(Slide());
+    if (i != static_cast<size_t>(sector)) SetActive(*panels[i], false);
+  ScreenTransition::BringIn(*panels[static_cast<size_t>(sector)]);
+}
+
+void PrizeWheel::OfferWaitingPrize() {
+  const int sector = WaitingSector();
+  if (sector < 0) return;
+  ShowPrizePanel(sector);
+  ScreenTransition::BringIn(GetPanalInBonus);
+}
+
+bool PrizeWheel::ClaimPrize(int sector) {
+  if (WaitingSector() != sector) return false;
+  Prefs::SetInt(keys::SpinToClaim, 0);
+  if (sector == kFuel1)
+    PayCash(kCashPrize);
+  else
+    PayGold(sector == kGold1 ? kSmallGold : kBigGold);
+  return true;
 }
 
 Sequence PrizeWheel::Slide() {
@@ -75,13 +114,15 @@ void PrizeWheel::waitForpanal() {
 }
 
 void PrizeWheel::Claim1Gold() {
-  PayGold(kSmallGold);
-  AfterClaim();
+  if (ClaimPrize(kGold1)) AfterClaim();
+}
+
+void PrizeWheel::Clam1Fuel() {
+  if (ClaimPrize(kFuel1)) AfterClaim();
 }
 
 void PrizeWheel::Claim2Gold() {
-  PayGold(kBigGold);
-  AfterClaim();
+  if (ClaimPrize(kGold2)) AfterClaim();
 }
 
 void PrizeWheel::PayGold(int amount) {

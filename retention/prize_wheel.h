@@ -2,6 +2,9 @@
 // What both prize wheels share: a strip of prize pictures that slides to the prize of the turn,
 // the prize panels, the claim panel brought in after the slide, and the stored counter that makes
 // the prizes come in a fixed cycle (1 gold, 750 cash, 2 gold) across both wheels and launches.
+//
+// Each spin pays once: its prize waits in the profile until its claim button is pressed, the
+// other claim buttons pay nothing, and no new spin starts while a prize waits.
 #include "platform/engine/engine.h"
 #include "platform/ui/text.h"
 
@@ -25,17 +28,26 @@ class PrizeWheel : public Component {
   static constexpr int kCashPrize = 750;
 
   void OnEnable() override;
+  void OnFrame() override;
 
   void SpinWheel();
   void OpenPanal();
   void waitForpanal();
   void Claim1Gold();
   void Claim2Gold();
-  virtual void Clam1Fuel() = 0;
+  void Clam1Fuel();
 
  protected:
   // After a claim: the wheel with a price display shows the new balances, the other one does not.
   virtual void AfterClaim() {}
+  // Whether a spin may start now; a wheel with a bonus timer also waits for it.
+  virtual bool CanSpin() const;
+  // A spin has started.
+  virtual void AfterSpin() {}
+  // Pays the waiting prize of `sector` once; false when that prize is not the one waiting.
+  static bool ClaimPrize(int sector);
+  // The claim panel, brought in with the panel of the prize waiting, if one is.
+  void OfferWaitingPrize();
   static void PayGold(int amount);
   static void PayCash(int amount);
   void SetSpinClickable(bool clickable);
@@ -63,6 +75,7 @@ class PrizeWheel : public Component {
 
  private:
   Sequence Slide();
+  void ShowPrizePanel(int sector);
 
   float x = 0;  // the strip's target of the current spin
 };

@@ -17,17 +17,23 @@ void spinwheel::OnStart() {
   setPriceAndGold();
 }
 
+// A prize left unclaimed (the wheel was closed, the menu loaded again) is offered again.
 void spinwheel::WheelSpin() {
   ScreenTransition::BringIn(panalSpin);
+  OfferWaitingPrize();
 }
 
+// The spin button opens again only when there is a spin to have.
 void spinwheel::FreeSpin() {
-  SetSpinClickable(true);
+  SetSpinClickable(CanSpin());
 }
 
-void spinwheel::Clam1Fuel() {
-  PayCash(kCashPrize);
-  AfterClaim();
+bool spinwheel::CanSpin() const {
+  return PrizeWheel::CanSpin() && (!bonus || bonus->ready());
+}
+
+void spinwheel::AfterSpin() {
+  if (bonus) bonus->BounusClick();
 }
 
 void spinwheel::setPriceAndGold() {
@@ -43,6 +49,7 @@ void spinwheel::Describe(Reflect<spinwheel>& r) {
   r.about("The prize wheel of its own panel, with a price display of the player's gold and cash");
   DescribeWheel(r);
   r.field("panalSpin", &spinwheel::panalSpin, "the wheel's panel");
+  r.field("bonus", &spinwheel::bonus, "the bonus timer whose bonus a spin is");
   r.call("WheelSpin", &spinwheel::WheelSpin);
   r.call("FreeSpin", &spinwheel::FreeSpin);
   r.call("setPriceAndGold", &spinwheel::setPriceAndGold);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "levelplay/game_state_manager.h"
+#include "levelplay/point_arrow.h"
 #include "platform/engine/log.h"
 #include "platform/kit/character_motor.h"
 #include "platform/physics/box_collider.h"
@@ -100,6 +101,20 @@ void CheckpointManager::NextCheckpoint() {
     ActivateCurrent();
     StartSequence(ReShow());
   }
+  if (currentCheckpoint >= static_cast<int>(checkpoints.size())) StopPointingAtTheChain();
+}
+
+// Past the last checkpoint nothing of the chain is left to reach: an arrow still on one of its
+// checkpoints, and the text beside it, would send the player somewhere finished.
+void CheckpointManager::StopPointingAtTheChain() {
+  PointArrow* arrow = PointArrow::instance;
+  if (!arrow) return;
+  const SceneObject* target = arrow->Destination.get();
+  for (const Ref<SceneObject>& checkpoint : checkpoints)
+    if (target && checkpoint.get() == target) {
+      arrow->OffArrow();
+      return;
+    }
 }
 
 // Shows whichever checkpoint is current when the wait ends, even one that switched itself off.

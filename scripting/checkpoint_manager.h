@@ -46,6 +46,7 @@ class CheckpointManager : public Component {
   void DeactivateAll();
   void ActivateCurrent();
   void AimArrows(bool withCompanion);
+  void StopPointingAtTheChain();
   Sequence AimAtStart();
   Sequence ReShow();
 };

@@ -10,6 +10,10 @@ namespace outbreak {
 
 namespace {
 constexpr float kLessonSeconds = 7;
+// The tutorial's steps: the guided visit of the weapon screen stores the rifle's, and the
+// grenades found here start the grenade's lesson.
+constexpr int kRifleStep = 5;
+constexpr int kGrenadeStep = 6;
 }  // namespace
 
 void enableBomb::OnFrame() {
@@ -28,6 +32,9 @@ void enableBomb::OnTriggerEnter(Collider& other) {
   // The grenade hint shows until the grenade lesson is done.
   SetActive(enableBombButton, 3, false);
   if (Prefs::GetInt(keys::gernadeTutorial) == 0) SetActive(enableBombButton, 3, true);
+  // The first grenades a player finds after the weapon screen's visit move the tutorial on, so
+  // that later layouts keep the grenade button and drop the rifle's hint.
+  if (Prefs::GetInt(keys::IsTutorial) == kRifleStep) Prefs::SetInt(keys::IsTutorial, kGrenadeStep);
   AutoShoot(false);
   AdvanceArrow();
   CallLater("On_Shoot", kLessonSeconds);

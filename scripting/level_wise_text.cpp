@@ -53,7 +53,14 @@ void levelWiseText::Switch(int level, size_t slot, bool active) {
                std::to_string(slot));
     return;
   }
-  if (const Ref<SceneObject>& object = (*list)[slot]) object->SetActive(active);
+  const Ref<SceneObject>& object = (*list)[slot];
+  if (!object) return;
+  // A level's texts are shown in one place, one at a time: the one shown now replaces whichever
+  // was up, rather than being drawn over it.
+  if (active)
+    for (const Ref<SceneObject>& other : *list)
+      if (other && other != object) other->SetActive(false);
+  object->SetActive(active);
 }
 
 Sequence levelWiseText::Play(int level, std::vector<Step> steps) {

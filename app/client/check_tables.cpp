@@ -1,9 +1,13 @@
-// `outbreak check` reads the window's tables too (the material colours and the key bindings), so
-// a broken one is found before a player opens the window with it.
+// `outbreak check` reads the window's tables too (the material colours, the theme and the key
+// bindings), so a broken one is found before a player opens the window with it; and every sprite
+// name of the scene data must be one the theme draws.
 #include <system_error>
 
 #include "app/client/key_bindings.h"
+#include "app/client/icons.h"
 #include "app/client/materials.h"
+#include "app/client/sprite_names.h"
+#include "app/client/theme.h"
 #include "app/tools/check_tool.h"
 
 namespace outbreak {
@@ -18,10 +22,27 @@ void Check(const std::filesystem::path& file, std::vector<std::string>& problems
   if (!table.Load(file, &error)) problems.push_back(error);
 }
 
+void CheckTheme(const std::filesystem::path& assets, std::vector<std::string>& problems) {
+  const std::filesystem::path file = assets / "config" / "theme.json";
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return;
+  Theme theme;
+  std::string error;
+  if (!theme.Load(file, &error, &IconAtlas::Names())) {
+    problems.push_back(error);
+    return;
+  }
+  for (const SpriteUse& use : SpriteNamesIn(assets))
+    if (!theme.Knows(use.name))
+      problems.push_back(use.file + ": " + use.where + ": the sprite \"" + use.name + "\" is not in " +
+                         file.string());
+}
+
 std::vector<std::string> CheckTables(const std::filesystem::path& assets) {
   std::vector<std::string> problems;
   Check<MaterialTable>(assets / "config" / "materials.json", problems);
   Check<KeyBindings>(assets / "config" / "keys.json", problems);
+  CheckTheme(assets, problems);
   return problems;
 }
 

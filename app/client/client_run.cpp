@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/client/game_client.h"
+#include "app/client/theme.h"
 #include "app/headless/script_runner.h"
 #include "app/program/headless_mode.h"
 #include "platform/engine/launch.h"
@@ -27,11 +28,13 @@ bool LoadConfig(const std::filesystem::path& file, Table& table, std::ostream& e
 std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostream& err,
                              std::string* noWindow) {
   MaterialTable looks;
+  Theme theme;
   KeyBindings keys;
   if (!LoadConfig(run.assets / "config" / "materials.json", looks, err) ||
+      !LoadConfig(run.assets / "config" / "theme.json", theme, err) ||
       !LoadConfig(run.assets / "config" / "keys.json", keys, err))
     return kScriptError;
-  GameClient client(std::move(looks), std::move(keys));
+  GameClient client(std::move(looks), std::move(theme), std::move(keys));
   if (!client.Open(noWindow)) return std::nullopt;
   HeadlessRun scripted;
   scripted.script = run.script ? *run.script : run.assets / "scripts" / "play.scn";

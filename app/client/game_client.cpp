@@ -32,8 +32,8 @@ double Seconds() {
 }
 }  // namespace
 
-GameClient::GameClient(MaterialTable looks, KeyBindings keys)
-    : looks_(std::move(looks)), controls_(std::move(keys)) {}
+GameClient::GameClient(MaterialTable looks, Theme theme, KeyBindings keys)
+    : looks_(std::move(looks)), theme_(std::move(theme)), controls_(std::move(keys)) {}
 
 GameClient::~GameClient() {
   Detach();
@@ -164,7 +164,18 @@ void GameClient::DrawFrame() {
   drawCalls_ += world_.Draw(worldList_, view, h, quality_.haze);
   picture_.End();
   // The interface stays at the window's own size: sharp text, and presses land where they show.
-  LayAndGather(*engine_, looks_, w, h, layout_, ui_, controls_.editing(), &controls_.editText());
+  UiPointer pointer{-1, -1, false, controls_.editing(), &controls_.editText()};
+  // A captured mouse aims the camera: it points at nothing on the screen.
+  if (!captured_) {
+    int x = 0, y = 0;
+    const Uint32 buttons = SDL_GetMouseState(&x, &y);
+    if (SDL_GetMouseFocus()) {
+      pointer.x = static_cast<float>(x);
+      pointer.y = static_cast<float>(y);
+      pointer.down = (buttons & SDL_BUTTON_LMASK) != 0;
+    }
+  }
+  LayAndGather(*engine_, theme_, w, h, layout_, ui_, pointer);
   GatherCrosshair(*engine_, layout_, ui_);
   drawCalls_ += interface_.Draw(ui_, w, h);
   if (overlay_) overlay_->Draw(*engine_, frameSeconds_);

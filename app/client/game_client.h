@@ -11,6 +11,7 @@
 #include "app/client/hit_flashes.h"
 #include "app/client/materials.h"
 #include "app/client/render_target.h"
+#include "app/client/theme.h"
 #include "app/client/tone_audio.h"
 #include "app/client/ui_list.h"
 #include "app/client/ui_renderer.h"
@@ -29,7 +30,7 @@ class GameClient {
   // does not become one giant step of the game.
   static constexpr float kLongestFrame = 0.1f;
 
-  GameClient(MaterialTable looks, KeyBindings keys);
+  GameClient(MaterialTable looks, Theme theme, KeyBindings keys);
   ~GameClient();
   GameClient(const GameClient&) = delete;
   GameClient& operator=(const GameClient&) = delete;
@@ -74,6 +75,7 @@ class GameClient {
   float MeasureFrame();
 
   MaterialTable looks_;
+  Theme theme_;
   Window window_;
   WorldRenderer world_;
   RenderTarget picture_;

@@ -38,21 +38,14 @@ bool MaterialTable::Parse(std::string_view text, const std::string& file, std::s
       if (!colour(value, "/default", &read.defaultColor)) return false;
     } else if (key == "unknown") {
       if (!colour(value, "/unknown", &read.unknownColor)) return false;
-    } else if (key == "sprite") {
-      if (!colour(value, "/sprite", &read.sprites.fallback)) return false;
-    } else if ((key == "materials" || key == "sprites") && value.is_object()) {
+    } else if (key == "materials" && value.is_object()) {
       for (const auto& [name, c] : value.items()) {
         Color parsed;
-        if (!colour(c, "/" + key + "/" + name, &parsed)) return false;
-        if (key == "materials")
-          read.colors_[name] = parsed;
-        else
-          read.sprites.Set(name, parsed);
+        if (!colour(c, "/materials/" + name, &parsed)) return false;
+        read.colors_[name] = parsed;
       }
     } else {
-      *error = file + ": /" + key +
-               ": expected \"default\", \"unknown\", \"sprite\" or an object \"materials\" or "
-               "\"sprites\"";
+      *error = file + ": /" + key + ": expected \"default\", \"unknown\" or an object \"materials\"";
       return false;
     }
   }

@@ -1,8 +1,7 @@
 #pragma once
-// The colours the window draws materials and sprites with, from assets/config/materials.json:
-//   {"default": "#B0B0B0", "unknown": "#FF00FF", "materials": {"Zombie": [0.35, 0.5, 0.3], ...},
-//    "sprite": "#303844C0", "sprites": {"AttackButton": "#C03028E0", ...}}
-// The sprites' tints ("sprite", "sprites") are the interface's SpriteTints (platform/ui).
+// The colours the window draws materials with, from assets/config/materials.json:
+//   {"default": "#B0B0B0", "unknown": "#FF00FF", "materials": {"Zombie": [0.35, 0.5, 0.3], ...}}
+// (The interface's sprites have their own table, the theme.)
 // An object without a Renderer is drawn in the colour of the material named after its tag
 // ("Player", "Floor") when the table has one, else in the default colour; a material the table
 // does not know in the unknown colour, loud enough to be noticed and fixed, never a failure.
@@ -12,7 +11,6 @@
 #include <unordered_map>
 
 #include "platform/engine/math.h"
-#include "platform/ui/sprite_tints.h"
 
 namespace outbreak {
 
@@ -20,7 +18,6 @@ class MaterialTable {
  public:
   Color defaultColor{0.69f, 0.69f, 0.69f, 1};
   Color unknownColor{1, 0, 1, 1};
-  SpriteTints sprites;
 
   // False, with "FILE: /materials/Zombie: expected ..." in *error, for a file that is not a
   // table of colours; the table is then left as it was.
@@ -30,10 +27,6 @@ class MaterialTable {
   void Set(std::string name, Color color) { colors_[std::move(name)] = color; }
   // An empty name is "no material": the tag's colour or the default.
   Color Find(const std::string& material, const std::string& tag = {}) const;
-  // An image's colour on screen.
-  Color ImageColor(const std::string& sprite, Color color) const {
-    return sprites.ImageColor(sprite, color);
-  }
 
  private:
   std::unordered_map<std::string, Color> colors_;

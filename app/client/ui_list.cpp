@@ -4,7 +4,8 @@
 #include <unordered_set>
 
 #include "app/client/camera_view.h"
-#include "app/client/materials.h"
+#include "app/client/icons.h"
+#include "app/client/theme.h"
 #include "platform/engine/engine.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/third_person_camera.h"
@@ -24,23 +25,35 @@ void UiList::Clear() {
 
 namespace {
 
-Color Dimmed(Color c) {
-  c.a *= 0.5f;
-  return c;
+int IconIndex(const std::string& name) {
+  const auto& names = IconAtlas::Names();
+  auto it = std::find(names.begin(), names.end(), name);
+  return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
+Color Times(Color c, Color t) {
+  return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
 }
 
 struct Gatherer {
   const ScreenLayout& layout;
-  const MaterialTable& looks;
+  const Theme& theme;
   UiList& out;
-  const SceneObject* focused;
-  const std::string* editText;
+  const UiPointer& pointer;
+  const Component* hovered;  // the widget a press at the pointer would reach
   std::unordered_set<const Text*> hiddenPlaceholders;
 
-  void Quad(ScreenRect r, Color c) {
+  void Quad(ScreenRect r, Color c, int icon = -1) {
     if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
     out.order.push_back({false, out.quads.size()});
-    out.quads.push_back({r, c});
+    out.quads.push_back({r, c, icon});
+  }
+
+  void Frame(ScreenRect r, float width, Color c) {
+    Quad({r.x - width, r.y - width, r.w + 2 * width, width}, c);
+    Quad({r.x - width, r.y + r.h, r.w + 2 * width, width}, c);
+    Quad({r.x - width, r.y, width, r.h}, c);
+    Quad({r.x + r.w, r.y, width, r.h}, c);
   }
 
   void Label(ScreenRect r, std::string text, Color c, int size, TextAlignment alignment) {
@@ -49,42 +62,69 @@ struct Gatherer {
     out.texts.push_back({r, std::move(text), c, layout.TextPixels(size), alignment});
   }
 
-  void Widgets(const SceneObject& o, const ScreenRect& r) {
+  WidgetState StateOf(const PlacedObject& p) const {
+    if (!p.widget) return WidgetState::Normal;
+    if (!TakesPresses(*p.widget)) return WidgetState::Disabled;
+    if (p.object == pointer.focused) return WidgetState::Focus;
+    if (p.widget != hovered) return WidgetState::Normal;
+    return pointer.down ? WidgetState::Pressed : WidgetState::Hover;
+  }
+
+  void Picture(const Image& image, const ScreenRect& r, WidgetState state) {
+    const SpriteStyle& style = theme.Style(image.sprite);
+    ScreenRect filled = r;
+    filled.w *= image.fillAmount;
+    Color shown = theme.InState(Times(image.color, style.fill), state);
+    // A panel that replaces the menu hides it wholly, whatever its colour says.
+    if (style.panel == PanelKind::Opaque && shown.a > 0) shown.a = 1;
+    Quad(filled, shown);
+    if (const int icon = style.icon.empty() ? -1 : IconIndex(style.icon); icon >= 0) {
+      const float side = std::min(r.w, r.h) * (1 - 2 * theme.iconInset);
+      const WidgetState iconState = state == WidgetState::Disabled ? state : WidgetState::Normal;
+      Quad({r.x + (r.w - side) / 2, r.y + (r.h - side) / 2, side, side},
+           theme.InState(Times(image.color, style.iconColor), iconState), icon);
+    }
+  }
+
+  void Widgets(const PlacedObject& p) {
+    if (p.shade) {
+      // Everything behind a dialog is dimmed until it closes.
+      Quad(p.rect, theme.shadeColor);
+      return;
+    }
+    const SceneObject& o = *p.object;
+    const ScreenRect& r = p.rect;
     const float scale = layout.scale();
-    const Button* button = o.GetComponent<Button>();
     const Toggle* toggle = o.GetComponent<Toggle>();
     const InputField* input = o.GetComponent<InputField>();
-    const bool locked = (button && !button->interactable) || (toggle && !toggle->interactable);
-    if (const Image* image = o.GetComponent<Image>(); image && image->enabled()) {
-      ScreenRect filled = r;
-      filled.w *= image->fillAmount;
-      const Color shown = looks.ImageColor(image->sprite, image->color);
-      Quad(filled, locked ? Dimmed(shown) : shown);
-    }
+    const WidgetState state = StateOf(p);
+    if (const Image* image = o.GetComponent<Image>(); image && image->enabled()) Picture(*image, r, state);
     if (const Slider* slider = o.GetComponent<Slider>(); slider && slider->enabled()) {
       const float span = slider->maxValue - slider->minValue;
       const float part = span > 0 ? (slider->value() - slider->minValue) / span : 0.0f;
+      Quad(r, theme.sliderTrack);
       ScreenRect bar = r;
       bar.w *= std::clamp(part, 0.0f, 1.0f);
-      Quad(bar, {0.95f, 0.85f, 0.3f, 0.9f});
+      Quad(bar, theme.sliderFill);
     }
     if (toggle && toggle->enabled()) {
       const float side = r.h * 0.6f;
       const ScreenRect box{r.x + r.h * 0.2f, r.y + r.h * 0.2f, side, side};
-      Quad(box, {1, 1, 1, locked ? 0.4f : 0.9f});
+      Quad(box, theme.InState(theme.toggleBox, state));
       if (toggle->isOn())
-        Quad({box.x + side * 0.2f, box.y + side * 0.2f, side * 0.6f, side * 0.6f},
-             {0.15f, 0.6f, 0.2f, 1});
+        Quad({box.x + side * 0.2f, box.y + side * 0.2f, side * 0.6f, side * 0.6f}, theme.toggleMark);
     }
     if (input && input->enabled()) {
-      const bool typing = &o == focused && editText;
-      std::string shown = typing ? *editText : input->text();
+      const bool typing = &o == pointer.focused && pointer.editText;
+      std::string shown = typing ? *pointer.editText : input->text();
       if (!shown.empty() || typing)
-        if (const Text* placeholder = input->placeholder.get())
-          hiddenPlaceholders.insert(placeholder);
-      if (typing) shown += "|";
+        if (const Text* placeholder = input->placeholder.get()) hiddenPlaceholders.insert(placeholder);
+      if (typing) {
+        shown += "|";
+        Frame(r, std::max(1.0f, theme.focusWidth * scale), theme.focusColor);
+      }
       ScreenRect inner{r.x + 8 * scale, r.y, std::max(0.0f, r.w - 16 * scale), r.h};
-      Label(inner, shown, {0.1f, 0.1f, 0.1f, 1}, 28, TextAlignment::MiddleLeft);
+      Label(inner, shown, theme.inputText, theme.inputTextSize, TextAlignment::MiddleLeft);
     }
     if (const Text* text = o.GetComponent<Text>();
         text && text->enabled() && !hiddenPlaceholders.contains(text))
@@ -94,18 +134,17 @@ struct Gatherer {
 
 }  // namespace
 
-void GatherInterface(const ScreenLayout& layout, const MaterialTable& looks, UiList& out,
-                     const SceneObject* focused, const std::string* editText) {
+void GatherInterface(const ScreenLayout& layout, const Theme& theme, UiList& out,
+                     const UiPointer& pointer) {
   out.Clear();
-  Gatherer g{layout, looks, out, focused, editText, {}};
-  for (const PlacedObject& p : layout.placed()) g.Widgets(*p.object, p.rect);
+  Gatherer g{layout, theme, out, pointer, layout.WidgetAt(pointer.x, pointer.y), {}};
+  for (const PlacedObject& p : layout.placed()) g.Widgets(p);
 }
 
-void LayAndGather(const Engine& engine, const MaterialTable& looks, int windowWidth,
-                  int windowHeight, ScreenLayout& layout, UiList& out, const SceneObject* focused,
-                  const std::string* editText) {
-  layout.Lay(engine, windowWidth, windowHeight, &looks.sprites);
-  GatherInterface(layout, looks, out, focused, editText);
+void LayAndGather(const Engine& engine, const Theme& theme, int windowWidth, int windowHeight,
+                  ScreenLayout& layout, UiList& out, const UiPointer& pointer) {
+  layout.Lay(engine, windowWidth, windowHeight, &theme.tints());
+  GatherInterface(layout, theme, out, pointer);
 }
 
 void GatherCrosshair(const Engine& engine, const ScreenLayout& layout, UiList& out) {

@@ -1,7 +1,9 @@
 #pragma once
 // What the interface shows this frame, gathered from the scene's widgets as the screen layout
 // (platform/ui/screen_layout.h) places them: coloured quads and text labels in window pixels
-// (origin top left), in drawing order.
+// (origin top left), in drawing order. Every widget is drawn in the theme's look: its sprite's
+// fill and icon, a pressable widget in its state (under the pointer, held down, locked, focused),
+// a dialog's shade over what lies behind it.
 #include <string>
 #include <vector>
 
@@ -12,12 +14,13 @@
 namespace outbreak {
 
 class Engine;
-class MaterialTable;
+class Theme;
 class SceneObject;
 
 struct UiQuad {
   ScreenRect rect;
   Color color;
+  int icon = -1;  // the icon set's cell drawn in the rectangle, tinted by the colour; -1 for a plain fill
 };
 
 struct UiText {
@@ -42,15 +45,22 @@ struct UiList {
   void Clear();
 };
 
-// Draws the widgets as `layout` placed them. `focused`: the input field being typed into, which
-// shows `editText` and a caret.
-void GatherInterface(const ScreenLayout& layout, const MaterialTable& looks, UiList& out,
-                     const SceneObject* focused = nullptr, const std::string* editText = nullptr);
+// Where the player's hands are, for the widgets' states. `focused`: the input field being typed
+// into, which shows `editText` and a caret.
+struct UiPointer {
+  float x = -1, y = -1;  // window pixels; off the window when there is no pointer
+  bool down = false;
+  const SceneObject* focused = nullptr;
+  const std::string* editText = nullptr;
+};
+
+// Draws the widgets as `layout` placed them.
+void GatherInterface(const ScreenLayout& layout, const Theme& theme, UiList& out,
+                     const UiPointer& pointer = {});
 
 // Lays the widgets out for a window of that size into `layout`, then gathers what it shows.
-void LayAndGather(const Engine& engine, const MaterialTable& looks, int windowWidth,
-                  int windowHeight, ScreenLayout& layout, UiList& out,
-                  const SceneObject* focused = nullptr, const std::string* editText = nullptr);
+void LayAndGather(const Engine& engine, const Theme& theme, int windowWidth, int windowHeight,
+                  ScreenLayout& layout, UiList& out, const UiPointer& pointer = {});
 
 // The follow camera's crosshair at the middle of the window, beneath the widgets, while the
 // camera shows it (visible, not clear).

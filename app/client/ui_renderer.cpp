@@ -37,6 +37,7 @@ void main() {
 UiRenderer::~UiRenderer() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (buffer_) glDeleteBuffers(1, &buffer_);
+  if (icons_) glDeleteTextures(1, &icons_);
 }
 
 bool UiRenderer::Init(const std::string& fontFile) {
@@ -55,6 +56,16 @@ bool UiRenderer::Init(const std::string& fontFile) {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                         reinterpret_cast<void*>(offsetof(Vertex, color)));
   glBindVertexArray(0);
+  atlas_ = IconAtlas::Draw();
+  glGenTextures(1, &icons_);
+  glBindTexture(GL_TEXTURE_2D, icons_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas_.width, atlas_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               atlas_.pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
   // Without text the interface is still drawn, only unlabelled.
   text_.Init(fontFile);
   return true;
@@ -89,13 +100,23 @@ int UiRenderer::Draw(const UiList& list, int windowWidth, int windowHeight) {
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   int calls = 0;
+  GLuint batch = 0;  // the texture of the quads waiting to be drawn
   for (const UiItem& item : list.order) {
     if (!item.isText) {
       const UiQuad& q = list.quads[item.index];
-      AddQuad(q.rect, q.color);
+      float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+      const GLuint texture =
+          q.icon >= 0 && static_cast<size_t>(q.icon) < atlas_.names.size() &&
+                  atlas_.Cell(atlas_.names[static_cast<size_t>(q.icon)], &u0, &v0, &u1, &v1)
+              ? icons_
+              : 0;
+      if (texture != batch) calls += Flush(batch);
+      batch = texture;
+      AddQuad(q.rect, q.color, u0, v0, u1, v1);
       continue;
     }
-    calls += Flush(0);
+    calls += Flush(batch);
+    batch = 0;
     const UiText& t = list.texts[item.index];
     const TextTexture& tex = text_.Get(t.text, t.pixelSize, static_cast<int>(std::max(t.rect.w, 1.0f)));
     if (!tex.texture) continue;
@@ -107,7 +128,7 @@ int UiRenderer::Draw(const UiList& list, int windowWidth, int windowHeight) {
     AddQuad({x, y, w, h}, t.color, 0, 0, 1, 1);
     calls += Flush(tex.texture);
   }
-  calls += Flush(0);
+  calls += Flush(batch);
   glBindVertexArray(0);
   text_.EndFrame();
   return calls;

@@ -1,11 +1,12 @@
 #pragma once
-// Draws a UiList over the world in window pixels: runs of quads in one draw, each label from the
-// text cache.
+// Draws a UiList over the world in window pixels: runs of quads in one draw (plain fills and icons
+// from the icon picture made at start), each label from the text cache.
 #include <vector>
 
 #include <epoxy/gl.h>
 
 #include "app/client/gl_program.h"
+#include "app/client/icons.h"
 #include "app/client/text_cache.h"
 #include "app/client/ui_list.h"
 
@@ -33,6 +34,8 @@ class UiRenderer {
   GlProgram program_;
   GLint screen_ = -1, textured_ = -1;
   GLuint vao_ = 0, buffer_ = 0;
+  GLuint icons_ = 0;  // the icon picture's texture
+  IconAtlas atlas_;
   std::vector<Vertex> vertices_;
   TextCache text_;
 };

@@ -23,17 +23,16 @@ constexpr double kDefaultUntilSeconds = 60;
 // activates at the end of one frame, the next runs the scene's starts and first frame.
 StepResult LoadScene(ScriptSession& session, const std::string& name) {
   if (!SceneRegistry::Find(name)) return StepResult::Error("no scene is named " + Quoted(name));
-  const uint64_t logged = Log::End();
+  const uint64_t failedLoads = session.engine().sceneLoadFailures();
   session.engine().LoadScene(name);
-  if (StepResult r = session.Frames(1); !r.ok()) return r;
-  // The engine tells of a scene that does not build in its log, and keeps the old scene.
-  const std::string refused = "scene '" + name + "' not loaded: ";
-  const auto& lines = Log::Lines();
-  for (size_t i = static_cast<size_t>(std::max(logged, Log::FirstKept()) - Log::FirstKept());
-       i < lines.size(); ++i)
-    if (lines[i].starts_with(refused))
-      return StepResult::Error("scene " + name +
-                               " did not load: " + lines[i].substr(refused.size()));
+  session.loadingByScript = true;
+  StepResult r = session.Frames(1);
+  session.loadingByScript = false;
+  if (!r.ok()) return r;
+  // The engine keeps the old scene when the new one does not build.
+  if (session.engine().sceneLoadFailures() != failedLoads)
+    return StepResult::Error("scene " + name +
+                             " did not load: " + session.engine().lastSceneLoadFailure());
   if (session.engine().sceneName() != name)
     return StepResult::Error("scene " + name + " did not become the active scene");
   return session.Frames(1);

@@ -28,7 +28,10 @@ StepResult ScriptSession::OverBudget() const {
 StepResult ScriptSession::Frame() {
   if (framesRun_ >= settings_.maxFrames) return OverBudget();
   ++framesRun_;
-  launch_.engine().Frame(settings_.frameSeconds);
+  const uint64_t failedLoads = engine().sceneLoadFailures();
+  engine().Frame(settings_.frameSeconds);
+  if (engine().sceneLoadFailures() != failedLoads && !loadingByScript)
+    return StepResult::Failed("a scene did not load: " + engine().lastSceneLoadFailure());
   if (settings_.interruption)
     if (std::string why = settings_.interruption(); !why.empty()) return StepResult::Failed(why);
   return StepResult::Ok();

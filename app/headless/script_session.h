@@ -46,6 +46,10 @@ class ScriptSession {
 
   // The first log line `expect log` has not looked at yet; the log keeps every line from there.
   LogReader logMark;
+  // Set while a line of the script loads a scene, which tells of a scene that does not build in
+  // its own words; any other load that fails (the first scene, one the game asked for) ends the
+  // script as failed, with the reason.
+  bool loadingByScript = false;
 
  private:
   StepResult Frame();

@@ -217,6 +217,9 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
   CLI::App* check =
       app.add_subcommand("check", "Load every scene and template file and report each problem");
   singles.Add(*check, "--assets", t.assets, "The assets folder to check", "DIR");
+  check->add_flag("--layout")->description(
+      "Open every screen as a player does and check its layout at 1280x720, 1920x1080, 1024x768 "
+      "and 2560x1080");
 
   CLI::App* profile = app.add_subcommand("profile", "Look at or edit a profile file");
   singles.Add(*profile, "--profile", t.profile, "The profile file (default: the player's own)",
@@ -293,6 +296,7 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
   if (*play) return ReadPlayValues(t, *play, out, error);
   if (*check) {
     out->mode = Mode::Check;
+    out->checkLayout = check->count("--layout") > 0;
     return true;
   }
   if (*bot) {

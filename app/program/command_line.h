@@ -43,6 +43,7 @@ struct CommandLine {
   std::optional<LogLevel> logLevel;          // none: the mode's own default
   std::string describeClass;                 // empty: every class
   bool describeSchema = false;
+  bool checkLayout = false;  // check --layout: every screen at four sizes
   std::vector<std::string> botArguments;  // the bot's own words, as bot/bot_options.h reads them
   std::string helpText;  // Help: the help or version text asked for
 };

@@ -3,8 +3,10 @@
 #include <iostream>
 
 #include "app/client/client_run.h"
+#include "app/client/layout_check.h"
 #include "app/client/window.h"
 #include "app/program/ad_settings_file.h"
+#include "app/program/assets_folder_check.h"
 #include "app/program/command_line.h"
 #include "app/program/headless_mode.h"
 #include "app/program/link_settings_file.h"
@@ -104,12 +106,21 @@ int RunProgram(const std::vector<std::string>& args) {
   // Only a run that plays keeps a log file: the tools tell everything on their own outputs.
   ProgramLog log(line.logLevel.value_or(DefaultLogLevel(line)),
                  Plays(line) ? DefaultLogPath() : std::nullopt, std::cerr);
+  if (Plays(line) || line.mode == CommandLine::Mode::Bot) {
+    std::string unusable;
+    if (!AssetsFolderUsable(AssetsFolder(line), &unusable)) {
+      std::cerr << "outbreak: " << unusable
+                << ". Give the game's assets with --assets DIR or OUTBREAK_ASSETS.\n";
+      return kExitBadInput;
+    }
+  }
   switch (line.mode) {
     case CommandLine::Mode::Help:
       break;
     case CommandLine::Mode::Game:
       return RunGame(line, log);
     case CommandLine::Mode::Check:
+      if (line.checkLayout) return RunLayoutCheck(AssetsFolder(line), std::cout, std::cerr);
       return RunCheck(AssetsFolder(line), std::cout);
     case CommandLine::Mode::Profile:
       return RunProfileTool(line.profile ? *line.profile : DefaultProfilePath(),

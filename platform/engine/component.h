@@ -90,6 +90,9 @@ class Component {
   int32_t frameSlot_ = -1;
   int32_t physicsSlot_ = -1;
   int32_t afterFrameSlot_ = -1;
+  // While its object is active in the scene: its class's list of the engine, and its place there.
+  int32_t classList_ = -1;
+  int32_t classSlot_ = -1;
   std::vector<uint32_t> sequences_;
 };
 

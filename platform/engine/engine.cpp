@@ -95,6 +95,7 @@ void Engine::UpdateHierarchy(SceneObject& o) {
   } else {
     for (size_t i = 0; i < o.components_.size(); ++i) {
       Component& c = *o.components_[i];
+      UnlistComponent(c);
       scheduler_.StopAll(c);
       if (c.live_) GoDead(c);
     }
@@ -107,6 +108,7 @@ void Engine::UpdateHierarchy(SceneObject& o) {
 
 void Engine::Activate(Component& c) {
   if (c.removing_) return;
+  ListComponent(c);
   if (!c.created_) {
     c.created_ = true;
     c.OnCreate();
@@ -363,6 +365,7 @@ void Engine::Remove(Component& c) {
 }
 
 void Engine::ForgetComponent(Component& c) {
+  UnlistComponent(c);
   scheduler_.StopAll(c);
   scheduler_.CancelCalls(c, {});
   if (c.live_) GoDead(c);
@@ -488,12 +491,37 @@ SceneObject* Engine::FindPath(std::string_view path) const {
   return nullptr;
 }
 
+void Engine::ListComponent(Component& c) {
+  if (c.classList_ >= 0) return;
+  auto [it, added] = classListOf_.emplace(c.type_, static_cast<int32_t>(classLists_.size()));
+  if (added) classLists_.push_back({c.type_, {}});
+  std::vector<Component*>& list = classLists_[static_cast<size_t>(it->second)].components;
+  c.classList_ = it->second;
+  c.classSlot_ = static_cast<int32_t>(list.size());
+  list.push_back(&c);
+}
+
+void Engine::UnlistComponent(Component& c) {
+  if (c.classList_ < 0) return;
+  std::vector<Component*>& list = classLists_[static_cast<size_t>(c.classList_)].components;
+  Component* last = list.back();
+  list[static_cast<size_t>(c.classSlot_)] = last;
+  last->classSlot_ = c.classSlot_;
+  list.pop_back();
+  c.classList_ = c.classSlot_ = -1;
+}
+
 std::vector<Component*> Engine::FindComponents(const TypeInfo& type, bool includeInactive) const {
   std::vector<Component*> out;
+  if (!includeInactive) {
+    for (const ClassList& list : classLists_)
+      if (list.type->IsA(type))
+        out.insert(out.end(), list.components.begin(), list.components.end());
+    return out;
+  }
   Walk([&](SceneObject& o) {
-    if (includeInactive || o.activeInHierarchy_)
-      for (auto& c : o.components_)
-        if (!c->removing_ && c->type().IsA(type)) out.push_back(c.get());
+    for (auto& c : o.components_)
+      if (!c->removing_ && c->type().IsA(type)) out.push_back(c.get());
     return true;
   });
   return out;
@@ -528,7 +556,9 @@ bool Engine::BuildScene(const std::string& name, std::unique_ptr<SceneObject>& s
   std::unique_ptr<SceneObject> s(new SceneObject(*this, "scene " + name));
   std::string error;
   if (!builder || !(*builder)(name, *this, *s, &error)) {
-    Log::Write("scene '" + name + "' not loaded: " + (error.empty() ? "unknown scene" : error));
+    lastSceneLoadFailure_ = error.empty() ? "unknown scene" : error;
+    ++sceneLoadFailures_;
+    Log::Write("scene '" + name + "' not loaded: " + lastSceneLoadFailure_);
     DestroyNow(std::move(s));
     return false;
   }

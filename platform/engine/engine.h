@@ -108,24 +108,23 @@ class Engine {
   // How many FindAllWithTag would find, without building the list.
   size_t CountWithTag(std::string_view tag) const;
   SceneObject* FindPath(std::string_view path) const;  // "/Canvas/TopBar/Cash"
+  // By class, from the lists kept as objects come and go (class by class, in the order the
+  // classes first came; within a class as FindAllWithTag orders); with inactive objects too,
+  // by a walk of the scene.
   std::vector<Component*> FindComponents(const TypeInfo& type, bool includeInactive = false) const;
   template <class T>
   T* FindComponent() const {
-    T* found = nullptr;
-    Walk([&](SceneObject& o) {
-      if (!found && o.activeInHierarchy()) found = o.GetComponent<T>();
-      return !found;
-    });
-    return found;
+    for (const ClassList& list : classLists_)
+      if (!list.components.empty() && dynamic_cast<T*>(list.components.front()))
+        return dynamic_cast<T*>(list.components.front());
+    return nullptr;
   }
   template <class T>
   std::vector<T*> FindComponentsOf() const {
     std::vector<T*> out;
-    Walk([&](SceneObject& o) {
-      if (o.activeInHierarchy())
-        for (T* t : o.GetComponents<T>()) out.push_back(t);
-      return true;
-    });
+    for (const ClassList& list : classLists_)
+      if (!list.components.empty() && dynamic_cast<T*>(list.components.front()))
+        for (Component* c : list.components) out.push_back(dynamic_cast<T*>(c));
     return out;
   }
   const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
@@ -134,6 +133,10 @@ class Engine {
   bool LoadScene(std::string_view name);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   const std::string& sceneName() const { return sceneName_; }
+  // Loads that failed to build their scene (a broken scene file) and kept the old one, and why
+  // the last one failed.
+  uint64_t sceneLoadFailures() const { return sceneLoadFailures_; }
+  const std::string& lastSceneLoadFailure() const { return lastSceneLoadFailure_; }
   // How many scenes have been activated so far: what a scene's objects were made in.
   int sceneActivations() const { return sceneActivations_; }
   // Frames an asynchronous load takes to reach 0.9.
@@ -166,6 +169,10 @@ class Engine {
   void List(SceneObject& object);
   void Unlist(SceneObject& object);
   const std::vector<SceneObject*>* Tagged(std::string_view tag) const;
+  // A component joins its class's list as its object becomes active (or it is added to an
+  // active one) and leaves it as the object stops or the component goes.
+  void ListComponent(Component& component);
+  void UnlistComponent(Component& component);
   void Activate(Component& component);
   void GoLive(Component& component);
   void GoDead(Component& component);
@@ -196,6 +203,12 @@ class Engine {
     using is_transparent = void;
   };
   std::unordered_map<std::string, std::vector<SceneObject*>, TagHash, std::equal_to<>> tagged_;
+  struct ClassList {
+    const TypeInfo* type = nullptr;
+    std::vector<Component*> components;
+  };
+  std::vector<ClassList> classLists_;
+  std::unordered_map<const TypeInfo*, int32_t> classListOf_;
   std::vector<Ref<SceneObject>> removeObjects_;
   std::vector<Ref<Component>> removeComponents_;
   double physicsAccumulated_ = 0;
@@ -205,6 +218,8 @@ class Engine {
   int sceneActivations_ = 0;
   std::string pendingScene_;
   bool sceneLoadPending_ = false;
+  uint64_t sceneLoadFailures_ = 0;
+  std::string lastSceneLoadFailure_;
   struct AsyncLoad {
     std::shared_ptr<AsyncOperation> operation;
     int framesDone = 0;

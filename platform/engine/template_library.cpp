@@ -40,8 +40,21 @@ SceneObject* TemplateLibrary::Get(std::string_view name, std::string* why) {
   }
   const std::filesystem::path file = folder_ / (key + ".json");
   std::error_code ec;
-  if (folder_.empty() || !std::filesystem::exists(file, ec)) {
-    *why = "no template '" + key + "'";
+  const bool present = !folder_.empty() && std::filesystem::exists(file, ec);
+  if (!present) {
+    // A folder that cannot be looked into would otherwise read as a template that is missing.
+    std::error_code folderError;
+    const auto folder = std::filesystem::status(folder_, folderError);
+    if (folder_.empty() || (!ec && std::filesystem::is_directory(folder))) {
+      *why = "no template '" + key + "'";
+    } else if (folder.type() == std::filesystem::file_type::not_found) {
+      *why = "no template '" + key + "': there is no templates folder \"" + folder_.string() + "\"";
+    } else if (ec || folderError) {
+      *why = "cannot read the templates folder \"" + folder_.string() + "\" (" +
+             (ec ? ec : folderError).message() + ")";
+    } else {
+      *why = "cannot read the templates folder \"" + folder_.string() + "\": it is not a folder";
+    }
     return nullptr;
   }
 

@@ -47,6 +47,11 @@ std::unique_ptr<ProfileStore> OpenProfile(const fs::path& path, const StoreRepor
   }
 
   SqliteStore::Opening opening = SqliteStore::Open(path, report);
+  // Another program's file is not ours to move or to write into, whatever it was named.
+  if (opening.failure == SqliteStore::Failure::Foreign) {
+    return Temporary(report, "The file " + Quoted(path) + " is not a profile of this game (" +
+                                 opening.reason + "); it was left as it is.");
+  }
   if (opening.failure == SqliteStore::Failure::Damaged) {
     std::string error;
     const fs::path aside = SetAsideDamaged(path, std::time(nullptr), &error);

@@ -13,9 +13,10 @@ namespace outbreak {
 std::filesystem::path DefaultProfilePath();
 
 // Opens the player's profile at `path` and never leaves the game without one. A missing folder
-// is created. A damaged file is set aside under a new name (never deleted or overwritten) and a
-// fresh profile started at `path`. When no file can be used at all the game runs on a memory
-// profile. Each of these is told through `report`, naming every file involved.
+// is created. Another program's database is refused and left exactly as it is. A damaged file is
+// set aside under a new name (never deleted or overwritten) and a fresh profile started at
+// `path`. When no file can be used at all the game runs on a memory profile. Each of these is
+// told through `report`, naming every file involved.
 std::unique_ptr<ProfileStore> OpenProfile(const std::filesystem::path& path,
                                           const StoreReport& report);
 

@@ -103,7 +103,7 @@ Problem CheckOwnership(sqlite3* db, bool* empty) {
   if (problem.failure != Failure::None) return problem;
   *empty = objects == 0 && applicationId == 0;
   if (!*empty && applicationId != kApplicationId) {
-    return {Failure::Damaged, "it is not an Outbreak profile"};
+    return {Failure::Foreign, "it is another program's database, not an Outbreak profile"};
   }
   return {};
 }

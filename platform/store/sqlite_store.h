@@ -42,7 +42,7 @@ using StoreReport = std::function<void(const std::string& line)>;
 // fails for another reason, and the values hold in memory meanwhile.
 class SqliteStore final : public ProfileStore {
  public:
-  enum class Failure { None, Damaged, Unavailable };
+  enum class Failure { None, Damaged, Foreign, Unavailable };
   // ReadOnly opens an existing file for reading and creates nothing beside it, not even the
   // write-ahead log's files; what is written to such a store holds only until it is closed.
   enum class Access { ReadWrite, ReadOnly };
@@ -60,8 +60,9 @@ class SqliteStore final : public ProfileStore {
   };
 
   // Opens the file at `path`, creating an empty profile when there is none (ReadWrite only).
-  // Damaged means the file is not a sound profile (not a database, corrupt, another program's
-  // data); Unavailable means it cannot be opened at all. A rejected file is left exactly as it
+  // Damaged means the file is not a sound profile (not a database, corrupt, a profile of ours
+  // with a broken table); Foreign that it is a sound database of another program; Unavailable
+  // that it cannot be opened at all. A rejected file is left exactly as it
   // was found. `report` hears of writes that fail later. `vfs` names an SQLite VFS other than
   // the system's, for tests that stand between the store and the disk.
   static Opening Open(const std::filesystem::path& path, StoreReport report,

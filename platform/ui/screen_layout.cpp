@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
@@ -34,6 +35,16 @@ bool ShowsImage(const SceneObject& o, const SpriteTints* tints) {
   if (!image || !image->enabled()) return false;
   const Color shown = tints ? tints->ImageColor(image->sprite, image->color) : image->color;
   return shown.a > 0;
+}
+
+bool ShadesScreen(const SceneObject& o, const SpriteTints* tints) {
+  const Image* image = o.GetComponent<Image>();
+  return tints && image && tints->Shades(image->sprite) && ShowsImage(o, tints);
+}
+
+int SortingOrder(const SceneObject& root) {
+  const Canvas* canvas = root.GetComponent<Canvas>();
+  return canvas ? canvas->sortingOrder : 0;
 }
 
 // The first component of the object of any of the pressable kinds, enabled or not.
@@ -93,6 +104,14 @@ void ScreenLayout::Lay(const Engine& engine, int width, int height, const Sprite
       area = *parent;
       mine = &area;
     }
+    if (mine && ShadesScreen(o, tints)) {
+      PlacedObject shade;
+      shade.object = &o;
+      shade.rect = this->screen();
+      shade.catches = true;
+      shade.shade = true;
+      placed_.push_back(shade);
+    }
     if (mine) {
       PlacedObject p;
       p.object = &o;
@@ -105,7 +124,12 @@ void ScreenLayout::Lay(const Engine& engine, int width, int height, const Sprite
     }
     for (auto& child : o.children()) self(self, *child, mine);
   };
-  for (auto& root : engine.roots()) walk(walk, *root, nullptr);
+  std::vector<const SceneObject*> roots;
+  for (auto& root : engine.roots()) roots.push_back(root.get());
+  std::stable_sort(roots.begin(), roots.end(), [](const SceneObject* a, const SceneObject* b) {
+    return SortingOrder(*a) < SortingOrder(*b);
+  });
+  for (const SceneObject* root : roots) walk(walk, *root, nullptr);
 }
 
 int ScreenLayout::TextPixels(int fontSize) const {
@@ -130,6 +154,7 @@ const PlacedObject* ScreenLayout::TopAt(float x, float y) const {
 }
 
 Component* ScreenLayout::HandlerOf(const PlacedObject& entry) const {
+  if (entry.shade) return nullptr;
   for (const SceneObject* o = entry.object; o; o = o->parent()) {
     const PlacedObject* p = Find(*o);
     if (!p) break;

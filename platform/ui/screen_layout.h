@@ -9,14 +9,17 @@
 // at two thirds); the width in units follows the screen's shape. An active object without a
 // RectTransform under one that has it fills its parent's rectangle; outside every canvas
 // nothing is laid out. Objects come in drawing order: a parent before its children, siblings in
-// their order, so what comes later lies on top.
+// their order, so what comes later lies on top. Roots come in rising `sortingOrder` of their
+// Canvas (0 without one), in scene order within one order.
 //
 // Catching the pointer: an entry catches it where its rectangle is (left and top edges inside,
 // right and bottom edges outside) when it carries a widget (an enabled Button, Toggle or
 // InputField) or an enabled Image that shows (its colour's alpha times its sprite's is above
 // zero): a panel's background stops presses from reaching what lies under it. A press caught by
 // a picture goes to the nearest widget among the picture and its parents (a button's icon is
-// part of the button); caught by a picture of no widget, it goes nowhere.
+// part of the button); caught by a picture of no widget, it goes nowhere. An image whose sprite
+// shades (a dialog's panel) comes with a shade over the whole screen just before it, which
+// catches the pointer everywhere: nothing behind an open dialog can be pressed.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +52,8 @@ struct PlacedObject {
   Component* widget = nullptr;
   // Whether it stops the pointer (see above).
   bool catches = false;
+  // The screen-wide shade laid before a dialog's panel (`object`), not the panel itself.
+  bool shade = false;
 };
 
 // Whether a player can press a widget now, and where.

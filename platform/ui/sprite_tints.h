@@ -5,10 +5,12 @@
 //   a sprite the table names   its tint
 //   any other sprite           `fallback`
 //   no sprite                  plain white: the image's own colour
-// The window's table comes from the "sprite" and "sprites" entries of assets/config/materials.json.
-#include <filesystem>
+// A sprite may also shade: an image of it (a dialog's panel) dims the whole screen behind it and
+// stops every press that misses the dialog. The window's table comes from its theme
+// (assets/config/theme.json).
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/engine/math.h"
 
@@ -23,13 +25,12 @@ class SpriteTints {
   // An image's colour on screen.
   Color ImageColor(const std::string& sprite, Color color) const;
 
-  // Reads the "sprite" and "sprites" entries of a material table file and passes over the rest
-  // (the material table itself checks the whole file). False with the reason in *error for a
-  // file that cannot be read or a tint that is no colour; the table is then left as it was.
-  bool Load(const std::filesystem::path& file, std::string* error);
+  void SetShading(std::string sprite) { shading_.insert(std::move(sprite)); }
+  bool Shades(const std::string& sprite) const { return shading_.contains(sprite); }
 
  private:
   std::unordered_map<std::string, Color> tints_;
+  std::unordered_set<std::string> shading_;
 };
 
 }  // namespace outbreak

@@ -2,7 +2,10 @@
 #include <limits>
 
 #include "levelplay/character_selector.h"
+#include "platform/kit/character_inventory.h"
 #include "platform/kit/character_switcher.h"
+#include "platform/kit/gun.h"
+#include "platform/kit/health_component.h"
 #include "platform/kit/third_person_camera.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
@@ -164,6 +167,35 @@ TEST_F(LevelStartTest, CompanionLevelWithoutInstantCompanionGetsItLater) {
   LevelManager::instance->spawnCompanion();
   ASSERT_TRUE(gsm->CurrentCompanion);
   EXPECT_EQ(gsm->CurrentCompanion->transform.position(), Vec3(5, 0, 7));
+}
+
+// A checkpoint that sends the objective again with the companion (level 14's partner) takes the
+// player back to the spawn point as it is: one body, its health and bullets kept, one camera rig.
+TEST_F(LevelStartTest, TheObjectiveSentAgainMidLevelMovesThePlayerItHas) {
+  Prefs::SetInt(keys::CurrentSelectedLevel, 5);
+  Build(TenLevels());
+  Start();
+  Ref<SceneObject> player = gsm->currentPlayer;
+  ASSERT_TRUE(player);
+  const Ref<SceneObject> firstRig = gsm->PCCameraClone;
+  player->transform.SetPosition(Vec3(3, 0, 40));
+  player->GetComponent<HealthComponent>()->Health = 42;
+  PlayerMotor()->inventory()->GunInSlot(2)->LoadedBullets = 3;
+  LevelManager* level = roots[5]->GetComponent<LevelManager>();
+  level->InstenceSpawnCompanion = true;
+  gsm->SetCurrentLevelObjective(level->onLevelCompleteCash, level->useTime, level->seconds,
+                                level->minutes, level, level->ManPlayer.get(),
+                                level->WomanPlayer.get(), level->gamePlayType, true);
+  Frames(1);
+  EXPECT_EQ(engine.FindAllWithTag("Player").size(), 1u);
+  EXPECT_EQ(gsm->currentPlayer.get(), player.get());
+  EXPECT_EQ(player->transform.position(), level->ManPlayer->transform.position());
+  EXPECT_EQ(player->GetComponent<HealthComponent>()->Health, 42);
+  EXPECT_EQ(PlayerMotor()->inventory()->GunInSlot(2)->LoadedBullets, 3);
+  ASSERT_TRUE(gsm->CurrentCompanion);
+  EXPECT_FALSE(firstRig) << "the first spawn's camera rig is gone";
+  ASSERT_TRUE(gsm->PCCameraClone);
+  EXPECT_EQ(gsm->PCCameraClone->GetComponent<CharacterSwitcher>()->Characters.size(), 2u);
 }
 
 TEST_F(LevelStartTest, FirstFourGunsShowTheRifleButton) {

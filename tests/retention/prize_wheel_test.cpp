@@ -57,12 +57,14 @@ TEST_F(PrizeWheelTest, PrizesComeInAFixedCycleSharedByBothWheels) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     Prefs::SetInt(keys::spin, c.stored);
+    Prefs::SetInt(keys::SpinToClaim, 0);  // the last spin's prize was claimed
     wheel.OnEnable();
     wheel.FreeSpin();
     wheel.SpinWheel();
     EXPECT_FALSE(spinButton->interactable);
     EXPECT_TRUE(Logged(c.sector));
     EXPECT_EQ(Prefs::GetInt(keys::spin), c.next);
+    EXPECT_EQ(Prefs::GetInt(keys::SpinToClaim), c.next);
     EXPECT_EQ(wheel.gold1Panal->activeSelf(), c.stripX == -6574);
     EXPECT_EQ(wheel.MoneyPanal->activeSelf(), c.stripX == -9862);
     EXPECT_EQ(wheel.gold2Panal->activeSelf(), c.stripX == -10634);
@@ -73,8 +75,12 @@ TEST_F(PrizeWheelTest, PrizesComeInAFixedCycleSharedByBothWheels) {
     EXPECT_TRUE(wheel.GetPanalInBonus->activeSelf());
     wheel.GetPanalInBonus->SetActive(false);
   }
+  // A prize still to claim holds both wheels.
   auto& copy = AddWheel<DailySpin>();
   Prefs::SetInt(keys::spin, 1);
+  copy.SpinWheel();
+  EXPECT_EQ(Prefs::GetInt(keys::spin), 1);
+  Prefs::SetInt(keys::SpinToClaim, 0);
   copy.SpinWheel();
   EXPECT_EQ(Prefs::GetInt(keys::spin), 2);
 }
@@ -100,25 +106,38 @@ TEST_F(PrizeWheelTest, TheSlideOvershootsItsTargetAndSettlesOnIt) {
   EXPECT_NEAR(EaseOutBack(1), 1, 1e-6);
 }
 
-TEST_F(PrizeWheelTest, ClaimsPayWheneverPressedAndOnlyTheWheelWithPricesPaysCash) {
-  Prefs::SetInt(keys::Gold, 5);
-  Prefs::SetInt(keys::Cash, 1000);
+TEST_F(PrizeWheelTest, EachSpinPaysOnceAndOnlyThroughItsOwnClaim) {
   auto& wheel = AddWheel<spinwheel>();
-  EXPECT_EQ(wheel.gold->text, "5");
-  wheel.Claim1Gold();
-  wheel.Claim2Gold();
-  wheel.Clam1Fuel();
-  EXPECT_EQ(Prefs::GetInt(keys::Gold), 8);
-  EXPECT_EQ(Prefs::GetInt(keys::Cash), 1750);
-  EXPECT_EQ(wheel.gold->text, "8");
-  EXPECT_EQ(wheel.money->text, "1750");
   auto& copy = AddWheel<DailySpin>();
-  copy.Clam1Fuel();
-  copy.Claim2Gold();
-  EXPECT_EQ(Prefs::GetInt(keys::Cash), 1750);
-  EXPECT_EQ(Prefs::GetInt(keys::Gold), 10);
-  EXPECT_EQ(copy.gold->text, "");  // never refreshed
+  const struct {
+    int waiting;  // SpinToClaim: the sector + 1 of the prize still to claim
+    int gold, cash;
+  } cases[] = {{1, 1, 0}, {2, 0, 750}, {3, 2, 0}, {0, 0, 0}, {9, 0, 0}};
+  for (PrizeWheel* each : {static_cast<PrizeWheel*>(&wheel), static_cast<PrizeWheel*>(&copy)}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.waiting);
+      Prefs::SetInt(keys::Gold, 5);
+      Prefs::SetInt(keys::Cash, 1000);
+      Prefs::SetInt(keys::SpinToClaim, c.waiting);
+      for (int twice = 0; twice < 2; ++twice) {
+        each->Claim1Gold();
+        each->Claim2Gold();
+        each->Clam1Fuel();
+      }
+      EXPECT_EQ(Prefs::GetInt(keys::Gold), 5 + c.gold);
+      EXPECT_EQ(Prefs::GetInt(keys::Cash), 1000 + c.cash);
+      if (c.gold + c.cash > 0) {
+        EXPECT_EQ(Prefs::GetInt(keys::SpinToClaim), 0);
+      }
+    }
+  }
+  // The wheel with prices shows the new balance, the copy never does.
+  Prefs::SetInt(keys::SpinToClaim, 2);
+  wheel.Clam1Fuel();
+  EXPECT_EQ(wheel.money->text, "1750");
+  EXPECT_EQ(copy.gold->text, "");
   Prefs::SetInt(keys::Cash, 2147483000);
+  Prefs::SetInt(keys::SpinToClaim, 2);
   wheel.Clam1Fuel();
   EXPECT_EQ(Prefs::GetInt(keys::Cash), 2147483647);
 }

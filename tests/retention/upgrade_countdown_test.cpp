@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/launch.h"
+#include "platform/services/local_clock.h"
+#include "platform/store/memory_store.h"
 #include "retention/daily_reward.h"
 #include "tests/ads/ads_fixture.h"
 
@@ -155,6 +158,43 @@ TEST_F(UpgradeCountdownTest, WithoutAWeaponScreenTheCountdownStillEnds) {
   PaidStart();
   RunFor(3.5);
   EXPECT_TRUE(countdown->_timerComplete);
+}
+
+// The game closed with 20 s of a paid wait to go and started again 15 s later: the new run
+// takes the wait up by the clock, and applies the upgrade once the time has come, once.
+TEST(UpgradeCountdownRestartTest, APaidWaitOutlastsARestartOfTheGame) {
+  MemoryStore store;
+  WallTime paidAt;
+  ASSERT_TRUE(LocalClock::Parse("2026-12-24T12:00:00", &paidAt));
+  // One run of the game: the weapon screen with its countdown, the clock at `now`.
+  auto run = [&store](WallTime now, auto&& play) {
+    Launch launch({&store});
+    LocalClock::Set(now);
+    Engine& engine = launch.engine();
+    auto& screen = engine.CreateObject("Weapons").AddComponent<CharacterSelection>();
+    auto& countdown = engine.CreateObject("UpgradeTimer").AddComponent<DailyReward>();
+    launch.Frames(1);
+    play(launch, countdown, screen);
+  };
+  run(paidAt, [](Launch& launch, DailyReward& countdown, CharacterSelection&) {
+    countdown.rewardClicked();
+    launch.RunFor(10);
+  });
+  run(paidAt + std::chrono::seconds(15), [](Launch& launch, DailyReward& countdown,
+                                           CharacterSelection& screen) {
+    EXPECT_TRUE(countdown.running());
+    EXPECT_NEAR(countdown.sec, 5 - 1.0f / 60, 0.05f);
+    launch.RunFor(2.9);
+    EXPECT_TRUE(screen.calls.empty());
+    launch.RunFor(0.2);
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"UpdateValueAfterUpdate"});
+  });
+  run(paidAt + std::chrono::hours(1), [](Launch& launch, DailyReward& countdown,
+                                         CharacterSelection& screen) {
+    launch.RunFor(1);
+    EXPECT_FALSE(countdown.running());
+    EXPECT_TRUE(screen.calls.empty());
+  });
 }
 
 }  // namespace

@@ -103,9 +103,24 @@ TEST_F(LevelTextsTest, ALevelFourGateReleasesItsEnemiesAndStartsTheLevelFiveBeat
   Expect(4, {{0, 5, true}, {2.05, 5, false}, {2.05, 0, true}, {4.05, 0, false}});
 }
 
+// A level's texts share one place on the screen: the one shown replaces the one that was up,
+// wherever each was switched from.
+TEST_F(LevelTextsTest, ATextShownReplacesTheOneThatWasUp) {
+  Build(0);
+  Start(6);
+  EXPECT_TRUE(Slot(6, 3).activeSelf());
+  texts->Level7EndFunction();
+  EXPECT_TRUE(Slot(6, 2).activeSelf());
+  EXPECT_FALSE(Slot(6, 3).activeSelf());
+  RunFor(3.1);
+  EXPECT_TRUE(Slot(6, 0).activeSelf()) << "the opening's next text";
+  EXPECT_FALSE(Slot(6, 2).activeSelf());
+}
+
 TEST_F(LevelTextsTest, LevelSevenHintHidesByItsDelayedCall) {
   Build(0);
   Start(6);
+  RunFor(11.1);  // the level's opening texts are over: none replaces the hint
   texts->Level7EndFunction();
   EXPECT_TRUE(Slot(6, 2).activeSelf());
   RunFor(4.9);

@@ -27,17 +27,13 @@ TEST(ConfigTables, MaterialsFallBackVisiblyAndNeverFail) {
   MaterialTable looks;
   std::string error;
   ASSERT_TRUE(looks.Parse(R"({"default": "#808080", "unknown": [1, 0, 1],
-                              "materials": {"Zombie": [0, 1, 0], "Player": [0, 0, 1]},
-                              "sprite": "#00000080", "sprites": {"Red": "#FF0000"}})",
+                              "materials": {"Zombie": [0, 1, 0], "Player": [0, 0, 1]}})",
                           "m.json", &error))
       << error;
   EXPECT_EQ(looks.Find("Zombie"), (Color{0, 1, 0, 1}));
   EXPECT_EQ(looks.Find("Nonesuch"), (Color{1, 0, 1, 1}));
   EXPECT_EQ(looks.Find("", "Player"), (Color{0, 0, 1, 1}));  // no Renderer: by tag
   EXPECT_EQ(looks.Find("", "Untagged").r, 128.0f / 255.0f);
-  EXPECT_EQ(looks.ImageColor("Red", {1, 1, 1, 0.5f}), (Color{1, 0, 0, 0.5f}));
-  EXPECT_EQ(looks.ImageColor("Unlisted", {1, 1, 1, 1}).a, 128.0f / 255.0f);
-  EXPECT_EQ(looks.ImageColor("", {0.2f, 0.4f, 0.6f, 1}), (Color{0.2f, 0.4f, 0.6f, 1}));
 }
 
 TEST(ConfigTables, BadEntriesAreRefusedWithWhereAndWhy) {

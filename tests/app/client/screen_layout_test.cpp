@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/client/font_file.h"
-#include "app/client/materials.h"
+#include "app/client/theme.h"
 #include "app/client/ui_list.h"
 #include "frontend/level_select.h"
 #include "frontend/main_menu.h"
@@ -41,7 +41,7 @@ bool Overlap(const ScreenRect& a, const ScreenRect& b) {
 
 class ScreenLayoutTest : public LaunchFixture {
  protected:
-  MaterialTable looks;
+  Theme looks;
   PhysicsWorld physics;
   NavWorld navigation;
   ScreenLayout screen;
@@ -52,7 +52,7 @@ class ScreenLayoutTest : public LaunchFixture {
 
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
+    ASSERT_TRUE(looks.Load(kAssets / "config" / "theme.json", &error)) << error;
     SceneFiles::Install(kAssets);
     engine.SetPhysics(&physics);
   }

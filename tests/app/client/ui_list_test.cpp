@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/client/materials.h"
+#include "app/client/theme.h"
 #include "app/client/ui_list.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -12,7 +12,7 @@ namespace {
 
 class UiListTest : public LaunchFixture {
  protected:
-  MaterialTable looks;
+  Theme looks;
   ScreenLayout screen;
   UiList ui;
 
@@ -31,7 +31,7 @@ class UiListTest : public LaunchFixture {
 };
 
 TEST_F(UiListTest, ImagesTakeTheirSpritesTintAndFillFromTheLeft) {
-  looks.sprites.Set("Bar", {1, 0.5f, 0, 1});
+  looks.SetSprite("Bar", {{1, 0.5f, 0, 1}});
   SceneObject& canvas = Canvas();
   SceneObject& bar = Widget("Bar", &canvas, {0, 0}, {0, 0}, {0, 0}, {400, 100}, {0, 0});
   auto& image = bar.AddComponent<Image>();
@@ -66,7 +66,7 @@ TEST_F(UiListTest, AnInputFieldShowsItsTextOrItsPlaceholderAndACaretWhileTyped) 
   LayAndGather(engine, looks, 1920, 1080, screen, ui);
   EXPECT_EQ(texts(), (std::vector<std::string>{"Ann"}));
   const std::string typed = "Bo";
-  LayAndGather(engine, looks, 1920, 1080, screen, ui, &field, &typed);
+  LayAndGather(engine, looks, 1920, 1080, screen, ui, {-1, -1, false, &field, &typed});
   EXPECT_EQ(texts(), (std::vector<std::string>{"Bo|"}));
 }
 

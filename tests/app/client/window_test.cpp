@@ -14,6 +14,7 @@
 
 #include "app/client/client_run.h"
 #include "app/client/game_client.h"
+#include "app/client/theme.h"
 #include "app/client/tone_audio.h"
 #include "app/headless/script_runner.h"
 #include "levelplay/enemy_display_manager.h"
@@ -62,11 +63,13 @@ struct Picture {
 
 TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   MaterialTable looks;
+  Theme theme;
   KeyBindings keys;
   std::string error;
   ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
+  ASSERT_TRUE(theme.Load(kAssets / "config" / "theme.json", &error)) << error;
   ASSERT_TRUE(keys.Load(kAssets / "config" / "keys.json", &error)) << error;
-  GameClient client(looks, keys);
+  GameClient client(looks, theme, keys);
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
 
   std::ifstream in(kScript);
@@ -100,7 +103,7 @@ TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   EXPECT_GT(level.Colours(), 8u) << "the level frame is blank";
 
   // The player's health bar is full and drawn in its fill's own colour, where it was laid out.
-  const Color expected = looks.ImageColor("BarFill", fill->GetComponent<Image>()->color);
+  const Color expected = theme.ImageColor("BarFill", fill->GetComponent<Image>()->color);
   const uint8_t* p = level.At(static_cast<int>(health.x + health.w / 2), static_cast<int>(health.y + health.h / 2));
   EXPECT_NEAR(p[0], expected.r * 255, 2);
   EXPECT_NEAR(p[1], expected.g * 255, 2);
@@ -134,9 +137,11 @@ void AddArenaWithHud() {
 // HUD's placement (the screen point over the character) is where the window lays the bar out.
 TEST(WindowTest, EnemyBarsHangOverTheirZombiesOnScreen) {
   MaterialTable looks;
+  Theme theme;
   std::string error;
   ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
-  GameClient client(looks, KeyBindings{});
+  ASSERT_TRUE(theme.Load(kAssets / "config" / "theme.json", &error)) << error;
+  GameClient client(looks, theme, KeyBindings{});
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
   SceneFiles::Install(kAssets);
   AddArenaWithHud();
@@ -181,7 +186,7 @@ TEST(WindowTest, EnemyBarsHangOverTheirZombiesOnScreen) {
 // leaves the box's own face in its material's colour.
 TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
   MaterialTable looks;
-  GameClient client(looks, KeyBindings{});
+  GameClient client(looks, Theme{}, KeyBindings{});
   std::string error;
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
   Launch launch;
@@ -261,7 +266,7 @@ TEST(WindowTest, ClosingTheWindowDuringAScriptEndsTheRun) {
 
 // The game asking to quit (the menu's quit button) ends the player's loop after its frame.
 TEST(WindowTest, AQuitRequestEndsThePlayersLoop) {
-  GameClient client(MaterialTable{}, KeyBindings{});
+  GameClient client(MaterialTable{}, Theme{}, KeyBindings{});
   std::string error;
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
   Launch launch;

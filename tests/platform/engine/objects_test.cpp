@@ -40,6 +40,11 @@ class Target : public Component {
   }
 };
 
+class ArmouredTarget : public Target {
+ public:
+  static void Describe(Reflect<ArmouredTarget>& r) { r.base<Target>(); }
+};
+
 class Singleton : public Component {
  public:
   static Singleton* instance;
@@ -145,6 +150,33 @@ TEST_F(ObjectsTest, FindingByTagAndTypeSeesActiveObjectsOnly) {
   EXPECT_EQ(engine.FindWithTag("Player"), nullptr);
   EXPECT_EQ(engine.FindComponent<Target>(), nullptr);
   EXPECT_EQ(engine.FindPath("/a/b"), &b) << "paths also find inactive objects";
+}
+
+// Finding by class answers from lists kept as objects come and go, subclasses included.
+TEST_F(ObjectsTest, FindingByClassFollowsActivationAdditionsRemovalsAndSubclasses) {
+  SceneObject& group = engine.CreateObject("group");
+  Target& plain = engine.CreateObject("a", &group).AddComponent<Target>();
+  SceneObject& b = engine.CreateObject("b", &group);
+  b.SetActive(false);
+  ArmouredTarget& armoured = b.AddComponent<ArmouredTarget>();
+  EXPECT_EQ(engine.FindComponentsOf<Target>(), std::vector<Target*>{&plain});
+  b.SetActive(true);
+  EXPECT_EQ(engine.FindComponentsOf<Target>().size(), 2u);
+  EXPECT_EQ(engine.FindComponents(TypeOf<Target>()).size(), 2u);
+  EXPECT_EQ(engine.FindComponentsOf<ArmouredTarget>(), std::vector<ArmouredTarget*>{&armoured});
+
+  engine.Remove(plain);
+  EXPECT_EQ(engine.FindComponentsOf<Target>().size(), 2u)
+      << "removal happens at the end of the frame";
+  engine.Frame(0.02f);
+  EXPECT_EQ(engine.FindComponent<Target>(), &armoured);
+  SceneObject& copy = engine.Copy(group);
+  EXPECT_EQ(engine.FindComponentsOf<ArmouredTarget>().size(), 2u);
+  group.SetActive(false);
+  EXPECT_EQ(engine.FindComponentsOf<ArmouredTarget>(),
+            std::vector<ArmouredTarget*>{copy.Find("b")->GetComponent<ArmouredTarget>()});
+  EXPECT_EQ(engine.FindComponents(TypeOf<Target>(), true).size(), 2u)
+      << "inactive ones too, when asked";
 }
 
 // Finding by tag answers from lists kept as objects come, go and change tag: every way in and

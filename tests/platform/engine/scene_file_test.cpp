@@ -294,6 +294,31 @@ TEST_F(SceneFileTest, BuilderForAFileFindsTheTemplatesBesideItsFolder) {
   EXPECT_EQ(On<SfAmmo>("/Crate").rounds, 6);
 }
 
+// A templates folder that is missing or is no folder at all is named as such, not taken for a
+// template that is not there.
+TEST_F(SceneFileTest, AnUnusableTemplatesFolderIsNamedAsSuch) {
+  std::filesystem::create_directories(dir / "levels");
+  WriteBytes(dir / "levels" / "Yard.json", R"json({ "objects": [ { "template": "Crate" } ] })json");
+  WriteBytes(dir / "not-a-folder", "");
+  const struct {
+    std::filesystem::path templates;
+    std::string problem;
+  } cases[] = {
+      {dir / "templates", "no template 'Crate'"},
+      {dir / "gone", "no template 'Crate': there is no templates folder \"" + (dir / "gone").string()},
+      {dir / "not-a-folder",
+       "cannot read the templates folder \"" + (dir / "not-a-folder").string() + "\": it is not a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.templates.string());
+    SceneRegistry::Add("Yard", SceneFiles::BuilderFor(dir / "levels" / "Yard.json", c.templates));
+    Log::Clear();
+    EXPECT_FALSE(Load("Yard"));
+    EXPECT_NE(engine.lastSceneLoadFailure().find(c.problem), std::string::npos)
+        << engine.lastSceneLoadFailure();
+  }
+}
+
 std::string Nested(const std::string& open, const std::string& close, int depth) {
   std::string out;
   for (int i = 0; i < depth; ++i) out += open;

@@ -136,10 +136,31 @@ INSTANTIATE_TEST_SUITE_P(
     Damages, DamagedProfileTest,
     ::testing::Values(Damage{"GarbageBytes", Garbage}, Damage{"TruncatedDatabase", Truncated},
                       Damage{"CorruptedPage", CorruptedPage},
-                      Damage{"AnotherProgramsDatabase", AnotherProgramsDatabase},
                       Damage{"OurMarkWithoutOurTable", OurMarkWithoutOurTable},
                       Damage{"ValueOfNeitherKind", ValueOfNeitherKind}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A sound database of another program, named as the profile by mistake (--profile), is no
+// damaged profile of ours: it is neither moved nor written, and the game plays on a memory profile.
+TEST(ForeignProfile, AnotherProgramsDatabaseIsRefusedAndLeftWhereItIs) {
+  TempDir dir;
+  const fs::path path = dir / "profile.db";
+  AnotherProgramsDatabase(path);
+  const std::string original = ReadBytes(path);
+  std::vector<std::string> reports;
+  auto store = OpenProfile(path, [&](const std::string& line) { reports.push_back(line); });
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(dynamic_cast<SqliteStore*>(store.get()), nullptr);
+  store->SetInt("Cash", 5);
+  store.reset();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_THAT(reports[0], AllOf(HasSubstr("\"" + path.string() + "\" is not a profile of this game"),
+                                HasSubstr("left as it is"), HasSubstr("temporary profile")));
+  EXPECT_TRUE(ReadBytes(path) == original);
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 1u) << "nothing set aside or made beside it";
+}
 
 // A write-ahead log left beside a damaged file belongs to it; replayed into the fresh profile it
 // would bring back pages of the old one.

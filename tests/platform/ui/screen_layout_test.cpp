@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -231,6 +232,34 @@ TEST_F(WidgetLayoutTest, APictureCatchesThePointerOnlyWhereItShows) {
   tints.Set("Glass", {1, 1, 1, 1});
   screen.Lay(engine, 1280, 720, &tints);
   EXPECT_TRUE(screen.ReachOf(under).reachable()) << "a switched-off image shows nothing";
+}
+
+// A dialog's panel shades the whole screen: nothing behind it takes a press, what is on it does;
+// and a root with a higher sorting order lies on top of the scene's own, whatever came first.
+TEST_F(WidgetLayoutTest, ADialogShadesTheScreenAndSortingOrderStacksRoots) {
+  SpriteTints tints;
+  tints.Set("Dialog", {1, 1, 1, 1});
+  tints.SetShading("Dialog");
+  SceneObject& kept = Widget("Kept", nullptr, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  SceneObject& badge = Widget("Badge", &kept, {0, 0}, {0, 0}, {100, 100}, {100, 100}, {0, 0});
+  badge.AddComponent<Button>();
+  SceneObject& canvas = Canvas();
+  SceneObject& menu = Widget("Menu", &canvas, {0, 0}, {0, 0}, {100, 100}, {400, 400}, {0, 0});
+  menu.AddComponent<Button>();
+  screen.Lay(engine, 1920, 1080, &tints);
+  EXPECT_EQ(screen.ReachOf(badge).cover, &menu) << "scene order: the later root lies on top";
+  kept.AddComponent<class Canvas>().sortingOrder = 1;
+  screen.Lay(engine, 1920, 1080, &tints);
+  EXPECT_TRUE(screen.ReachOf(badge).reachable());
+
+  SceneObject& dialog = Widget("Dialog", &canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 300});
+  dialog.AddComponent<Image>().sprite = "Dialog";
+  SceneObject& ok = Widget("Ok", &dialog, {0.5f, 0}, {0.5f, 0}, {0, 60}, {200, 80});
+  ok.AddComponent<Button>();
+  screen.Lay(engine, 1920, 1080, &tints);
+  EXPECT_EQ(screen.ReachOf(menu).cover, &dialog);
+  EXPECT_TRUE(screen.ReachOf(ok).reachable());
+  EXPECT_EQ(ObjectAt({10, 10}), nullptr);
 }
 
 // The window's typeface measures without a window, as it draws: wider for more words, taller

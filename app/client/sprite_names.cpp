@@ -1,0 +1,102 @@
+#include "app/client/sprite_names.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/json_values.h"
+
+namespace outbreak {
+
+namespace {
+
+using json_values::Json;
+
+// Per component class, the fields that hold sprite names ("Gun.image": the `image` of each row of
+// the list `Gun`).
+const std::map<std::string, std::vector<std::string>>& SpriteFields() {
+  static const std::map<std::string, std::vector<std::string>> fields = {
+      {"Image", {"sprite"}},
+      {"InventryController", {"GunsImage", "Gun.image", "Gun.lockImage"}},
+      {"CharacterCustomization", {"Faces", "Mask", "Cloths", "Glasses", "Shoes", "Hat", "Pants", "EmptyBox"}},
+  };
+  return fields;
+}
+
+struct Collector {
+  std::string file;
+  std::vector<SpriteUse>& out;
+
+  void Take(const Json& value, const std::string& where) {
+    if (value.is_string() && !value.get<std::string>().empty())
+      out.push_back({value.get<std::string>(), file, where});
+    else if (value.is_array())
+      for (size_t i = 0; i < value.size(); ++i) Take(value[i], where + "/" + std::to_string(i));
+  }
+  // One step of a field's path ("Gun.image"), through lists of rows.
+  void Field(const Json& at, const std::string& path, const std::string& where) {
+    const size_t dot = path.find('.');
+    const std::string head = path.substr(0, dot);
+    if (at.is_array()) {
+      for (size_t i = 0; i < at.size(); ++i) Field(at[i], path, where + "/" + std::to_string(i));
+      return;
+    }
+    if (!at.is_object() || !at.contains(head)) return;
+    if (dot == std::string::npos)
+      Take(at[head], where + "/" + head);
+    else
+      Field(at[head], path.substr(dot + 1), where + "/" + head);
+  }
+  void Component(const std::string& type, const Json& fields, const std::string& where) {
+    auto it = SpriteFields().find(type);
+    if (it == SpriteFields().end()) return;
+    for (const std::string& field : it->second) Field(fields, field, where);
+  }
+  void Walk(const Json& j, const std::string& where) {
+    if (j.is_array()) {
+      for (size_t i = 0; i < j.size(); ++i) Walk(j[i], where + "/" + std::to_string(i));
+      return;
+    }
+    if (!j.is_object()) return;
+    if (auto c = j.find("components"); c != j.end() && c->is_array())
+      for (size_t i = 0; i < c->size(); ++i)
+        if ((*c)[i].is_object() && (*c)[i].contains("type") && (*c)[i]["type"].is_string())
+          Component((*c)[i]["type"].get<std::string>(), (*c)[i], where + "/components/" + std::to_string(i));
+    // An override names its component as "./Path#Type" or, on the template's root, "Type".
+    if (auto o = j.find("overrides"); o != j.end() && o->is_object())
+      for (const auto& [key, fields] : o->items()) {
+        const size_t hash = key.find('#');
+        Component(hash == std::string::npos ? key : key.substr(hash + 1), fields, where + "/overrides/" + key);
+      }
+    for (const auto& [key, value] : j.items())
+      if (key != "components" && key != "overrides") Walk(value, where + "/" + key);
+  }
+};
+
+}  // namespace
+
+std::vector<SpriteUse> SpriteNamesIn(const std::filesystem::path& assets) {
+  std::vector<std::filesystem::path> files;
+  for (const char* folder : {"scenes", "templates"}) {
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(assets / folder, ec), end; !ec && it != end;
+         it.increment(ec))
+      if (it->path().extension() == ".json") files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<SpriteUse> uses;
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const Json doc = Json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded()) continue;
+    Collector{file.string(), uses}.Walk(doc, "");
+  }
+  return uses;
+}
+
+}  // namespace outbreak
