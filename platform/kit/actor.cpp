@@ -42,7 +42,7 @@ void Actor::ResetClassState() {
 void Actor::Describe(Reflect<Actor>& r) {
   r.about("A character as the others see it: which side it fights on and whether it still counts");
   r.field("Side", &Actor::Side, "characters on the same side are friends");
-  r.field("IsAlive", &Actor::IsAlive);
+  r.field("IsAlive", &Actor::IsAlive, "whether the character still counts among the living");
 }
 
 OUTBREAK_COMPONENT(Actor)

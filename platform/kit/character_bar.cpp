@@ -17,7 +17,7 @@ void CharacterBar::Describe(Reflect<CharacterBar>& r) {
   r.about("A status bar that follows one character: after every frame its fill shows the share "
           "the derived bar reads from the character (0 to 1)");
   r.field("Target", &CharacterBar::Target, "the character followed");
-  r.field("Fill", &CharacterBar::Fill);
+  r.field("Fill", &CharacterBar::Fill, "the image whose fill shows the share");
 }
 
 OUTBREAK_COMPONENT(CharacterBar)

@@ -15,8 +15,8 @@ void CharacterSelectorBase::Press() {
 void CharacterSelectorBase::Describe(Reflect<CharacterSelectorBase>& r) {
   r.about("A portrait button: a press hands control to the portrait's character");
   r.field("Index", &CharacterSelectorBase::Index, "the character's index in the switcher");
-  r.field("Switcher", &CharacterSelectorBase::Switcher);
-  r.field("Dialog", &CharacterSelectorBase::Dialog);
+  r.field("Switcher", &CharacterSelectorBase::Switcher, "the switcher whose characters it selects");
+  r.field("Dialog", &CharacterSelectorBase::Dialog, "the portrait buttons' panel");
   r.call("Press", &CharacterSelectorBase::Press);
 }
 

@@ -242,14 +242,15 @@ void EnemyBrain::Describe(Reflect<EnemyBrain>& r) {
           "with the Melee weapon its motor holds in the right hand: - it sees the player (the "
           "object tagged \"Player\") within SightDistance when no scenery stands between its eyes "
           "and the player's chest, and chases it, running at RunFactor times Speed when CanRun");
-  r.field("SightDistance", &EnemyBrain::SightDistance);
+  r.field("SightDistance", &EnemyBrain::SightDistance, "metres within which it sees the player");
   r.field("InvestigationCheckDistance", &EnemyBrain::InvestigationCheckDistance,
           "how close it must get to a noise to call it checked");
   r.field("SearchWalkDistance", &EnemyBrain::SearchWalkDistance,
           "how far it wanders while searching");
-  r.field("Speed", &EnemyBrain::Speed);
-  r.field("CanRun", &EnemyBrain::CanRun);
-  r.field("Hunts", &EnemyBrain::Hunts);
+  r.field("Speed", &EnemyBrain::Speed, "metres per second when walking");
+  r.field("CanRun", &EnemyBrain::CanRun, "whether it runs when chasing");
+  r.field("Hunts", &EnemyBrain::Hunts,
+          "whether it goes looking for the player instead of standing idle");
   r.call("OnHit", &EnemyBrain::OnHit);
 }
 

@@ -6,9 +6,9 @@ void Model::Describe(Reflect<Model>& r) {
   r.about("The look of an object that has no collider to draw (a gun in a hand, a pickup's gleam, "
           "an effect): a primitive of a size, around `center` in the object's own space and "
           "stretched by its scale");
-  r.field("shape", &Model::shape);
-  r.field("size", &Model::size);
-  r.field("center", &Model::center);
+  r.field("shape", &Model::shape, "box, sphere, capsule or another primitive");
+  r.field("size", &Model::size, "the size of the shape before the object's scale");
+  r.field("center", &Model::center, "the middle of the shape, in the object's own space");
 }
 
 OUTBREAK_COMPONENT(Model)

@@ -4,7 +4,7 @@ namespace outbreak {
 
 void NavigationHUD::Describe(Reflect<NavigationHUD>& r) {
   r.about("The radar and markers around a character, drawn as seen from one camera");
-  r.field("Camera", &NavigationHUD::Camera);
+  r.field("Camera", &NavigationHUD::Camera, "the camera whose view the markers are placed in");
 }
 
 OUTBREAK_COMPONENT(NavigationHUD)

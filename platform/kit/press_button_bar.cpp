@@ -20,7 +20,7 @@ void PressButtonBar::Describe(Reflect<PressButtonBar>& r) {
   r.field("EnableButton", &PressButtonBar::EnableButton, "objects a press may show");
   r.field("DisableButton", &PressButtonBar::DisableButton, "objects a press may hide");
   r.field("bomb", &PressButtonBar::bomb, "the grenade marker");
-  r.field("Motor", &PressButtonBar::Motor);
+  r.field("Motor", &PressButtonBar::Motor, "the character whose held button the bar fills for");
   r.field("Target", &PressButtonBar::Target,
           "the item the button selects: a gun's or a weapon's object");
   r.call("Press", &PressButtonBar::Press);

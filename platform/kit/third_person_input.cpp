@@ -114,7 +114,8 @@ void ThirdPersonInput::Describe(Reflect<ThirdPersonInput>& r) {
           "the camera's vertical angle, degrees, positive looking up");
   r.field("AutoShoot", &ThirdPersonInput::AutoShoot,
           "fire by itself at what the crosshair rests on");
-  r.field("AlwaysAim", &ThirdPersonInput::AlwaysAim);
+  r.field("AlwaysAim", &ThirdPersonInput::AlwaysAim,
+          "whether the character aims all the time, not only while firing");
   r.field("CamraHorizotalPositionPositiveX", &ThirdPersonInput::CamraHorizotalPositionPositiveX,
           "camera angles the game's rules compare against, taken once (isGetPosition)");
   r.field("CamraHorizotalPositionNagitiveX", &ThirdPersonInput::CamraHorizotalPositionNagitiveX,
