@@ -63,7 +63,7 @@ void ammoFill::Describe(Reflect<ammoFill>& r) {
           "full the gun in hand has 800 spare bullets");
   r.field("fillImage", &ammoFill::fillImage, "the bar");
   r.field("fillingObject", &ammoFill::fillingObject, "the panel of bar and text");
-  r.field("fillingText", &ammoFill::fillingText);
+  r.field("fillingText", &ammoFill::fillingText, "the label that says the guns are being filled");
   r.call("OffGameobjectafterfull", &ammoFill::OffGameobjectafterfull);
 }
 

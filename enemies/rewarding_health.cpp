@@ -163,7 +163,8 @@ void RewardingHealth::Describe(Reflect<RewardingHealth>& r) {
           "player, drops a reward object and, five seconds later, brings the body back for its "
           "wave to take into the pool");
   r.base<HealthComponent>();
-  r.field("rewadedType", &RewardingHealth::rewadedType);
+  r.field("rewadedType", &RewardingHealth::rewadedType,
+          "what the death pays: money, health or bullets");
   r.field("CanDieCompletely", &RewardingHealth::CanDieCompletely,
           "the body leaves the scene 5 s after its death");
   r.field("isEnemy", &RewardingHealth::isEnemy, "false: this character's death fails the level");

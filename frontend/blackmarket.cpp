@@ -37,7 +37,7 @@ void Blackmarket::GrantWithAd(std::string_view key, int amount) {
 
 void Blackmarket::Describe(Reflect<Blackmarket>& r) {
   r.about("Five small grants paid for watching an advertisement");
-  r.field("topBar", &Blackmarket::topBar);
+  r.field("topBar", &Blackmarket::topBar, "the top bar, told when the cash or gold changes");
   r.call("buyCash", &Blackmarket::buyCash);
   r.call("buyGold", &Blackmarket::buyGold);
   r.call("buyHealth", &Blackmarket::buyHealth);

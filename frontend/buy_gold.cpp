@@ -43,7 +43,7 @@ void buyGold::Describe(Reflect<buyGold>& r) {
   r.about("Three buttons that take 20, 50 or 100 gold from a player whose balance reaches the "
           "button's threshold, and pay the cash the shop's money pack of that price pays");
   r.field("Cash", &buyGold::Cash, "the least gold balance each of the three buttons asks for");
-  r.field("notEnoughCash", &buyGold::notEnoughCash);
+  r.field("notEnoughCash", &buyGold::notEnoughCash, "shown when the player lacks the cash");
   r.field("shop", &buyGold::shop, "whose money packs set the rate");
   r.field("labels", &buyGold::labels, "one per button: \"20 Gold: 1000 Cash\"");
   r.call("buyFrom20Gold", &buyGold::buyFrom20Gold);

@@ -34,14 +34,14 @@ void DisplayGunsSpecification::ShowSliders(const Guns& gun) const {
 }
 
 void DisplayGunsSpecification::Describe(Reflect<DisplayGunsSpecification>& r) {
-  r.field("GunName", &DisplayGunsSpecification::GunName);
-  r.field("Damage", &DisplayGunsSpecification::Damage);
-  r.field("range", &DisplayGunsSpecification::range);
-  r.field("Stability", &DisplayGunsSpecification::Stability);
-  r.field("MaxZoom", &DisplayGunsSpecification::MaxZoom);
-  r.field("MagSize", &DisplayGunsSpecification::MagSize);
-  r.field("FireRate", &DisplayGunsSpecification::FireRate);
-  r.field("Reloading", &DisplayGunsSpecification::Reloading);
+  r.field("GunName", &DisplayGunsSpecification::GunName, "the gun's name");
+  r.field("Damage", &DisplayGunsSpecification::Damage, "the slider of the gun's damage");
+  r.field("range", &DisplayGunsSpecification::range, "the slider of the gun's range");
+  r.field("Stability", &DisplayGunsSpecification::Stability, "the slider of the gun's stability");
+  r.field("MaxZoom", &DisplayGunsSpecification::MaxZoom, "the slider of the gun's zoom");
+  r.field("MagSize", &DisplayGunsSpecification::MagSize, "the slider of the gun's magazine size");
+  r.field("FireRate", &DisplayGunsSpecification::FireRate, "the slider of the gun's fire rate");
+  r.field("Reloading", &DisplayGunsSpecification::Reloading, "the slider of the gun's reloading");
 }
 
 void GunsSelection::Describe(Reflect<GunsSelection>& r) {

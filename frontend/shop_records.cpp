@@ -3,7 +3,7 @@
 namespace outbreak {
 
 void Shop::Describe(Reflect<Shop>& r) {
-  r.field("Item", &Shop::Item);
+  r.field("Item", &Shop::Item, "the items of this category");
 }
 
 void ShopChild::Describe(Reflect<ShopChild>& r) {

@@ -82,7 +82,8 @@ void Splash::Describe(Reflect<Splash>& r) {
           "the loading screen shown while the next scene loads");
   r.field("SceneName", &Splash::SceneName, "the front end, for a returning player");
   r.field("SceneName1", &Splash::SceneName1, "the story scene, which starts the selected level");
-  r.field("sceneLoader", &Splash::sceneLoader);
+  r.field("sceneLoader", &Splash::sceneLoader,
+          "brings the next scene in behind its loading screen");
   r.call("SeeReleventAds", &Splash::SeeReleventAds);
   r.call("SeeLessReleventAds", &Splash::SeeLessReleventAds);
   r.call("GDPRDone", &Splash::GDPRDone);

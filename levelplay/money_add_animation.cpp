@@ -12,8 +12,9 @@ void MoneyAddAnimation::ShowMoneyText(int) {
 
 void MoneyAddAnimation::Describe(Reflect<MoneyAddAnimation>& r) {
   r.about("The money notice of the scene data: hidden when it comes on, shown on demand");
-  r.field("MoneyADDTextPanal", &MoneyAddAnimation::MoneyADDTextPanal);
-  r.field("MoneyText", &MoneyAddAnimation::MoneyText);
+  r.field("MoneyADDTextPanal", &MoneyAddAnimation::MoneyADDTextPanal,
+          "the notice of the cash added");
+  r.field("MoneyText", &MoneyAddAnimation::MoneyText, "the amount added");
   r.call("ShowMoneyText", &MoneyAddAnimation::ShowMoneyText);
 }
 

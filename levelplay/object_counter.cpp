@@ -29,7 +29,7 @@ void ObjectCounter::OnDecrease() {
 
 void ObjectCounter::Describe(Reflect<ObjectCounter>& r) {
   r.about("Counts down the objects a level is about; the level is won once one or none is left");
-  r.field("Object", &ObjectCounter::Object);
+  r.field("Object", &ObjectCounter::Object, "the objects it counts");
   r.call("OnDecrease", &ObjectCounter::OnDecrease);
 }
 

@@ -9,8 +9,8 @@ struct PlayerCompanion {
   Ref<SceneObject> Companion;
   static void Describe(Reflect<PlayerCompanion>& r) {
     r.about("The two characters of a companion level, as templates");
-    r.field("Player", &PlayerCompanion::Player);
-    r.field("Companion", &PlayerCompanion::Companion);
+    r.field("Player", &PlayerCompanion::Player, "the player's object");
+    r.field("Companion", &PlayerCompanion::Companion, "the companion's object");
   }
 };
 

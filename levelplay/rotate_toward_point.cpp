@@ -37,7 +37,8 @@ void RotateTowardPoint::Describe(Reflect<RotateTowardPoint>& r) {
           "reports the distance to the heads-up display");
   r.field("Destination", &RotateTowardPoint::Destination,
           "may be empty: the arrow then stays as it is");
-  r.field("RotationSpeed", &RotateTowardPoint::RotationSpeed);
+  r.field("RotationSpeed", &RotateTowardPoint::RotationSpeed,
+          "how quickly it turns towards the point");
 }
 
 OUTBREAK_COMPONENT(RotateTowardPoint)

@@ -23,8 +23,9 @@ void ShowDistence::showDiscription(std::string a) {
 
 void ShowDistence::Describe(Reflect<ShowDistence>& r) {
   r.about("The distance and description labels under the checkpoint arrow");
-  r.field("DistenceText", &ShowDistence::DistenceText);
-  r.field("ArrowDiscription", &ShowDistence::ArrowDiscription);
+  r.field("DistenceText", &ShowDistence::DistenceText, "the metres left to where the arrow points");
+  r.field("ArrowDiscription", &ShowDistence::ArrowDiscription,
+          "the description of where the arrow points");
   r.call("Show", &ShowDistence::Show);
   r.call("showDiscription", &ShowDistence::showDiscription);
 }

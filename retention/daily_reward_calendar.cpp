@@ -79,7 +79,7 @@ void DailyRewardCalendar::Describe(Reflect<DailyRewardCalendar>& r) {
   r.field("rewards", &DailyRewardCalendar::rewards, "cash, by day of the round");
   r.field("dayText", &DailyRewardCalendar::dayText, "\"Day 3\"");
   r.field("rewardText", &DailyRewardCalendar::rewardText, "the cash of the day to claim");
-  r.field("claimButton", &DailyRewardCalendar::claimButton);
+  r.field("claimButton", &DailyRewardCalendar::claimButton, "claims the day's reward");
   r.call("Claim", &DailyRewardCalendar::Claim);
 }
 

@@ -55,7 +55,7 @@ void ActivatePropeties::OnTriggerEnter(Collider& other) {
 void ActivatePropeties::Describe(Reflect<ActivatePropeties>& r) {
   r.about("A weapon of the tutorial lying on the ground: touching it at the right step of the "
           "tutorial teaches that weapon");
-  r.field("ActivateProperty", &ActivatePropeties::ActivateProperty);
+  r.field("ActivateProperty", &ActivatePropeties::ActivateProperty, "the objects it switches on");
 }
 
 OUTBREAK_COMPONENT(ActivatePropeties)

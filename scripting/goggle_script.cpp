@@ -17,7 +17,7 @@ void goggleScript::OnTriggerEnter(Collider& other) {
 
 void goggleScript::Describe(Reflect<goggleScript>& r) {
   r.about("Night-vision goggles: walking into them switches the night vision on");
-  r.field("nightvision", &goggleScript::nightvision);
+  r.field("nightvision", &goggleScript::nightvision, "the night-vision effect");
 }
 
 OUTBREAK_COMPONENT(goggleScript)
