@@ -173,7 +173,8 @@ void ZombieWaveManager::Describe(Reflect<ZombieWaveManager>& r) {
   r.field("zombieDamageToPlayer", &ZombieWaveManager::zombieDamageToPlayer,
           "the setting by which its zombies' blows are given their damage");
   r.field("WantToLevelCompleteAfterAllEnemyKills",
-          &ZombieWaveManager::WantToLevelCompleteAfterAllEnemyKills);
+          &ZombieWaveManager::WantToLevelCompleteAfterAllEnemyKills,
+          "whether the wave's last kill completes the level");
   r.field("EnableObjectAfterAllKills", &ZombieWaveManager::EnableObjectAfterAllKills,
           "switched on once every foe of the wave is down");
   r.field("TimeToEnable", &ZombieWaveManager::TimeToEnable, "seconds");

@@ -70,7 +70,8 @@ void levelController::Describe(Reflect<levelController>& r) {
   r.field("levelCompleted", &levelController::levelCompleted,
           "armed: the no-enemies completion has not fired yet");
   r.field("WantToLevelCompleteAfterAllEnemyKills",
-          &levelController::WantToLevelCompleteAfterAllEnemyKills);
+          &levelController::WantToLevelCompleteAfterAllEnemyKills,
+          "whether the last kill completes the level");
   r.field("EnableObjectAfterAllKills", &levelController::EnableObjectAfterAllKills,
           "the next objective revealed after the area is cleared");
   r.field("TimeToEnable", &levelController::TimeToEnable, "delay before that reveal");

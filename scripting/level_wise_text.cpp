@@ -227,7 +227,9 @@ void levelWiseText::Describe(Reflect<levelWiseText>& r) {
       "level6Objects",  "level7Objects",  "level8Objects",  "level9Objects",  "level10Objects",
       "level11Objects", "level12Objects", "level13Objects", "level14Objects", "level15Objects",
       "level16Objects", "level17Objects", "level18Objects", "level19Objects", "level20Objects"};
-  for (int i = 0; i < kLevels; ++i) r.field(kNames[i], kLists[i]);
+  for (int i = 0; i < kLevels; ++i)
+    r.field(kNames[i], kLists[i],
+            "that level's text panels and hints, which its sequence shows and hides");
   r.call("level1", &T::level1);
   r.call("level2", &T::level2);
   r.call("Level5StartFunction", &T::Level5StartFunction);
