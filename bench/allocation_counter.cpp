@@ -30,6 +30,14 @@ uint64_t AllocationCounter::Stop() {
   return g_allocations;
 }
 
+void* AllocationCounter::Allocate(size_t size) {
+  return outbreak::Allocate(size, alignof(std::max_align_t));
+}
+
+void AllocationCounter::Free(void* p) {
+  std::free(p);
+}
+
 }  // namespace outbreak
 
 // Every form of the global operator new goes through Allocate; every delete through free.

@@ -23,8 +23,7 @@
 #include "platform/engine/scene_file.h"
 #include "platform/kit/health_component.h"
 #include "platform/kit/third_person_input.h"
-#include "platform/nav/nav_world.h"
-#include "platform/physics/physics_world.h"
+#include "platform/session/game_session.h"
 #include "platform/services/screen_settings.h"
 
 namespace outbreak {
@@ -55,15 +54,13 @@ void AddArenaWithHud() {
 
 // A fight under way: a hundred zombies closing in on a player who cannot die.
 struct Fight {
-  Launch launch;
-  PhysicsWorld physics;
-  NavWorld navigation;
+  GameSession session;
+  Launch& launch = session.launch();
   bool ready = false;
 
   Fight() {
     AddArenaWithHud();
     Engine& engine = launch.engine();
-    engine.SetPhysics(&physics);
     engine.LoadScene("ArenaWithHud");
     launch.Frames(2, kFrame);
     SceneObject* arena = engine.FindPath("/Arena");
@@ -128,7 +125,7 @@ std::unique_ptr<GameClient> OpenClient(benchmark::State& state, Fight& fight) {
     state.SkipWithError(("no window: " + error).c_str());
     return nullptr;
   }
-  client->Attach(fight.launch.engine());
+  client->Attach(fight.session);
   return client;
 }
 

@@ -16,22 +16,18 @@
 // lines/frame" the engine-log lines they wrote, each of which allocates.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "bench/allocation_counter.h"
-#include "bench/bench_assets.h"
+#include "bench/endless_level.h"
 #include "enemies/character_health.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/object_pool.h"
 #include "levelplay/game_state_manager.h"
 #include "platform/engine/launch.h"
 #include "platform/engine/log.h"
-#include "platform/engine/scene_file.h"
 #include "platform/kit/third_person_input.h"
-#include "platform/nav/nav_world.h"
-#include "platform/physics/physics_world.h"
+#include "platform/session/game_session.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
 
@@ -43,91 +39,17 @@ constexpr int kSlots = 100;
 constexpr int kPoolZombies = 2 * kSlots + 20;
 constexpr int kFramesPerKill = 30;
 constexpr float kTurnPerFrame = 1;  // degrees: a circle of some 4 m at a walk
-constexpr int kEndlessRunning = 100;
 constexpr int kEndlessLevel = 9;
 
-template <class T>
-T* FindEvenInactive(Engine& engine) {
-  for (Component* c : engine.FindComponents(TypeOf<T>(), true)) return static_cast<T*>(c);
-  return nullptr;
-}
-
-// The endless level's manager, among the managers of every story level (inactive until their
-// level is shown, and some of them spawning without end too).
-EnemyManager* EndlessManager(Engine& engine) {
-  SceneObject* waves = engine.FindPath("/Levels/Level9/Enemies/EndlessWaves");
-  return waves ? waves->GetComponent<EnemyManager>() : nullptr;
-}
-
-// The first living zombie of the manager's list, or nullptr.
-CharacterHealth* LivingZombie(const EnemyManager& manager) {
-  for (const auto& zombie : manager.ZombieDebugList) {
-    auto* health = zombie ? zombie->GetComponent<CharacterHealth>() : nullptr;
-    if (health && !health->IsDead()) return health;
-  }
-  return nullptr;
-}
-
-int Living(const EnemyManager& manager) {
-  int n = 0;
-  for (const auto& zombie : manager.ZombieDebugList) {
-    auto* health = zombie ? zombie->GetComponent<CharacterHealth>() : nullptr;
-    n += health && !health->IsDead();
-  }
-  return n;
-}
-
-// The endless level of GamePlay, started with a wave manager of kSlots slots and a pool to match.
-bool StartEndlessLevel(benchmark::State& state, Launch& launch, EnemyManager** out) {
-  SceneFiles::Install(AssetsFolder());
-  Engine& engine = launch.engine();
-  Prefs::SetInt(keys::UnlimitedLevel, kEndlessRunning);
-  Prefs::SetInt(keys::CurrentSelectedLevel, kEndlessLevel);
-  Prefs::SetInt(keys::IsUpdated, 1);
-  engine.LoadScene("GamePlay");
-  engine.Frame(kFrame);  // the scene comes in at the end of this frame; nothing has started yet
-  auto* pool = FindEvenInactive<ObjectPool>(engine);
-  auto* manager = EndlessManager(engine);
-  const SceneObject* wave =
-      manager && !manager->enemyZomie.empty() ? manager->enemyZomie.front().get() : nullptr;
-  size_t kind = 0;
-  while (pool && wave && kind < pool->objectTemplates.size() &&
-         pool->objectTemplates[kind].get() != wave)
-    ++kind;
-  if (!pool || !wave || kind >= pool->amountToBuffer.size()) {
-    state.SkipWithError("the GamePlay scene of assets/ has no endless wave manager or pool");
-    return false;
-  }
-  pool->amountToBuffer[kind] = kPoolZombies;
-  // The level keeps only its first dozen out at a time; here all of them hunt.
-  manager->wantOptimized = false;
-  // A grid of slots on the ground ahead of the player, 1.2 m by 1.5 m.
-  manager->enemyZomie.resize(kSlots, manager->enemyZomie.front());
-  manager->zombiesPositions.clear();
-  for (int i = 0; i < kSlots; ++i) {
-    SceneObject& point = engine.CreateObject("Slot" + std::to_string(i), &manager->object());
-    point.transform.localPosition = Vec3(-5.4f + 1.2f * static_cast<float>(i % 10), 0,
-                                         12.0f + 1.5f * static_cast<float>(i / 10));
-    manager->zombiesPositions.emplace_back(&point);
-  }
-  for (int i = 0; i < 3; ++i) engine.Frame(kFrame);
-  if (!GameStateManager::instance || !GameStateManager::instance->currentPlayer ||
-      manager->ZombieDebugList.size() != kSlots) {
-    state.SkipWithError("the endless level did not start with a full wave");
-    return false;
-  }
-  *out = manager;
-  return true;
-}
-
 void EndlessWaves(benchmark::State& state, bool killing) {
-  Launch launch;
-  Engine& engine = launch.engine();
-  PhysicsWorld physics;
-  engine.SetPhysics(&physics);
-  NavWorld navigation;
-  EnemyManager* manager = nullptr;
-  if (!StartEndlessLevel(state, launch, &manager)) return;
+  GameSession session;
+  Engine& engine = session.engine();
+  std::string error;
+  EnemyManager* manager = StartEndlessLevel(engine, kSlots, &error);
+  if (!manager) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
   SceneObject* player = GameStateManager::instance->currentPlayer.get();
   player->GetComponent<HealthComponent>()->IsTakingDamage = false;
   auto* input = player->GetComponent<ThirdPersonInput>();

@@ -1,50 +1,51 @@
 #include "bot/finger.h"
 
 #include "platform/engine/scene_object.h"
+#include "platform/input/game_input.h"
 #include "platform/ui/button.h"
 
 namespace outbreak {
 
 namespace {
 
-bool Reachable(const Button& button) {
-  return button.interactable && button.isActiveAndEnabled();
-}
-
 template <class Pred>
-Button* FirstButton(SceneObject& object, Pred& pred) {
+Button* FirstButton(SceneObject& object, const ScreenLayout& screen, Pred& pred) {
   if (!object.activeInHierarchy()) return nullptr;
-  if (Button* button = object.GetComponent<Button>(); button && Reachable(*button) && pred(*button))
+  if (Button* button = object.GetComponent<Button>();
+      button && pred(*button) && screen.ReachOf(object).reachable())
     return button;
   for (const auto& child : object.children())
-    if (Button* found = FirstButton(*child, pred)) return found;
+    if (Button* found = FirstButton(*child, screen, pred)) return found;
   return nullptr;
 }
 
 }  // namespace
 
-bool Tap(Button* button) {
-  if (!button || !button->Click()) return false;
-  button->Release();
+bool Finger::Tap(const SceneObject* object) {
+  if (!object || !object->GetComponent<Button>()) return false;
+  const Reach reach = hands_.Screen().ReachOf(*object);
+  if (!reach.reachable()) return false;
+  hands_.Send(InputEvent::Pointer(InputEvent::Kind::PointerDown, reach.point, kBotFinger));
+  hands_.Send(InputEvent::Pointer(InputEvent::Kind::PointerUp, reach.point, kBotFinger));
   return true;
 }
 
-bool Tap(SceneObject* object) {
-  return object && Tap(object->GetComponent<Button>());
+bool Finger::Tap(const Button* button) {
+  return button && Tap(&button->object());
 }
 
-Button* ReachableButtonCalling(SceneObject& root, std::string_view call) {
+Button* Finger::ReachableButtonCalling(SceneObject& root, std::string_view call) {
   auto calls = [call](const Button& button) {
     for (const auto& entry : button.onClick.calls)
       if (entry.call == call) return true;
     return false;
   };
-  return FirstButton(root, calls);
+  return FirstButton(root, hands_.Screen(), calls);
 }
 
-Button* ReachableButton(SceneObject& root) {
+Button* Finger::ReachableButton(SceneObject& root) {
   auto any = [](const Button&) { return true; };
-  return FirstButton(root, any);
+  return FirstButton(root, hands_.Screen(), any);
 }
 
 }  // namespace outbreak

@@ -1,21 +1,34 @@
 #pragma once
-// The bot's finger on the on-screen buttons: the same press and release the window and the
-// headless driver give a button, so a locked or hidden button stays out of reach.
+// The bot's finger on the screen: taps go through the game's input queue as a pointer press and
+// release at the centre of the visible part of a button, exactly as a player's finger, so a
+// hidden, covered or locked button stays out of reach.
 #include <string_view>
 
 namespace outbreak {
 
 class Button;
+class GameInput;
 class SceneObject;
 
-// A tap on the button the object carries: the press, then the release. False when there is no
-// button or the player could not reach it (inactive, disabled or not interactable).
-bool Tap(SceneObject* object);
-bool Tap(Button* button);
+class Finger {
+ public:
+  // Its own finger number, apart from the window's mouse and the driver's.
+  static constexpr int kBotFinger = 300;
 
-// The first button in `root`'s subtree a player could press now whose click list calls `call`.
-Button* ReachableButtonCalling(SceneObject& root, std::string_view call);
-// The first button in `root`'s subtree a player could press now.
-Button* ReachableButton(SceneObject& root);
+  explicit Finger(GameInput& hands) : hands_(hands) {}
+
+  // A tap on the button the object carries. False when there is none or a finger could not
+  // reach it now.
+  bool Tap(const SceneObject* object);
+  bool Tap(const Button* button);
+
+  // The first button in `root`'s subtree a finger could press now whose click list calls `call`.
+  Button* ReachableButtonCalling(SceneObject& root, std::string_view call);
+  // The first button in `root`'s subtree a finger could press now.
+  Button* ReachableButton(SceneObject& root);
+
+ private:
+  GameInput& hands_;
+};
 
 }  // namespace outbreak

@@ -25,14 +25,16 @@
 #include "levelplay/point_arrow.h"
 #include "levelplay/text_typer.h"
 #include "platform/engine/engine.h"
+#include "platform/input/game_input.h"
+#include "platform/kit/actor.h"
 #include "platform/kit/character_inventory.h"
 #include "platform/kit/character_motor.h"
 #include "platform/kit/gun.h"
-#include "platform/kit/actor.h"
 #include "platform/kit/health_component.h"
 #include "platform/kit/strike.h"
 #include "platform/kit/third_person_input.h"
 #include "platform/physics/physics.h"
+#include "platform/session/game_session.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/button.h"
 #include "profile/prefs_keys.h"
@@ -49,7 +51,7 @@ constexpr float kStuckMetres = 0.5f;
 constexpr double kPickupScanSeconds = 0.5;
 constexpr float kPickupDrop = 1;  // metres below the feet a pickup is given up as out of reach
 constexpr double kActionSpacing = 0.5;   // a finger does not tap the same thing every frame
-constexpr double kReadSeconds = 1;  // a player reads a dialog before tapping it away
+constexpr double kReadSeconds = 1;       // a player reads a dialog before tapping it away
 constexpr double kPayStageSeconds = 10;  // how long a shown result may take to pay
 constexpr float kLowMagazine = 0.3f;
 constexpr double kGrenadeSpacing = 4;
@@ -59,30 +61,34 @@ constexpr float kKneeHeight = 0.5f;
 constexpr float kEvadeClearance = 2;  // metres free ahead for a way to count as clear
 constexpr float kOnwardWeight = 0.5f;
 constexpr float kDropTolerance = 0.6f;  // metres of ground below the feet a step may go down
-constexpr float kHordeReach = 6;  // metres within which foes count as a horde closing in
+constexpr float kHordeReach = 6;        // metres within which foes count as a horde closing in
 constexpr int kHorde = 4;
 constexpr float kHoldingReach = 10;  // metres from a zone to hold within which it is stood in
 constexpr float kInStation = 1.2f;   // metres from a station's middle that stand in its zone
 constexpr int kFullStation = 800;    // the spare bullets a station fills a gun to
-constexpr float kEdgeLook = 0.8f;        // metres ahead the ground is looked for while walking
-constexpr float kEdgeDrop = 1;           // a drop deeper than this is an edge not to walk over
+constexpr float kEdgeLook = 0.8f;    // metres ahead the ground is looked for while walking
+constexpr float kEdgeDrop = 1;       // a drop deeper than this is an edge not to walk over
 constexpr int kEdgeTurns = 4;
 constexpr float kEdgeTurnDegrees = 22.5f;
 // The character's weapon slots: 1 the blade, 2 the pistol, 3 and on the families of rifles.
 constexpr int kPistolSlot = 2;
 constexpr int kFirstRifleSlot = 3;
 constexpr int kLastRifleSlot = 8;
-constexpr float kOnCheckpoint = 1.5f;       // metres: standing in a checkpoint's box
-constexpr double kChainWaitSeconds = 1;   // standing there this long, the chain waits for more
-constexpr double kHuntAfterSeconds = 3;   // still waiting this long with nothing to hold: go hunting
+constexpr float kOnCheckpoint = 1.5f;    // metres: standing in a checkpoint's box
+constexpr double kChainWaitSeconds = 1;  // standing there this long, the chain waits for more
+constexpr double kHuntAfterSeconds = 3;  // still waiting this long with nothing to hold: go hunting
 constexpr float kAnywhere = 1e6f;
-constexpr float kCloser = 1;           // metres nearer the checkpoint that count as getting on
-constexpr double kHeldSeconds = 5;     // no nearer and nothing to shoot this long: held up
-constexpr float kAtArrowTarget = 2;    // metres from where the arrow points that count as there
+constexpr float kCloser = 1;         // metres nearer the checkpoint that count as getting on
+constexpr double kHeldSeconds = 5;   // no nearer and nothing to shoot this long: held up
+constexpr float kAtArrowTarget = 2;  // metres from where the arrow points that count as there
 
-bool Active(const Ref<SceneObject>& object) { return object && object->activeInHierarchy(); }
+bool Active(const Ref<SceneObject>& object) {
+  return object && object->activeInHierarchy();
+}
 
-float YawTowards(Vec3 d) { return glm::degrees(std::atan2(d.x, d.z)); }
+float YawTowards(Vec3 d) {
+  return glm::degrees(std::atan2(d.x, d.z));
+}
 
 float PitchTowards(Vec3 d) {
   return glm::degrees(std::atan2(d.y, glm::length(Vec3(d.x, 0, d.z))));
@@ -100,8 +106,11 @@ HealthComponent* HealthOf(SceneObject* player) {
 
 }  // namespace
 
-LevelPilot::LevelPilot(Engine& engine, PilotSettings settings)
-    : engine_(engine), settings_(settings) {
+LevelPilot::LevelPilot(GameSession& session, PilotSettings settings)
+    : engine_(session.engine()),
+      hands_(session.input()),
+      finger_(session.input()),
+      settings_(settings) {
   startCash_ = Prefs::GetInt(keys::Cash);
   startGold_ = Prefs::GetInt(keys::Gold);
   startKills_ = CharacterHealth::totalKilledEnemies;
@@ -111,7 +120,7 @@ LevelPilot::LevelPilot(Engine& engine, PilotSettings settings)
   }
   // Shots and head-shots are counted as the kit delivers the player's hits, under the level's
   // rule of whether a head-shot counts at all.
-  WatchHits([this](const Hit& hit) {
+  hitWatch_ = WatchHits([this](const Hit& hit) {
     const SceneObject* player = Player();
     const Actor* attacker = hit.Attacker.get();
     // A blow on the player turns its eyes to whoever struck it.
@@ -125,12 +134,26 @@ LevelPilot::LevelPilot(Engine& engine, PilotSettings settings)
   });
 }
 
-LevelPilot::~LevelPilot() { WatchHits({}); }
+LevelPilot::~LevelPilot() {
+  UnwatchHits(hitWatch_);
+}
 
 SceneObject* LevelPilot::Player() const {
   if (GameStateManager* gsm = GameStateManager::instance; gsm && gsm->currentPlayer)
     return gsm->currentPlayer.get();
   return engine_.FindWithTag("Player");
+}
+
+// A thumb on the stick while it shows; with the stick hidden or covered the bot stands, as a
+// player would.
+void LevelPilot::Steer(float horizontal, float vertical) {
+  const Vec2 push = glm::clamp(Vec2(horizontal, vertical), Vec2(-1.0f), Vec2(1.0f));
+  if (push == Vec2(0.0f) && hands_.stickHeld() == Vec2(0.0f)) return;
+  hands_.HoldStick(push);
+}
+
+void LevelPilot::TurnBy(float yaw, float pitch) {
+  if (yaw != 0 || pitch != 0) hands_.TurnCamera({yaw, pitch});
 }
 
 void LevelPilot::Press(ThirdPersonInput& input, const char* button, bool held) {
@@ -161,7 +184,8 @@ bool LevelPilot::AnswerScreens() {
     if (timeOver) {
       outcome_ = LevelOutcome::TimeOver;
     } else if (tally_.respawns < settings_.maxRespawns &&
-               Tap(ReachableButtonCalling(*gsm->levelFailScreen, "WatchVideoForRespawn"))) {
+               finger_.Tap(
+                   finger_.ReachableButtonCalling(*gsm->levelFailScreen, "WatchVideoForRespawn"))) {
       ++tally_.respawns;
       finishedAt_ = -1;
     } else if (tally_.respawns >= settings_.maxRespawns) {
@@ -178,7 +202,7 @@ bool LevelPilot::AnswerScreens() {
     const TextTyper* typer = dialog.GetComponentInChildren<TextTyper>();
     if (!(typer && typer->isActiveAndEnabled()) && now - dialogSince_ >= kReadSeconds) {
       SceneObject* menu = gsm->infoDialoge->infoDialogeMenu.get();
-      Tap(ReachableButton(menu && menu->activeInHierarchy() ? *menu : dialog));
+      finger_.Tap(finger_.ReachableButton(menu && menu->activeInHierarchy() ? *menu : dialog));
       dialogSince_ = -1;
     }
   } else {
@@ -195,8 +219,7 @@ void LevelPilot::Act() {
   if (!input || !input->isActiveAndEnabled()) return;
   auto* motor = player->GetComponent<CharacterMotor>();
   if (held || !motor || !motor->isAlive) {
-    input->Set("Horizontal", 0);
-    input->Set("Vertical", 0);
+    Steer(0, 0);
     Press(*input, "Fire", false);
     Press(*input, "Aim", false);
     return;
@@ -220,15 +243,13 @@ void LevelPilot::Act() {
     if (glm::length(walk) > 0)
       Turn(*input, YawTowards(walk), 0);
     else
-      input->Set("CameraAngle", input->CameraAngle + settings_.lookAboutDegreesPerSecond *
-                                                         engine_.time().delta);
+      TurnBy(settings_.lookAboutDegreesPerSecond * engine_.time().delta, 0);
   }
   // The stick is read in the camera's frame: forward is where the camera looks.
   const float yaw = glm::radians(input->CameraAngle);
   const Vec3 forward(std::sin(yaw), 0, std::cos(yaw));
   const Vec3 right(std::cos(yaw), 0, -std::sin(yaw));
-  input->Set("Vertical", glm::dot(walk, forward));
-  input->Set("Horizontal", glm::dot(walk, right));
+  Steer(glm::dot(walk, right), glm::dot(walk, forward));
   walking_ = glm::length(walk) > 0;
 }
 
@@ -259,8 +280,9 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   const Vec3 line = foe->aimPoint - muzzle;
   const float offTarget = Turn(input, YawTowards(line), PitchTowards(line));
   Press(input, "Aim", true);
-  Press(input, "Fire", offTarget <= settings_.aimToleranceDegrees &&
-                           now - targetSince_ >= settings_.reactionSeconds);
+  Press(input, "Fire",
+        offTarget <= settings_.aimToleranceDegrees &&
+            now - targetSince_ >= settings_.reactionSeconds);
   *aiming = true;
   ThrowGrenadeAtACrowd(player, foe->distance);
   if (!gun) {
@@ -278,8 +300,7 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   // worth standing in a crowd for.
   std::optional<Vec3> zone = ZoneToHold(player);
   const bool holding =
-      (zone && GroundDistance(*zone, feet) < kHoldingReach) ||
-      FillingAtAStation(player, gun);
+      (zone && GroundDistance(*zone, feet) < kHoldingReach) || FillingAtAStation(player, gun);
   const float keepOff =
       !holding && FoesWithin(player, kHordeReach) >= kHorde ? kHordeReach : settings_.tooClose;
   if (std::optional<FoeInSight> near = NearestFoe(player, keepOff)) {
@@ -293,18 +314,17 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
 
 // Swings the camera towards a heading as fast as a thumb can; returns how many degrees it is
 // still off.
-float LevelPilot::Turn(ThirdPersonInput& input, float yaw, float pitch) const {
+float LevelPilot::Turn(ThirdPersonInput& input, float yaw, float pitch) {
   const float most = settings_.turnDegreesPerSecond * engine_.time().delta;
   // The shorter way round, in -180..180.
   const float yawOff = std::remainder(yaw - input.CameraAngle, 360.0f);
   const float pitchOff = pitch - input.CameraPitch;
-  input.Set("CameraAngle", input.CameraAngle + std::clamp(yawOff, -most, most));
-  input.Set("CameraPitch", input.CameraPitch + std::clamp(pitchOff, -most, most));
+  TurnBy(std::clamp(yawOff, -most, most), std::clamp(pitchOff, -most, most));
   return std::max(std::abs(yawOff), std::abs(pitchOff)) - most;
 }
 
-// Away from a foe at arm's length, but never into a wall, another character or a drop: of eight ways
-// round, the clear one that gets farthest from the foe, the way on breaking ties. Cornered, it
+// Away from a foe at arm's length, but never into a wall, another character or a drop: of eight
+// ways round, the clear one that gets farthest from the foe, the way on breaking ties. Cornered, it
 // stands and fights.
 Vec3 LevelPilot::Evade(Vec3 feet, Vec3 away, Vec3 onward) const {
   Vec3 best(0.0f);
@@ -362,7 +382,7 @@ void LevelPilot::ThrowGrenadeAtACrowd(SceneObject& player, float nearest) {
   if (!motor) return;
   const CharacterMotor::ThrowLine line = motor->NextThrow();
   if (Physics::Raycast(line.from, line.direction, settings_.grenadeSafe)) return;
-  if (Tap(gsm->Grenade.get())) nextGrenadeAt_ = now + kGrenadeSpacing;
+  if (finger_.Tap(gsm->Grenade.get())) nextGrenadeAt_ = now + kGrenadeSpacing;
 }
 
 // The first level's tutorial points at one button after another; a player reads the hint, taps
@@ -372,13 +392,15 @@ void LevelPilot::FollowTutorial() {
   if (!gsm) return;
   using G = GameStateManager;
   constexpr std::pair<Ref<SceneObject> G::*, Ref<SceneObject> G::*> kHints[] = {
-      {&G::AxeSelect, &G::Melee},      {&G::AxeAttack, &G::AttackButton},
-      {&G::RevolverTutorial, &G::Revolver}, {&G::RifleTutorial, &G::Rifle},
+      {&G::AxeSelect, &G::Melee},
+      {&G::AxeAttack, &G::AttackButton},
+      {&G::RevolverTutorial, &G::Revolver},
+      {&G::RifleTutorial, &G::Rifle},
       {&G::GrenadeTutorial, &G::Grenade}};
   const double now = engine_.time().time;
   auto read = [&](Button* button) {
     if (hintSince_ < 0) hintSince_ = now;
-    if (now - hintSince_ >= kReadSeconds && Tap(button)) hintSince_ = -1;
+    if (now - hintSince_ >= kReadSeconds && finger_.Tap(button)) hintSince_ = -1;
   };
   for (const auto& [hint, button] : kHints) {
     if (!Active(gsm->*hint)) continue;
@@ -387,8 +409,9 @@ void LevelPilot::FollowTutorial() {
     return;
   }
   // With the swipe and the stick learnt, the panel's own button is the next thing to tap.
-  if (Active(gsm->TutorialPanal) && !Active(gsm->TrackpadTutorial) && !Active(gsm->JoyStickTutorial)) {
-    read(ReachableButton(*gsm->TutorialPanal));
+  if (Active(gsm->TutorialPanal) && !Active(gsm->TrackpadTutorial) &&
+      !Active(gsm->JoyStickTutorial)) {
+    read(finger_.ReachableButton(*gsm->TutorialPanal));
     return;
   }
   hintSince_ = -1;
@@ -401,7 +424,7 @@ void LevelPilot::LookAfterHealth(SceneObject& player) {
   if (!health || !gsm || now < nextHealAt_ || health->MaxHealth <= 0) return;
   if (health->Health >= settings_.healBelow * health->MaxHealth) return;
   if (Prefs::GetInt(keys::HealthQuantity) <= 0) return;
-  Tap(gsm->healthButton.get());
+  finger_.Tap(gsm->healthButton.get());
   nextHealAt_ = now + kActionSpacing;
 }
 
@@ -409,7 +432,8 @@ void LevelPilot::ManageWeapons(SceneObject& player, Gun* gun, bool foeInSight) {
   const double now = engine_.time().time;
   if (gun && !gun->IsReloading() && gun->BulletInventory > 0 &&
       (gun->LoadedBullets == 0 ||
-       (!foeInSight && gun->LoadedBullets < kLowMagazine * static_cast<float>(gun->MagazineSize)))) {
+       (!foeInSight &&
+        gun->LoadedBullets < kLowMagazine * static_cast<float>(gun->MagazineSize)))) {
     if (auto* input = player.GetComponent<ThirdPersonInput>()) {
       input->Set("Reload", 1);
       reloadHeld_ = true;
@@ -423,20 +447,22 @@ void LevelPilot::ManageWeapons(SceneObject& player, Gun* gun, bool foeInSight) {
   if (!inventory) return;
   bool rifleLoaded = false;
   for (int slot = kFirstRifleSlot; slot <= kLastRifleSlot; ++slot)
-    rifleLoaded = rifleLoaded || (slot != motor->EquippedSlot && loaded(inventory->GunInSlot(slot)));
+    rifleLoaded =
+        rifleLoaded || (slot != motor->EquippedSlot && loaded(inventory->GunInSlot(slot)));
   // A player fights with the gun the controls offer: the rifle once its button shows, and the
   // pistol while the rifle has nothing left.
   const bool holdingRifle = motor->EquippedSlot >= kFirstRifleSlot && loaded(gun);
-  if (!holdingRifle && rifleLoaded && Active(gsm->Rifle) && Tap(gsm->Rifle.get())) {
+  if (!holdingRifle && rifleLoaded && Active(gsm->Rifle) && finger_.Tap(gsm->Rifle.get())) {
     nextSwitchAt_ = now + kActionSpacing;
     return;
   }
   if (loaded(gun)) return;
   // Out of bullets, or holding the blade: a gun that has some, the pistol first; the blade when
   // none has.
-  const bool tapped = (motor->EquippedSlot != kPistolSlot &&
-                       loaded(inventory->GunInSlot(kPistolSlot)) && Tap(gsm->Revolver.get())) ||
-                      (rifleLoaded && Tap(gsm->Rifle.get())) || (gun && Tap(gsm->Melee.get()));
+  const bool tapped =
+      (motor->EquippedSlot != kPistolSlot && loaded(inventory->GunInSlot(kPistolSlot)) &&
+       finger_.Tap(gsm->Revolver.get())) ||
+      (rifleLoaded && finger_.Tap(gsm->Rifle.get())) || (gun && finger_.Tap(gsm->Melee.get()));
   if (!tapped) return;
   nextSwitchAt_ = now + kActionSpacing;
 }
@@ -511,8 +537,7 @@ std::optional<Vec3> LevelPilot::ArrowGoal(SceneObject& player) {
   }
   const Vec3 at = target->transform.position();
   const Vec3 feet = player.transform.position();
-  if (GroundDistance(at, feet) < kAtArrowTarget && arrowReachedAt_ < 0)
-    arrowReachedAt_ = now;
+  if (GroundDistance(at, feet) < kAtArrowTarget && arrowReachedAt_ < 0) arrowReachedAt_ = now;
   if (arrowReachedAt_ >= 0 && now - arrowReachedAt_ > kHeldSeconds) return std::nullopt;
   return at;
 }
@@ -551,7 +576,8 @@ std::optional<Vec3> LevelPilot::Goal(SceneObject& player) {
         return quarry->foe->transform.position();
     return std::nullopt;
   }
-  const Ref<SceneObject>& checkpoint = chain->checkpoints[static_cast<size_t>(chain->currentCheckpoint)];
+  const Ref<SceneObject>& checkpoint =
+      chain->checkpoints[static_cast<size_t>(chain->currentCheckpoint)];
   if (chain->currentCheckpoint != waitingCheckpoint_) {
     waitingCheckpoint_ = chain->currentCheckpoint;
     waitingSince_ = -1;
@@ -610,7 +636,8 @@ void LevelPilot::Trace(SceneObject* player) {
   if (!settings_.trace || now < nextTraceAt_) return;
   nextTraceAt_ = now + 1;
   std::ostream& out = *settings_.trace;
-  const Vec3 origin = LevelManager::instance ? LevelManager::instance->transform().position() : Vec3(0.0f);
+  const Vec3 origin =
+      LevelManager::instance ? LevelManager::instance->transform().position() : Vec3(0.0f);
   auto place = [&](Vec3 at) {
     char text[48];
     std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", at.x - origin.x, at.y - origin.y,
@@ -626,7 +653,8 @@ void LevelPilot::Trace(SceneObject* player) {
   }
   out << "at " << place(player->transform.position());
   if (HealthComponent* health = HealthOf(player))
-    out << " health " << static_cast<int>(health->Health) << "/" << static_cast<int>(health->MaxHealth);
+    out << " health " << static_cast<int>(health->Health) << "/"
+        << static_cast<int>(health->MaxHealth);
   if (const Gun* gun = GunInHands(*player))
     out << " ammo " << gun->LoadedBullets << "+" << gun->BulletInventory;
   else
@@ -660,7 +688,8 @@ void LevelPilot::Count(SceneObject* player) {
   }
   if (HealthComponent* health = HealthOf(player)) {
     tally_.maxHealth = std::max(tally_.maxHealth, health->MaxHealth);
-    if (lastHealth_ >= 0 && health->Health < lastHealth_) tally_.damageTaken += lastHealth_ - health->Health;
+    if (lastHealth_ >= 0 && health->Health < lastHealth_)
+      tally_.damageTaken += lastHealth_ - health->Health;
     lastHealth_ = health->Health;
     if (health->IsDead() && !wasDead_) ++tally_.deaths;
     wasDead_ = health->IsDead();
@@ -672,8 +701,7 @@ void LevelPilot::Count(SceneObject* player) {
   if (player) {
     const Vec3 feet = player->transform.position();
     if (now - checkAt_ >= kStuckSeconds) {
-      if (walking_ && GroundDistance(feet, checkFeet_) < kStuckMetres)
-        route_.Stuck(now);
+      if (walking_ && GroundDistance(feet, checkFeet_) < kStuckMetres) route_.Stuck(now);
       checkFeet_ = feet;
       checkAt_ = now;
     }

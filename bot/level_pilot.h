@@ -17,6 +17,7 @@
 #include <iosfwd>
 #include <optional>
 
+#include "bot/finger.h"
 #include "bot/level_result.h"
 #include "bot/route.h"
 #include "bot/shot_tally.h"
@@ -24,22 +25,25 @@
 
 namespace outbreak {
 
+class GameInput;
+class GameSession;
+
 class Engine;
 class Gun;
 class SceneObject;
 class ThirdPersonInput;
 
 struct PilotSettings {
-  int maxRespawns = 3;        // free revives the bot takes before it lets a level fail
-  float healBelow = 0.45f;    // share of the maximum health under which it uses a health pack
-  float sightRange = 40;      // metres within which it fights what it sees
-  float tooClose = 2.5f;      // a foe nearer than this is stepped away from while shooting
-  float standGround = 10;     // a foe nearer than this is shot at standing; a farther one walking
-  float pickupReach = 12;     // metres it leaves the way for a pickup it needs
-  float stationReach = 60;    // metres it goes for an ammunition station when short of bullets
-  int grenadeCrowd = 3;       // foes within grenadeReach worth a grenade
+  int maxRespawns = 3;      // free revives the bot takes before it lets a level fail
+  float healBelow = 0.45f;  // share of the maximum health under which it uses a health pack
+  float sightRange = 40;    // metres within which it fights what it sees
+  float tooClose = 2.5f;    // a foe nearer than this is stepped away from while shooting
+  float standGround = 10;   // a foe nearer than this is shot at standing; a farther one walking
+  float pickupReach = 12;   // metres it leaves the way for a pickup it needs
+  float stationReach = 60;  // metres it goes for an ammunition station when short of bullets
+  int grenadeCrowd = 3;     // foes within grenadeReach worth a grenade
   float grenadeReach = 12;
-  float grenadeSafe = 5;      // no grenade at a foe nearer than this: the blast would reach back
+  float grenadeSafe = 5;  // no grenade at a foe nearer than this: the blast would reach back
   // A player's thumb, not a machine's: the camera swings at most this fast, a foe newly in the
   // sights is shot only after a moment, and only once the sights are on it.
   float turnDegreesPerSecond = 270;
@@ -56,9 +60,9 @@ struct PilotSettings {
 
 class LevelPilot {
  public:
-  // Watches the kit's hits while it lives (headless: the window's hit flashes use the same
-  // watch).
-  LevelPilot(Engine& engine, PilotSettings settings = {});
+  // Plays through the session's hands: taps on reachable buttons, a thumb on the shown stick and
+  // touch pad. Watches the kit's hits while it lives.
+  LevelPilot(GameSession& session, PilotSettings settings = {});
   ~LevelPilot();
   LevelPilot(const LevelPilot&) = delete;
   LevelPilot& operator=(const LevelPilot&) = delete;
@@ -89,11 +93,18 @@ class LevelPilot {
   std::optional<Vec3> ArrowGoal(SceneObject& player);
   bool FillingAtAStation(SceneObject& player, const Gun* gun) const;
   void Press(ThirdPersonInput& input, const char* button, bool held);
-  float Turn(ThirdPersonInput& input, float yaw, float pitch) const;
+  float Turn(ThirdPersonInput& input, float yaw, float pitch);
   void Count(SceneObject* player);
   void Trace(SceneObject* player);
 
+  // The stick and the camera through the touch controls.
+  void Steer(float horizontal, float vertical);
+  void TurnBy(float yaw, float pitch);
+
   Engine& engine_;
+  GameInput& hands_;
+  Finger finger_;
+  size_t hitWatch_ = 0;
   PilotSettings settings_;
   Route route_;
   std::optional<LevelOutcome> outcome_;
@@ -115,14 +126,14 @@ class LevelPilot {
   bool walking_ = false;
 
   int waitingCheckpoint_ = -1;
-  double waitingSince_ = -1;  // since when it has stood on the current checkpoint
-  float closest_ = 1e6f;      // the nearest it has come to the current checkpoint
-  double closerAt_ = 0;       // when it last came nearer
-  double foeSeenAt_ = 0;      // when it last had a foe in its sights
-  const SceneObject* target_ = nullptr;  // the foe it is aiming at
+  double waitingSince_ = -1;              // since when it has stood on the current checkpoint
+  float closest_ = 1e6f;                  // the nearest it has come to the current checkpoint
+  double closerAt_ = 0;                   // when it last came nearer
+  double foeSeenAt_ = 0;                  // when it last had a foe in its sights
+  const SceneObject* target_ = nullptr;   // the foe it is aiming at
   const SceneObject* striker_ = nullptr;  // the last foe that struck it
   double struckAt_ = -1e9;
-  double targetSince_ = 0;    // since when
+  double targetSince_ = 0;  // since when
 
   const SceneObject* arrowTarget_ = nullptr;  // where the arrow pointed when last looked at
   double arrowReachedAt_ = -1;                // since when it has stood there

@@ -5,9 +5,7 @@
 #include "bot/level_pilot.h"
 #include "bot/world_hash.h"
 #include "levelplay/game_state_manager.h"
-#include "platform/engine/launch.h"
-#include "platform/nav/nav_world.h"
-#include "platform/physics/physics_world.h"
+#include "platform/session/game_session.h"
 #include "platform/store/prefs.h"
 #include "platform/store/profile_store.h"
 #include "profile/prefs_keys.h"
@@ -20,16 +18,17 @@ constexpr int kEndlessStart = 100;  // asks the gameplay scene for the endless l
 // A paused game (a result screen) still runs frames; this many real seconds of them end the run.
 constexpr double kRealSecondsPerGameSecond = 2;
 
-constexpr int kTutorialOver = 7;        // the in-level tutorial's last step done
-constexpr int kWeaponScreenShown = 5;   // the step the menus' guided visit of the weapons leaves
+constexpr int kTutorialOver = 7;       // the in-level tutorial's last step done
+constexpr int kWeaponScreenShown = 5;  // the step the menus' guided visit of the weapons leaves
 
-bool AfterTheFirstLevel(const LevelPlan& plan) { return plan.endless || plan.level > 0; }
+bool AfterTheFirstLevel(const LevelPlan& plan) {
+  return plan.endless || plan.level > 0;
+}
 
 double LimitOf(const RunSettings& settings, bool endless) {
   if (endless) return settings.endlessSeconds;
   const GameStateManager* gsm = GameStateManager::instance;
-  if (gsm && gsm->useTimeLimit)
-    return gsm->minutes * 60.0 + gsm->seconds + settings.timedSlack;
+  if (gsm && gsm->useTimeLimit) return gsm->minutes * 60.0 + gsm->seconds + settings.timedSlack;
   return settings.untimedSeconds;
 }
 
@@ -46,32 +45,29 @@ void BetweenLevels(const LevelPlan& next, ProfileStore& profile) {
 
 LevelResult PlayLevel(const LevelPlan& plan, const RunSettings& settings, ProfileStore& profile,
                       std::ostream* trace) {
-  Launch launch({&profile, settings.seed});
-  Engine& engine = launch.engine();
-  // Gone before the launch, as the engine expects of its physics.
-  PhysicsWorld physics;
-  engine.SetPhysics(&physics);
-  NavWorld navigation;
+  GameSession session({&profile, settings.seed});
+  Engine& engine = session.engine();
 
   Prefs::SetInt(keys::CurrentSelectedLevel, plan.level);
   if (plan.endless) Prefs::SetInt(keys::UnlimitedLevel, kEndlessStart);
   Prefs::SetInt(keys::IsUpdated, settings.upgraded ? 1 : 0);
   engine.LoadScene(plan.endless ? "GamePlay" : "StoryOne_Levels");
   // The load activates at the end of the first frame; the second runs the level's starts.
-  launch.Frames(2, settings.frameSeconds);
+  session.Frames(2, settings.frameSeconds);
 
   PilotSettings pilotSettings;
   pilotSettings.trace = trace;
-  LevelPilot pilot(engine, pilotSettings);
+  LevelPilot pilot(session, pilotSettings);
   const double start = engine.time().time;
   const double limit = LimitOf(settings, plan.endless);
   const double realStart = engine.time().unscaledTime;
   while (!pilot.outcome()) {
     pilot.Act();
-    engine.Frame(settings.frameSeconds);
+    session.Frame(settings.frameSeconds);
     pilot.Observe();
     const double played = engine.time().time - start;
-    if (played >= limit || engine.time().unscaledTime - realStart > kRealSecondsPerGameSecond * limit)
+    if (played >= limit ||
+        engine.time().unscaledTime - realStart > kRealSecondsPerGameSecond * limit)
       break;
   }
   LevelResult result = pilot.tally();

@@ -45,5 +45,5 @@ endfunction()
 # each library registers the components its scene files name.
 set(OUTBREAK_GAME_LIBRARIES
   outbreak_engine outbreak_store outbreak_profile outbreak_ui outbreak_audio outbreak_physics
-  outbreak_nav outbreak_kit outbreak_effects outbreak_levelplay outbreak_services outbreak_ads outbreak_frontend
+  outbreak_nav outbreak_kit outbreak_input outbreak_session outbreak_effects outbreak_levelplay outbreak_services outbreak_ads outbreak_frontend
   outbreak_scripting outbreak_enemies outbreak_retention)

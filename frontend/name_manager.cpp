@@ -1,6 +1,7 @@
 #include "frontend/name_manager.h"
 
 #include "frontend/front_end_ui.h"
+#include "frontend/player_name_rules.h"
 #include "platform/services/vibration.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
@@ -41,11 +42,18 @@ void NameManager::ActiveButtons() {
 
 void NameManager::SetName() {
   front_end::Click(buttonAudioSource);
-  // The field holds at most its character limit; whatever it holds is stored and shown as plain
-  // text.
+  // The field holds at most its character limit. What is stored must show as itself in the top
+  // bar: a name that hides characters, or shows none, is refused and the dialog stays open, the
+  // field emptied for a new try with the reason where the old name was shown.
   const std::string name = nameInput ? nameInput->text() : std::string();
   if (name.empty()) {
     Vibration::Vibrate();
+    return;
+  }
+  if (const std::string refusal = WhyNameIsRefused(name); !refusal.empty()) {
+    Vibration::Vibrate();
+    if (nameInput) nameInput->SetText("");
+    if (placeholderText) placeholderText->text = refusal;
     return;
   }
   Prefs::SetString(keys::PlayerName, name);

@@ -6,6 +6,7 @@
 #include "ads/interstitial_rule.h"
 #include "levelplay/leve_fail_wait_radial.h"
 #include "levelplay/level_kill_count.h"
+#include "levelplay/level_loader.h"
 #include "levelplay/level_manager.h"
 #include "levelplay/text_typer.h"
 #include "platform/engine/time.h"
@@ -55,6 +56,7 @@ void GameStateManager::OnEnable() {
 void GameStateManager::OnDisable() { LeveFailWaitRadial::Radial.Remove(*this); }
 
 void GameStateManager::OnStart() {
+  inCampaign_ = engine().FindComponent<LevelLoader>() != nullptr;
   if (Prefs::GetInt(keys::CurrentSelectedLevel) == 3)
     Prefs::AddInt(keys::BombQuantity, 2);
   timeCheck = false;
@@ -68,7 +70,9 @@ void GameStateManager::OnStart() {
 void GameStateManager::OnFrame() {
   PlayerForHealth = Ref<SceneObject>(engine().FindWithTag("Player"));
   const int level = Prefs::GetInt(keys::CurrentSelectedLevel);
-  if (level < 2) {
+  // The campaign's first two levels keep the pause and the health pack out of reach; a fight
+  // outside the campaign has them whatever level the player last chose.
+  if (InCampaign() && level < 2) {
     SetActive(pistol_button, true);
     SetActive(Gun_button, false);
     SetActive(PauseButton, false);

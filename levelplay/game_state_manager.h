@@ -207,6 +207,11 @@ class GameStateManager : public Component {
   }
 
  private:
+  // Whether this scene is the campaign's (a level loader shows its level), read at start: a fight
+  // outside it (the arena) is no level of the story.
+  bool InCampaign() const { return inCampaign_; }
+  bool inCampaign_ = true;
+
   void TimerStep();
   void SwitchSound();
   void SwitchMusic();

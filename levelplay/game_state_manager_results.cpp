@@ -82,10 +82,19 @@ void GameStateManager::LevelCompleteSecond() {
     default:
       break;
   }
+  // A fight outside the campaign has no next level: its screen offers the fight again or the menu.
+  const bool campaign = InCampaign();
+  if (!campaign) {
+    SetActive(nextButtonm, false);
+    SetActive(FakeHome, false);
+    SetActive(level5POP, false);
+    SetActive(mianmenuButton, true);
+  }
   if (source) source->PlayOneShot(winEffect);
   if (infoDialoge) infoDialoge->object().SetActive(false);
-  // Replaying an older level unlocks nothing.
-  if (Prefs::GetInt(keys::UnlimitedLevel) != kEndlessRunning &&
+  // Replaying an older level unlocks nothing, and neither does a fight outside the campaign (the
+  // arena, whose scene no level loader runs).
+  if (campaign && Prefs::GetInt(keys::UnlimitedLevel) != kEndlessRunning &&
       Prefs::GetInt(keys::CurrentSelectedLevel) >= Prefs::GetInt(keys::CurrentLevelOfStoryOne))
     Prefs::AddInt(keys::CurrentLevelOfStoryOne, 1);
   SetCrosshairVisible(false);

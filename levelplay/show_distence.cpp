@@ -17,8 +17,8 @@ void ShowDistence::Show(int Distence) {
   if (DistenceText) DistenceText->text = std::to_string(Distence) + "m";
 }
 
-void ShowDistence::showDiscription(std::string a) {
-  if (ArrowDiscription) ArrowDiscription->text = std::move(a);
+void ShowDistence::showDiscription(const std::string& a) {
+  if (ArrowDiscription) ArrowDiscription->text = a;
 }
 
 void ShowDistence::Describe(Reflect<ShowDistence>& r) {

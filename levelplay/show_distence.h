@@ -19,7 +19,7 @@ class ShowDistence : public Component {
 
   // "12m" for 12.
   void Show(int Distence);
-  void showDiscription(std::string a);
+  void showDiscription(const std::string& a);
 
   static void Describe(Reflect<ShowDistence>& r);
   static void ResetClassState() { Instence = nullptr; }

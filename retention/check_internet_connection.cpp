@@ -22,6 +22,9 @@ void CheckInternetConnection::CheckInternet() {
     // A retry that finds the network takes the request for a connection away with it.
     Show(InternetPanel, false);
     Show(Offpanel, true);
+    // A retry that finds the network takes the request for one away: left up, it would lie
+    // over the calendar's claim button.
+    Show(InternetPanel, false);
     if (calendar) StartSequence(DailyRewardCalendar::InitializeTimer(calendar));
     return;
   }

@@ -14,7 +14,7 @@ levelWiseText* levelWiseText::instence = nullptr;
 // One step of a text sequence: switch a slot of the level's own list, wait, or hide the controls.
 struct levelWiseText::Step {
   // AimOff: the player stops aiming all the time; ArrowOff: the direction arrow goes away.
-  enum Kind { On, Off, Wait, HideControls, AimOff, ArrowOff } kind;
+  enum Kind { On, Off, Wait, AimOff, ArrowOff } kind;
   float value = 0;  // the slot, or the seconds to wait
 };
 
@@ -23,9 +23,15 @@ namespace {
 using Step = levelWiseText::Step;
 constexpr float kLevel7HintSeconds = 5;
 
-Step On(int slot) { return {Step::On, static_cast<float>(slot)}; }
-Step Off(int slot) { return {Step::Off, static_cast<float>(slot)}; }
-Step Pause(float seconds) { return {Step::Wait, seconds}; }
+Step On(int slot) {
+  return {Step::On, static_cast<float>(slot)};
+}
+Step Off(int slot) {
+  return {Step::Off, static_cast<float>(slot)};
+}
+Step Pause(float seconds) {
+  return {Step::Wait, seconds};
+}
 
 // The lists by level index, for code that addresses a level by number.
 std::vector<Ref<SceneObject>> levelWiseText::*const kLists[levelWiseText::kLevels] = {
@@ -73,9 +79,6 @@ Sequence levelWiseText::Play(int level, std::vector<Step> steps) {
       case Step::Wait:
         co_await outbreak::Wait(step.value);
         break;
-      case Step::HideControls:
-        if (GameStateManager* gsm = GameStateManager::instance) gsm->DisableInputPanal();
-        break;
       case Step::AimOff:
         if (GameStateManager* gsm = GameStateManager::instance) gsm->enable();
         break;
@@ -108,29 +111,68 @@ void levelWiseText::OnRemove() {
 
 void levelWiseText::OnStart() {
   switch (whichLevel) {
-    case WhichLevel::Level2: StartSequence(Level2StartFunction()); break;
-    case WhichLevel::Level3: StartSequence(Level3StartFunction()); break;
-    case WhichLevel::Level4: StartSequence(Level4StartFunction()); break;
-    case WhichLevel::Level6: StartSequence(Level6StartFunction()); break;
-    case WhichLevel::Level7: StartSequence(Level7StartFunction()); break;
-    case WhichLevel::Level8: StartSequence(Level8StartFunction()); break;
-    case WhichLevel::Level9: StartSequence(Level9Start9()); break;
-    case WhichLevel::Level10: StartSequence(Level10StartFunction()); break;
-    case WhichLevel::Level11: StartSequence(Level11StartFunction()); break;
-    case WhichLevel::Level12: StartSequence(Level12StartFunction()); break;
-    case WhichLevel::Level13: StartSequence(Level13StartFunction()); break;
-    case WhichLevel::Level14: StartSequence(Level14StartFunction()); break;
-    case WhichLevel::Level15: StartSequence(Level15StartFunction()); break;
-    case WhichLevel::Level16: StartSequence(Level16StartFunction()); break;
-    case WhichLevel::Level17: StartSequence(Level17StartFunction()); break;
-    case WhichLevel::Level18: StartSequence(Level18StartFunction()); break;
-    case WhichLevel::Level19: StartSequence(Level19StartFunction()); break;
-    default: break;  // levels 0, 4 and 19 have their texts started by their beats
+    case WhichLevel::Level2:
+      StartSequence(Level2StartFunction());
+      break;
+    case WhichLevel::Level3:
+      StartSequence(Level3StartFunction());
+      break;
+    case WhichLevel::Level4:
+      StartSequence(Level4StartFunction());
+      break;
+    case WhichLevel::Level6:
+      StartSequence(Level6StartFunction());
+      break;
+    case WhichLevel::Level7:
+      StartSequence(Level7StartFunction());
+      break;
+    case WhichLevel::Level8:
+      StartSequence(Level8StartFunction());
+      break;
+    case WhichLevel::Level9:
+      StartSequence(Level9Start9());
+      break;
+    case WhichLevel::Level10:
+      StartSequence(Level10StartFunction());
+      break;
+    case WhichLevel::Level11:
+      StartSequence(Level11StartFunction());
+      break;
+    case WhichLevel::Level12:
+      StartSequence(Level12StartFunction());
+      break;
+    case WhichLevel::Level13:
+      StartSequence(Level13StartFunction());
+      break;
+    case WhichLevel::Level14:
+      StartSequence(Level14StartFunction());
+      break;
+    case WhichLevel::Level15:
+      StartSequence(Level15StartFunction());
+      break;
+    case WhichLevel::Level16:
+      StartSequence(Level16StartFunction());
+      break;
+    case WhichLevel::Level17:
+      StartSequence(Level17StartFunction());
+      break;
+    case WhichLevel::Level18:
+      StartSequence(Level18StartFunction());
+      break;
+    case WhichLevel::Level19:
+      StartSequence(Level19StartFunction());
+      break;
+    default:
+      break;  // levels 0, 4 and 19 have their texts started by their beats
   }
 }
 
-void levelWiseText::level1() { StartSequence(Level1StartFunction()); }
-void levelWiseText::level2() { StartSequence(Level2EndFunctionn()); }
+void levelWiseText::level1() {
+  StartSequence(Level1StartFunction());
+}
+void levelWiseText::level2() {
+  StartSequence(Level2EndFunctionn());
+}
 
 void levelWiseText::Level5StartFunction() {
   Switch(4, 5, true);
@@ -142,7 +184,9 @@ void levelWiseText::Level7EndFunction() {
   CallLater("level7end1", kLevel7HintSeconds);
 }
 
-void levelWiseText::level7end1() { Switch(6, 2, false); }
+void levelWiseText::level7end1() {
+  Switch(6, 2, false);
+}
 
 void levelWiseText::level9startFunction() {
   Switch(8, 0, true);
@@ -150,7 +194,9 @@ void levelWiseText::level9startFunction() {
 }
 
 Sequence levelWiseText::Level1Start1Function() {
-  return Play(0, {Pause(4), {Step::HideControls}, Off(3), Pause(2), On(4), Pause(4), Off(4)});
+  // The opening lesson waits for the player to look about and clear the garden: the controls
+  // stay up for it (they are put away only while a cut-scene plays).
+  return Play(0, {Pause(4), Off(3), Pause(2), On(4), Pause(4), Off(4)});
 }
 Sequence levelWiseText::Level1StartFunction() {
   return Play(0, {Pause(5), Off(0), On(1), Pause(3), Off(1)});
@@ -165,8 +211,8 @@ Sequence levelWiseText::Level2EndFunction() {
   return Play(1, {On(1), Pause(4), Off(1), Pause(3), On(2), Pause(3), Off(2)});
 }
 Sequence levelWiseText::Level3StartFunction() {
-  return Play(2, {On(4), Pause(2), Off(4), On(0), Pause(4), Off(0), On(1), Pause(4), Off(1), Pause(15),
-                  On(2), Pause(4), Off(2)});
+  return Play(2, {On(4), Pause(2), Off(4), On(0), Pause(4), Off(0), On(1), Pause(4), Off(1),
+                  Pause(15), On(2), Pause(4), Off(2)});
 }
 Sequence levelWiseText::Level4StartFunction() {
   return Play(3, {On(2), Pause(2), On(0), Off(2), Pause(4), Off(0), On(1), Pause(4), Off(1)});
@@ -183,7 +229,9 @@ Sequence levelWiseText::Level7StartFunction() {
 Sequence levelWiseText::Level8StartFunction() {
   return Play(7, {On(1), Pause(3), Off(1), Pause(4), On(0), Pause(4), Off(0)});
 }
-Sequence levelWiseText::Level9Start9() { return Play(8, {On(1), Pause(3), Off(1)}); }
+Sequence levelWiseText::Level9Start9() {
+  return Play(8, {On(1), Pause(3), Off(1)});
+}
 Sequence levelWiseText::level9EndFunction() {
   return Play(8, {Pause(3), Off(0), On(2), Pause(3), Off(2)});
 }
@@ -193,7 +241,9 @@ Sequence levelWiseText::Level10StartFunction() {
 Sequence levelWiseText::Level11StartFunction() {
   return Play(10, {On(0), Pause(3), Off(0), On(1), Pause(3), Off(1)});
 }
-Sequence levelWiseText::Level12StartFunction() { return Play(11, {On(0), Pause(3), Off(0)}); }
+Sequence levelWiseText::Level12StartFunction() {
+  return Play(11, {On(0), Pause(3), Off(0)});
+}
 Sequence levelWiseText::Level13StartFunction() {
   return Play(12, {On(0), Pause(3), Off(0), On(1), Pause(4), Off(1)});
 }
@@ -201,7 +251,8 @@ Sequence levelWiseText::Level14StartFunction() {
   return Play(13, {On(0), Pause(3), Off(0), On(1), Pause(4), Off(1)});
 }
 Sequence levelWiseText::Level15StartFunction() {
-  return Play(14, {On(0), Pause(3), Off(0), Pause(1.5f), {Step::ArrowOff}, On(1), Pause(3), Off(1)});
+  return Play(14,
+              {On(0), Pause(3), Off(0), Pause(1.5f), {Step::ArrowOff}, On(1), Pause(3), Off(1)});
 }
 Sequence levelWiseText::Level16StartFunction() {
   return Play(15, {On(0), Pause(3), Off(0), On(1), Pause(3), Off(1)});

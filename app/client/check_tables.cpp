@@ -3,12 +3,12 @@
 // name of the scene data must be one the theme draws.
 #include <system_error>
 
-#include "app/client/key_bindings.h"
 #include "app/client/icons.h"
 #include "app/client/materials.h"
 #include "app/client/sprite_names.h"
 #include "app/client/theme.h"
 #include "app/tools/check_tool.h"
+#include "platform/input/key_bindings.h"
 
 namespace outbreak {
 namespace {

@@ -6,7 +6,8 @@
 #include "app/client/theme.h"
 #include "app/headless/script_runner.h"
 #include "app/program/headless_mode.h"
-#include "platform/engine/launch.h"
+#include "platform/services/device_form.h"
+#include "platform/session/game_session.h"
 
 namespace outbreak {
 
@@ -43,13 +44,18 @@ std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostre
   scripted.seed = run.seed;
   scripted.firstScene = run.firstScene;
   scripted.interruption = [&client] { return client.Interruption(); };
-  scripted.attach = [&client](Launch* launch) {
-    if (launch)
-      client.Attach(launch->engine());
+  scripted.attach = [&client](GameSession* game) {
+    if (game)
+      client.Attach(*game);
     else
       client.Detach();
   };
-  return RunHeadless(scripted, out, err);
+  // In the window the device services act on the machine: links open in the browser, the
+  // network is looked for; a script may still decide reachability for its own cases.
+  DeviceServices::UseForm(DeviceForm::Desktop);
+  const int code = RunHeadless(scripted, out, err);
+  DeviceServices::UseForm(DeviceForm::Headless);
+  return code;
 }
 
 }  // namespace outbreak

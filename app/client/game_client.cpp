@@ -14,9 +14,11 @@
 #include "platform/engine/log.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/strike.h"
+#include "platform/kit/third_person_input.h"
 #include "platform/services/application.h"
 #include "platform/services/screen_settings.h"
 #include "platform/services/vibration.h"
+#include "platform/session/game_session.h"
 
 namespace outbreak {
 
@@ -33,7 +35,7 @@ double Seconds() {
 }  // namespace
 
 GameClient::GameClient(MaterialTable looks, Theme theme, KeyBindings keys)
-    : looks_(std::move(looks)), theme_(std::move(theme)), controls_(std::move(keys)) {}
+    : looks_(std::move(looks)), theme_(std::move(theme)), keys_(std::move(keys)) {}
 
 GameClient::~GameClient() {
   Detach();
@@ -56,11 +58,14 @@ bool GameClient::Open(std::string* error) {
   return true;
 }
 
-void GameClient::Attach(Engine& engine) {
-  engine_ = &engine;
+void GameClient::Attach(GameSession& session) {
+  session_ = &session;
+  engine_ = &session.engine();
   current = this;
-  engine.onDraw = [this] { OnDraw(); };
-  WatchHits([this](const Hit& hit) { flashes_.Add(hit, engine_->time().unscaledTime); });
+  session.input().SetBindings(keys_);
+  session.input().SetTints(&theme_.tints());
+  engine_->onDraw = [this] { OnDraw(); };
+  hitWatch_ = WatchHits([this](const Hit& hit) { flashes_.Add(hit, engine_->time().unscaledTime); });
   if (audioOpen_) AudioOutput::Install(&audio_);
   // A desktop has no motor to buzz: the picture shakes instead, and a plugged pad buzzes.
   Vibration::SetHandler([this] {
@@ -72,20 +77,39 @@ void GameClient::Attach(Engine& engine) {
 void GameClient::Detach() {
   if (!engine_) return;
   engine_->onDraw = nullptr;
-  WatchHits({});
+  UnwatchHits(hitWatch_);
   Vibration::SetHandler({});
   if (AudioOutput::installed() == &audio_) AudioOutput::Install(nullptr);
+  session_->input().SetTints(nullptr);
   engine_ = nullptr;
+  session_ = nullptr;
   if (current == this) current = nullptr;
 }
 
 void GameClient::UpdateCapture() {
-  const bool want =
-      playing_ && engine_ && controls_.WantsCapture(*engine_, overlay_ && overlay_->open());
+  bool want = playing_ && session_ && !(overlay_ && overlay_->open());
+  if (want) {
+    // The mouse aims while there is someone to control, the game runs and no cursor is asked for.
+    const GameInput& input = session_->input();
+    want = !input.cursorFree() && !input.editing() &&
+           engine_->time().timeScale > kPausedTimeScale * 10 &&
+           ThirdPersonInput::Controlled(*engine_);
+  }
   if (want == captured_) return;
   captured_ = want;
   SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
-  if (!want) controls_.ReleaseMouse();
+  if (!want) session_->input().ReleaseMouse();
+}
+
+void GameClient::FollowInput() {
+  GameInput& input = session_->input();
+  for (const std::string& request : input.TakeWindowRequests()) {
+    if (request == "fullscreen") window_.ToggleFullscreen();
+    if (request == "overlay") ToggleOverlay();
+  }
+  const bool typing = input.editing() != nullptr;
+  if (typing != static_cast<bool>(SDL_IsTextInputActive()))
+    typing ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 void GameClient::ToggleOverlay() {
@@ -99,10 +123,9 @@ void GameClient::PumpEvents(bool playerHands) {
     if (overlay_ && overlay_->Handle(e)) continue;
     // While a script drives the game the player only watches.
     if (!playerHands) continue;
-    const DesktopControls::Requests r = controls_.Handle(e, layout_, captured_);
-    if (r.fullscreen) window_.ToggleFullscreen();
-    if (r.overlay) ToggleOverlay();
+    if (session_) controls_.Handle(e, session_->input().queue(), captured_);
   }
+  if (playerHands && session_) controls_.ReadPads(session_->input().queue());
 }
 
 std::string GameClient::Interruption() const {
@@ -164,7 +187,8 @@ void GameClient::DrawFrame() {
   drawCalls_ += world_.Draw(worldList_, view, h, quality_.haze);
   picture_.End();
   // The interface stays at the window's own size: sharp text, and presses land where they show.
-  UiPointer pointer{-1, -1, false, controls_.editing(), &controls_.editText()};
+  const GameInput* input = session_ ? &session_->input() : nullptr;
+  UiPointer pointer{-1, -1, false, input ? input->editing() : nullptr, input ? &input->editText() : nullptr};
   // A captured mouse aims the camera: it points at nothing on the screen.
   if (!captured_) {
     int x = 0, y = 0;
@@ -214,8 +238,9 @@ void GameClient::Play() {
     if (closed_) break;
     UpdateCapture();
     const float step = std::min(MeasureFrame(), kLongestFrame);
-    controls_.Apply(*engine_, step);
-    engine_->Frame(step);
+    session_->input().Deliver();
+    FollowInput();
+    session_->Frame(step);
   }
   playing_ = false;
   UpdateCapture();

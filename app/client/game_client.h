@@ -1,6 +1,6 @@
 #pragma once
-// The window client of one launch: it draws what the engine holds in the engine's drawing phase
-// and feeds the player's hands in through the driver's paths. It holds no game rule.
+// The window client of one game session: it draws what the engine holds in the engine's drawing
+// phase and pushes the player's hands into the session's input queue. It holds no game rule.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,11 +18,13 @@
 #include "app/client/window.h"
 #include "app/client/world_list.h"
 #include "app/client/world_renderer.h"
+#include "platform/input/key_bindings.h"
 
 namespace outbreak {
 
 class DevOverlay;
 class Engine;
+class GameSession;
 
 class GameClient {
  public:
@@ -37,8 +39,8 @@ class GameClient {
 
   // False, with the reason, when no window can be opened (no display, no GL 3.3).
   bool Open(std::string* error);
-  // Draws every frame of the engine from now on, and takes its sound.
-  void Attach(Engine& engine);
+  // Draws every frame of the session's engine from now on, takes its sound and feeds its input.
+  void Attach(GameSession& session);
   void Detach();
   // The client of the running launch, or null (headless runs).
   static GameClient* Current();
@@ -67,6 +69,8 @@ class GameClient {
   void PumpEvents(bool playerHands);
   void OnDraw();
   void UpdateCapture();
+  // The window's own requests of the key map (fullscreen, the overlay) and the text entry.
+  void FollowInput();
   // The screen settings of the game: screen saver, cursor, quality of the drawing.
   void ApplyScreenSettings();
   // The camera's view, shaken while a buzz lasts.
@@ -80,6 +84,7 @@ class GameClient {
   WorldRenderer world_;
   RenderTarget picture_;
   UiRenderer interface_;
+  KeyBindings keys_;
   DesktopControls controls_;
   ToneAudio audio_;
   std::unique_ptr<DevOverlay> overlay_;
@@ -88,6 +93,8 @@ class GameClient {
   ScreenLayout layout_;
   UiList ui_;
   Engine* engine_ = nullptr;
+  GameSession* session_ = nullptr;
+  size_t hitWatch_ = 0;
   bool playing_ = false;
   bool closed_ = false;
   bool captured_ = false;

@@ -42,7 +42,7 @@ StepResult ReachabilityCommand(DriverCall& call) {
   const Token& state = call.args[0];
   if (state.quoted || (state.text != "on" && state.text != "off"))
     return StepResult::Error("expected on or off, found " + Quoted(state.text));
-  Reachability::SetHeadlessReachable(state.text == "on");
+  Reachability::SetScripted(state.text == "on");
   return StepResult::Ok();
 }
 

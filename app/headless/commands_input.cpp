@@ -1,11 +1,16 @@
 // input NAME VALUE
 //
-// Drives the controlled character as its touch controls would: an axis ("Horizontal" and
-// "Vertical" of the stick, "CameraAngle" and "CameraPitch" of the camera, in degrees) takes the
-// number, and a button ("Fire", "Aim", "Reload", "Jump", "Crouch") is held for a value other than
-// 0 (or true) and let go for 0 (or false). A press or release is seen in the next frame that runs.
+// Drives the controlled character as a thumb on its touch controls would: the stick's axes
+// ("Horizontal", "Vertical") push a finger held on the shown stick, and the camera's angles
+// ("CameraAngle", "CameraPitch", in degrees) are reached by a drag across the shown touch pad.
+// Either fails, naming why, while its control is hidden or covered. A button ("Fire", "Aim",
+// "Reload", "Jump", "Crouch") is held for a value other than 0 (or true) and let go for 0 (or
+// false). A press or release is seen in the next frame that runs.
 #include "app/headless/driver_commands.h"
+#include "app/headless/script_session.h"
 #include "app/headless/script_values.h"
+#include "platform/engine/engine.h"
+#include "platform/input/game_input.h"
 #include "platform/kit/third_person_input.h"
 
 namespace outbreak {
@@ -23,9 +28,29 @@ StepResult Input(DriverCall& call) {
   else if (value.quoted || !ParseFloat(value.text, &number))
     return StepResult::Error("expected a number, true or false for input " + name.text +
                              ", found " + Quoted(value.text));
-  std::string error;
+  const ThirdPersonInput* controlled = ThirdPersonInput::Controlled(call.session.engine());
   // The names and values are checked: what is left is a scene with no one to control.
-  if (!ThirdPersonInput::SetInput(name.text, number, &error)) return StepResult::Failed(error);
+  if (!controlled)
+    return StepResult::Failed(
+        "no controlled character: nothing tagged \"Player\" has an enabled ThirdPersonInput");
+  GameInput& hands = call.session.input();
+  std::string why;
+  if (name.text == "Horizontal" || name.text == "Vertical") {
+    Vec2 push = hands.stickHeld();
+    (name.text == "Vertical" ? push.y : push.x) = number;
+    // Letting go of an axis of a stick that has gone from the screen lifts the thumb off it.
+    if (!hands.HoldStick(push, &why) && number != 0)
+      return StepResult::Failed("the stick cannot be reached: " + why);
+    return StepResult::Ok();
+  }
+  if (name.text == "CameraAngle" || name.text == "CameraPitch") {
+    const Vec2 turn = name.text == "CameraAngle" ? Vec2(number - controlled->CameraAngle, 0)
+                                                 : Vec2(0, number - controlled->CameraPitch);
+    if (turn != Vec2(0.0f) && !hands.TurnCamera(turn, &why))
+      return StepResult::Failed("the touch pad cannot be reached: " + why);
+    return StepResult::Ok();
+  }
+  if (!ThirdPersonInput::SetInput(name.text, number, &why)) return StepResult::Failed(why);
   return StepResult::Ok();
 }
 

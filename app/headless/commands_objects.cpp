@@ -1,14 +1,17 @@
 // call TARGET.Method [ARG], set TARGET.field VALUE, click TARGET, press TARGET, release TARGET,
-// toggle TARGET on|off, type TARGET "TEXT"
+// toggle TARGET on|off, type TARGET "TEXT", tap X Y
 //
-// A click is a tap of a button, its press and its release together; press and release hold a
-// button down across frames (the grenade stays in the hand until the release throws it).
+// Every press goes through the screen as a finger would (finger.h). A click is a tap of a
+// button, its press and its release together; press and release hold a button down across
+// frames (the grenade stays in the hand until the release throws it). `tap` presses whatever
+// lies at a point in layout units. `call` is for what scene data binds by name, never for what
+// a player does by hand.
 #include "app/headless/driver_commands.h"
 #include "app/headless/field_access.h"
 #include "app/headless/place_values.h"
 #include "app/headless/script_session.h"
 #include "app/headless/script_values.h"
-#include "app/headless/widgets.h"
+#include "app/headless/finger.h"
 #include "platform/engine/reflect.h"
 
 namespace outbreak {
@@ -63,19 +66,19 @@ StepResult Set(DriverCall& call) {
 StepResult ClickCommand(DriverCall& call) {
   Place place;
   if (StepResult r = PlaceOf(call, &place); !r.ok()) return r;
-  return Click(place);
+  return Click(call.session, place);
 }
 
 StepResult PressCommand(DriverCall& call) {
   Place place;
   if (StepResult r = PlaceOf(call, &place); !r.ok()) return r;
-  return PressButton(place);
+  return PressButton(call.session, place);
 }
 
 StepResult ReleaseCommand(DriverCall& call) {
   Place place;
   if (StepResult r = PlaceOf(call, &place); !r.ok()) return r;
-  return ReleaseButton(place);
+  return ReleaseButton(call.session, place);
 }
 
 StepResult Toggle(DriverCall& call) {
@@ -84,13 +87,21 @@ StepResult Toggle(DriverCall& call) {
     return StepResult::Error("expected on or off, found " + Quoted(state.text));
   Place place;
   if (StepResult r = PlaceOf(call, &place); !r.ok()) return r;
-  return SetToggle(place, state.text == "on");
+  return SetToggle(call.session, place, state.text == "on");
 }
 
 StepResult Type(DriverCall& call) {
   Place place;
   if (StepResult r = PlaceOf(call, &place); !r.ok()) return r;
-  return TypeText(place, call.args[1].text);
+  return TypeText(call.session, place, call.args[1].text);
+}
+
+StepResult TapCommand(DriverCall& call) {
+  Vec2 units;
+  for (size_t i = 0; i < 2; ++i)
+    if (call.args[i].quoted || !ParseFloat(call.args[i].text, &units[static_cast<int>(i)]))
+      return StepResult::Error("expected a number of layout units, found " + Quoted(call.args[i].text));
+  return TapAt(call.session, units);
 }
 
 [[maybe_unused]] const bool added =
@@ -100,7 +111,8 @@ StepResult Type(DriverCall& call) {
     DriverCommands::Add("press", {1, 1, "press TARGET", PressCommand}) &&
     DriverCommands::Add("release", {1, 1, "release TARGET", ReleaseCommand}) &&
     DriverCommands::Add("toggle", {2, 2, "toggle TARGET on|off", Toggle}) &&
-    DriverCommands::Add("type", {2, 2, "type TARGET \"TEXT\"", Type});
+    DriverCommands::Add("type", {2, 2, "type TARGET \"TEXT\"", Type}) &&
+    DriverCommands::Add("tap", {2, 2, "tap X Y", TapCommand});
 
 }  // namespace
 }  // namespace outbreak

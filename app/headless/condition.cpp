@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/headless/field_access.h"
+#include "app/headless/finger.h"
 #include "app/headless/place_values.h"
 #include "app/headless/script_session.h"
 #include "app/headless/script_values.h"
@@ -44,7 +45,7 @@ StepResult Condition::Parse(std::span<const Token> tokens, Condition* out) {
     if (StepResult r = Count(tokens, 2, "TARGET VALUE"); !r.ok()) return r;
     std::string error;
     if (!ParseTargetPath(first.text, &out->target_, &error)) return StepResult::Error(error);
-    out->kind_ = Kind::Target;
+    out->kind_ = IsWord(tokens[1], "reachable") || IsWord(tokens[1], "unreachable") ? Kind::Reach : Kind::Target;
     out->subject_ = first.text;
     out->expected_ = tokens[1];
     return StepResult::Ok();
@@ -68,6 +69,11 @@ StepResult Condition::Check(ScriptSession& session) const {
     }
     case Kind::Target:
       return CheckTarget(session);
+    case Kind::Reach: {
+      Place place;
+      if (StepResult r = ResolvePlace(session.engine(), target_, &place); !r.ok()) return r;
+      return CheckReach(session, place, IsWord(expected_, "reachable"));
+    }
   }
   return StepResult::Error("unknown condition");
 }

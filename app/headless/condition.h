@@ -6,6 +6,8 @@
 //   scene NAME          the active scene
 //   TARGET VALUE        what the target holds (place_values.h); a component target that is not
 //                       there reads none
+//   TARGET reachable    whether a finger could press the widget now (finger.h); `unreachable`
+//                       the opposite
 #include <span>
 #include <string>
 
@@ -26,7 +28,7 @@ class Condition {
   StepResult Check(ScriptSession& session) const;
 
  private:
-  enum class Kind { Profile, Log, Scene, Target };
+  enum class Kind { Profile, Log, Scene, Target, Reach };
   StepResult CheckProfile(ScriptSession& session) const;
   StepResult CheckLog(ScriptSession& session) const;
   StepResult CheckTarget(ScriptSession& session) const;

@@ -45,7 +45,7 @@ void ShowLogTail(std::ostream& err) {
 
 }  // namespace
 
-int RunScript(std::string_view text, const std::filesystem::path& file, Launch& launch,
+int RunScript(std::string_view text, const std::filesystem::path& file, GameSession& game,
               const ScriptSettings& settings, std::ostream& out, std::ostream& err) {
   const std::string where = Printable(file.string()) + ":";
   ParsedScript script = ParseScript(text);
@@ -60,7 +60,7 @@ int RunScript(std::string_view text, const std::filesystem::path& file, Launch& 
       return kScriptError;
     }
   }
-  ScriptSession session(launch, file, settings, out);
+  ScriptSession session(game, file, settings, out);
   for (size_t i = 0; i < script.lines.size(); ++i) {
     const ScriptLine& line = script.lines[i];
     DriverCall call{session, std::span<const Token>(line.tokens).subspan(1)};

@@ -10,7 +10,7 @@
 
 namespace outbreak {
 
-class Launch;
+class GameSession;
 
 // Exit codes of a script: every expectation held; one did not (or the game was not in a state a
 // line needs); the script itself is wrong.
@@ -18,11 +18,11 @@ inline constexpr int kScriptPassed = 0;
 inline constexpr int kScriptFailed = 1;
 inline constexpr int kScriptError = 2;
 
-// Runs a script against a launch, line by line, up to its first failure. Every line is checked
+// Runs a script against a game session, line by line, up to its first failure. Every line is checked
 // for a known command and its number of tokens before the first one runs. `file` names the
 // script in messages ("FILE:LINE: reason", on `err`) and its folder is where the script's
 // relative paths start; `print` writes to `out`.
-int RunScript(std::string_view text, const std::filesystem::path& file, Launch& launch,
+int RunScript(std::string_view text, const std::filesystem::path& file, GameSession& game,
               const ScriptSettings& settings, std::ostream& out, std::ostream& err);
 
 }  // namespace outbreak

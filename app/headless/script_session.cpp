@@ -1,18 +1,24 @@
 #include "app/headless/script_session.h"
 
-#include "platform/engine/launch.h"
+#include "platform/session/game_session.h"
 
 namespace outbreak {
 
-ScriptSession::ScriptSession(Launch& launch, std::filesystem::path script,
+ScriptSession::ScriptSession(GameSession& game, std::filesystem::path script,
                              const ScriptSettings& settings, std::ostream& out)
-    : launch_(launch), folder_(script.parent_path()), settings_(settings), out_(out) {}
+    : game_(game), folder_(script.parent_path()), settings_(settings), out_(out) {}
 
+Launch& ScriptSession::launch() const {
+  return game_.launch();
+}
 Engine& ScriptSession::engine() const {
-  return launch_.engine();
+  return game_.engine();
 }
 ProfileStore& ScriptSession::store() const {
-  return launch_.store();
+  return game_.store();
+}
+GameInput& ScriptSession::input() const {
+  return game_.input();
 }
 
 std::filesystem::path ScriptSession::PathFromScript(std::string_view path) const {
@@ -29,7 +35,7 @@ StepResult ScriptSession::Frame() {
   if (framesRun_ >= settings_.maxFrames) return OverBudget();
   ++framesRun_;
   const uint64_t failedLoads = engine().sceneLoadFailures();
-  engine().Frame(settings_.frameSeconds);
+  game_.Frame(settings_.frameSeconds);
   if (engine().sceneLoadFailures() != failedLoads && !loadingByScript)
     return StepResult::Failed("a scene did not load: " + engine().lastSceneLoadFailure());
   if (settings_.interruption)

@@ -1,19 +1,23 @@
 #pragma once
-// The state of one running script: the launch it drives, its fixed frame time and frame budget,
+// The state of one running script: the game session it drives, its fixed frame time and frame budget,
 // the folder its relative paths start from, and how far `expect log` has read.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "app/headless/step_result.h"
 #include "platform/engine/log.h"
+#include "platform/engine/math.h"
 
 namespace outbreak {
 
 class Engine;
+class GameInput;
+class GameSession;
 class Launch;
 class ProfileStore;
 
@@ -29,10 +33,13 @@ struct ScriptSettings {
 
 class ScriptSession {
  public:
-  ScriptSession(Launch& launch, std::filesystem::path script, const ScriptSettings& settings,
+  ScriptSession(GameSession& game, std::filesystem::path script, const ScriptSettings& settings,
                 std::ostream& out);
 
-  Launch& launch() const { return launch_; }
+  GameSession& game() const { return game_; }
+  Launch& launch() const;
+  // The hands of the game, through which every press of the script goes.
+  GameInput& input() const;
   Engine& engine() const;
   ProfileStore& store() const;
   std::ostream& out() const { return out_; }
@@ -51,11 +58,21 @@ class ScriptSession {
   // script as failed, with the reason.
   bool loadingByScript = false;
 
+  // The script's fingers: taps use one of their own, and every button held down by `press`
+  // keeps its own finger (and point) until `release` lifts it.
+  static constexpr int kTapFinger = 100;
+  struct HeldFinger {
+    int finger = 0;
+    Vec2 point{0.0f};
+  };
+  std::map<std::string, HeldFinger> heldFingers;  // by the button's path
+  int nextFinger = kTapFinger + 1;
+
  private:
   StepResult Frame();
   StepResult OverBudget() const;
 
-  Launch& launch_;
+  GameSession& game_;
   std::filesystem::path folder_;
   ScriptSettings settings_;
   std::ostream& out_;

@@ -1,8 +1,9 @@
 #include "app/headless/script_text.h"
 
 #include <charconv>
-
 #include <cstdio>
+
+#include "platform/engine/unicode_text.h"
 
 namespace outbreak {
 
@@ -154,26 +155,6 @@ ParsedScript ParseScript(std::string_view text) {
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence at text[i] and its code point; 0 when the bytes
-// there are not one.
-size_t Utf8At(std::string_view text, size_t i, char32_t* point) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                  : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
-  if (length == 0 || i + length > text.size()) return 0;
-  char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-  for (size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[i + k]);
-    if ((next & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  // Overlong forms, surrogates and points past Unicode are not well formed.
-  static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kLeast[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
-  *point = cp;
-  return length;
-}
-
 // Characters a terminal does not show as themselves: controls, and the invisible ones that can
 // hide or reorder text (byte-order mark, zero-width and direction marks).
 bool Invisible(char32_t cp) {
@@ -193,7 +174,7 @@ void AppendHex(std::string& out, std::string_view bytes) {
 void AppendPrintable(std::string& out, std::string_view text, bool quoting) {
   for (size_t i = 0; i < text.size();) {
     char32_t cp = 0;
-    const size_t length = Utf8At(text, i, &cp);
+    const size_t length = unicode::DecodeAt(text, i, &cp);
     if (length == 0) {
       AppendHex(out, text.substr(i, 1));
       ++i;

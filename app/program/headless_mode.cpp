@@ -7,10 +7,8 @@
 #include <system_error>
 
 #include "app/headless/script_runner.h"
-#include "platform/engine/launch.h"
 #include "platform/engine/scene_file.h"
-#include "platform/nav/nav_world.h"
-#include "platform/physics/physics_world.h"
+#include "platform/session/game_session.h"
 #include "platform/store/profile_file.h"
 #include "platform/store/profile_lock.h"
 
@@ -39,19 +37,14 @@ int RunHeadless(const HeadlessRun& run, std::ostream& out, std::ostream& err) {
     profile = OpenProfile(*run.profile, [&err](const std::string& line) { err << line << '\n'; });
   }
   SceneFiles::Install(run.assets);
-  Launch launch({profile.get(), run.seed});
-  // Gone before the launch, as the engine expects of its physics; the agents and surfaces of
-  // every scene find the navigation through NavWorld::Current().
-  PhysicsWorld physics;
-  launch.engine().SetPhysics(&physics);
-  NavWorld navigation;
+  GameSession game({profile.get(), run.seed});
   if (!run.firstScene.empty() && SceneRegistry::Find(run.firstScene))
-    launch.engine().LoadScene(run.firstScene);
+    game.engine().LoadScene(run.firstScene);
   ScriptSettings settings;
   settings.frameSeconds = run.frameSeconds;
   settings.interruption = run.interruption;
-  if (run.attach) run.attach(&launch);
-  const int code = RunScript(text.str(), run.script, launch, settings, out, err);
+  if (run.attach) run.attach(&game);
+  const int code = RunScript(text.str(), run.script, game, settings, out, err);
   if (run.attach) run.attach(nullptr);
   return code;
 }

@@ -8,7 +8,7 @@
 
 namespace outbreak {
 
-class Launch;
+class GameSession;
 
 struct HeadlessRun {
   std::filesystem::path script;
@@ -18,9 +18,9 @@ struct HeadlessRun {
   float frameSeconds = 1.0f / 60.0f;
   // Loaded at the end of the first frame unless the script loads another scene before that.
   std::string firstScene;
-  // Told of the launch once it is ready, before the script's first line, and of its end (null)
-  // after the last: how the window client draws a scripted run.
-  std::function<void(Launch*)> attach;
+  // Told of the game session once it is ready, before the script's first line, and of its end
+  // (null) after the last: how the window client draws a scripted run.
+  std::function<void(GameSession*)> attach;
   // Asked after every frame; a reason ends the script there as a failure (exit 1) with it.
   std::function<std::string()> interruption;
 };

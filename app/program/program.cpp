@@ -16,7 +16,9 @@
 #include "app/tools/describe_tool.h"
 #include "app/tools/profile_tool.h"
 #include "bot/run_bot.h"
+#include "platform/nav/nav_mesh_cache.h"
 #include "platform/store/profile_file.h"
+#include "platform/store/user_folders.h"
 
 namespace outbreak {
 
@@ -69,6 +71,12 @@ bool Plays(const CommandLine& line) {
   return line.mode == CommandLine::Mode::Game || line.mode == CommandLine::Mode::Headless;
 }
 
+// Levels' navigation meshes are baked once and kept in the user's cache folder for later runs.
+void KeepBakedMeshes() {
+  if (std::optional<std::filesystem::path> cache = OutbreakFolder(UserFolder::Cache))
+    NavMeshCache::UseFolder(*cache / "navmesh");
+}
+
 // A player watches the game's log; a script, a bot or a tool speaks for itself on its own
 // outputs and only shows warnings and errors beside them.
 LogLevel DefaultLogLevel(const CommandLine& line) {
@@ -113,6 +121,7 @@ int RunProgram(const std::vector<std::string>& args) {
                 << ". Give the game's assets with --assets DIR or OUTBREAK_ASSETS.\n";
       return kExitBadInput;
     }
+    KeepBakedMeshes();
   }
   switch (line.mode) {
     case CommandLine::Mode::Help:

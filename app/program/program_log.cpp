@@ -1,13 +1,14 @@
 #include "app/program/program_log.h"
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
-#include <cstdlib>
 #include <system_error>
 
+#include "app/headless/script_text.h"
+#include "app/program/state_log_sink.h"
 #include "platform/engine/log.h"
+#include "platform/store/user_folders.h"
 
 namespace outbreak {
 
@@ -37,14 +38,9 @@ spdlog::level::level_enum LevelOf(LogLevel level) {
 }  // namespace
 
 std::optional<std::filesystem::path> DefaultLogPath() {
-  // A relative XDG_STATE_HOME is invalid and must be ignored.
-  const char* stateHome = std::getenv("XDG_STATE_HOME");
-  if (stateHome && std::filesystem::path(stateHome).is_absolute())
-    return std::filesystem::path(stateHome) / "outbreak" / "outbreak.log";
-  const char* home = std::getenv("HOME");
-  if (home && *home)
-    return std::filesystem::path(home) / ".local" / "state" / "outbreak" / "outbreak.log";
-  return std::nullopt;
+  std::optional<std::filesystem::path> folder = OutbreakFolder(UserFolder::State);
+  if (folder) *folder /= "outbreak.log";
+  return folder;
 }
 
 ProgramLog::ProgramLog(LogLevel level, const std::optional<std::filesystem::path>& file,
@@ -58,10 +54,7 @@ ProgramLog::ProgramLog(LogLevel level, const std::optional<std::filesystem::path
   spdlog::level::level_enum lowest = LevelOf(level);
   if (file) {
     try {
-      std::error_code ec;
-      std::filesystem::create_directories(file->parent_path(), ec);
-      auto rotating = std::make_shared<spdlog::sinks::rotating_file_sink_st>(
-          file->string(), kLogFileBytes, kLogFilesKept);
+      auto rotating = std::make_shared<StateLogSink>(*file, kLogFileBytes, kLogFilesKept);
       rotating->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
       // The file keeps every run's story whatever the terminal shows.
       rotating->set_level(std::min(LevelOf(level), spdlog::level::info));
@@ -74,7 +67,9 @@ ProgramLog::ProgramLog(LogLevel level, const std::optional<std::filesystem::path
   logger_->set_level(lowest);
   // A crash must not take the last lines with it.
   logger_->flush_on(spdlog::level::trace);
-  Log::SetSink([logger = logger_.get()](std::string_view line) { logger->info(line); });
+  // A line can carry text from files and the player (a web address, a name): what a terminal
+  // would act on instead of showing is escaped, in the file too.
+  Log::SetSink([logger = logger_.get()](std::string_view line) { logger->info(Printable(line)); });
 }
 
 ProgramLog::~ProgramLog() {
@@ -83,7 +78,7 @@ ProgramLog::~ProgramLog() {
 }
 
 void ProgramLog::Info(std::string_view line) {
-  logger_->info(line);
+  logger_->info(Printable(line));
 }
 
 }  // namespace outbreak

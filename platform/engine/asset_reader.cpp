@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -91,16 +92,26 @@ void AssetReader::ProblemAt(const std::string& at, std::string reason) {
   problems_.push_back({file_, at, std::move(reason)});
 }
 
-bool AssetReader::Parse(std::string_view text, Json* doc) {
+std::shared_ptr<const AssetReader::Json> AssetReader::Parse(std::string_view text) {
+  // The documents parsed lately, by their whole text; past a bound it starts afresh.
+  constexpr size_t kMostKept = 256;
+  static std::unordered_map<std::string, std::shared_ptr<const Json>> parsed;
+  if (auto it = parsed.find(std::string(text)); it != parsed.end()) return it->second;
+  auto doc = std::make_shared<Json>();
   std::string problem;
-  if (json_values::Parse(text, doc, &problem)) return true;
-  Problem(std::move(problem));
-  return false;
+  if (!json_values::Parse(text, doc.get(), &problem)) {
+    Problem(std::move(problem));
+    return nullptr;
+  }
+  if (parsed.size() >= kMostKept) parsed.clear();
+  parsed.emplace(std::string(text), doc);
+  return doc;
 }
 
 bool AssetReader::ReadScene(std::string_view text, SceneObject& stage) {
-  Json doc;
-  if (!Parse(text, &doc)) return false;
+  const std::shared_ptr<const Json> parsed = Parse(text);
+  if (!parsed) return false;
+  const Json& doc = *parsed;
   base_ = &stage;
   if (!doc.is_object()) {
     Problem("expected an object with \"objects\", found " + json_values::Shown(doc));
@@ -128,8 +139,9 @@ bool AssetReader::ReadScene(std::string_view text, SceneObject& stage) {
 }
 
 SceneObject* AssetReader::ReadTemplate(std::string_view text) {
-  Json doc;
-  if (!Parse(text, &doc)) return nullptr;
+  const std::shared_ptr<const Json> parsed = Parse(text);
+  if (!parsed) return nullptr;
+  const Json& doc = *parsed;
   inTemplate_ = true;
   if (doc.is_object() && !ReadFormat(doc)) return nullptr;
   SceneObject* root = ReadObject(doc, nullptr, 1);

@@ -2,6 +2,7 @@
 // Reading one scene or template file into scene objects through the reflection tables. The file
 // format is described in docs/scene-files.md.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +68,9 @@ class AssetReader {
     std::string at;
   };
 
-  bool Parse(std::string_view text, Json* doc);
+  // The document of the text; null, with the problem said, when it is not JSON. A text read
+  // before comes back as it was parsed then: levels load the same files again and again.
+  std::shared_ptr<const Json> Parse(std::string_view text);
   // False when the file says it is of a format newer than this program reads.
   bool ReadFormat(const Json& doc);
   void Problem(std::string reason) { ProblemAt(at_.str(), std::move(reason)); }

@@ -493,8 +493,11 @@ SceneObject* Engine::FindPath(std::string_view path) const {
 
 void Engine::ListComponent(Component& c) {
   if (c.classList_ >= 0) return;
-  auto [it, added] = classListOf_.emplace(c.type_, static_cast<int32_t>(classLists_.size()));
-  if (added) classLists_.push_back({c.type_, {}});
+  auto it = classListOf_.find(c.type_);
+  if (it == classListOf_.end()) {
+    it = classListOf_.emplace(c.type_, static_cast<int32_t>(classLists_.size())).first;
+    classLists_.push_back({c.type_, {}});
+  }
   std::vector<Component*>& list = classLists_[static_cast<size_t>(it->second)].components;
   c.classList_ = it->second;
   c.classSlot_ = static_cast<int32_t>(list.size());

@@ -12,6 +12,7 @@
 // A sequence runs at once up to its first wait, and stops for good when its component's object
 // is deactivated or removed.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -37,6 +38,10 @@ class Sequence {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+    // Frames come from blocks kept by size once a sequence ends, so that the sequences a fight
+    // starts over and over (a blow, a flash) allocate nothing once one of their size has run.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -31,6 +31,7 @@ class ThirdPersonInput;
 // Characters without one (enemies) are moved by whatever owns them, their navigation agent.
 class CharacterMotor : public Component {
  public:
+  CharacterMotor() { buffer_.reserve(kProbeRoom); }
   bool isAlive = true;
   bool isEnemy = false;
   int EquippedSlot = 0;  // a slot of the inventory; 0 is empty hands
@@ -104,6 +105,9 @@ class CharacterMotor : public Component {
   bool holdingGrenade_ = false;
   bool grounded_ = true;
   float fallSpeed_ = 0;
+  // What the body's probes find, with room made when the motor is made (a zombie's with its
+  // pool at load), so that walking allocates nothing.
+  static constexpr size_t kProbeRoom = 32;
   std::vector<Collider*> buffer_;
 };
 

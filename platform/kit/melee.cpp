@@ -25,6 +25,11 @@ int Melee::Operate(float seconds, bool attacking) {
   return blows;
 }
 
+Melee::Melee() {
+  buffer_.reserve(kProbeRoom);
+  struck_.reserve(kProbeRoom);
+}
+
 int Melee::Swing() {
   const SceneObject& wielder = HolderOf(*this);
   const float reach = std::isfinite(Reach) ? std::max(0.0f, Reach) : 0.0f;
@@ -36,13 +41,8 @@ int Melee::Swing() {
   Physics::OverlapSphere(centre, reach / 2, buffer_);
 
   // The zone of each character nearest the middle of the blow takes it.
-  struct Struck {
-    HealthComponent* character;
-    Collider* collider;
-    Vec3 point;
-    float distance;
-  };
-  std::vector<Struck> struck;
+  std::vector<Struck>& struck = struck_;
+  struck.clear();
   for (Collider* collider : buffer_) {
     HealthComponent* character = CharacterOf(*collider);
     if (!character || !Strikes(*collider, *character, wielder)) continue;
@@ -55,8 +55,11 @@ int Melee::Swing() {
     else if (distance < same->distance)
       *same = {character, collider, point, distance};
   }
-  // Hits are sent once the buffer is no longer read: a receiver may query the world itself.
-  for (const Struck& s : struck) {
+  // Hits are sent once the buffer is no longer read: a receiver may query the world itself, or
+  // have this weapon strike again, which starts its own list.
+  const size_t count = struck.size();
+  for (size_t i = 0; i < count && i < struck.size(); ++i) {
+    const Struck s = struck[i];
     Hit hit;
     hit.Position = s.point;
     const Vec3 back = chest - s.point;
@@ -67,7 +70,7 @@ int Melee::Swing() {
     hit.Type = HitTypeOf(Type);
     SendHit(hit);
   }
-  return static_cast<int>(struck.size());
+  return static_cast<int>(count);
 }
 
 void Melee::Describe(Reflect<Melee>& r) {

@@ -7,12 +7,18 @@
 #include "platform/kit/weapon_type.h"
 
 namespace outbreak {
+class HealthComponent;
+}
+
+namespace outbreak {
 
 // A close-combat weapon: fists, blades, and the butt of a gun. A blow lands on every character
 // (strike.h) whose body reaches into the ball in front of the wielder's chest that spans Reach
 // from the wielder, once per character, with the weapon's Damage as "OnHit".
 class Melee : public Component {
  public:
+  Melee();
+
   WeaponType Type = WeaponType::Fist;
   float Damage = 10;   // per blow
   float Rate = 1;      // blows per second while the attack goes on
@@ -26,8 +32,18 @@ class Melee : public Component {
   static void Describe(Reflect<Melee>& r);
 
  private:
+  struct Struck {
+    HealthComponent* character;
+    Collider* collider;
+    Vec3 point;
+    float distance;
+  };
+  // Room made when the weapon is made (a zombie's with its pool at load), so that a fight's
+  // blows allocate nothing, in the thick of a horde too.
+  static constexpr size_t kProbeRoom = 64;
   Cadence cadence_;
   std::vector<Collider*> buffer_;
+  std::vector<Struck> struck_;
 };
 
 }  // namespace outbreak

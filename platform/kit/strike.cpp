@@ -1,5 +1,7 @@
 #include "platform/kit/strike.h"
 
+#include <vector>
+
 #include <glm/geometric.hpp>
 
 #include "platform/engine/scene_object.h"
@@ -54,6 +56,26 @@ bool IsScenery(const Collider& collider) {
          !collider.object().GetComponentInParent<Rigidbody>();
 }
 
+namespace {
+
+constexpr float kInsideProbe = 0.01f;  // metres: a point this close to a zone is inside it
+
+// A ray finds nothing it starts inside, so a foe pressed into the shooter, a hit zone of theirs
+// round the point the shot starts from, is struck right there.
+bool StartsInsideAZone(const SceneObject& attacker, Vec3 point, Vec3 direction, RaycastHit* hit) {
+  static std::vector<Collider*> inside;
+  Physics::OverlapSphere(point, kInsideProbe, inside);
+  for (Collider* collider : inside) {
+    const HealthComponent* character = CharacterOf(*collider);
+    if (!character || !Strikes(*collider, *character, attacker)) continue;
+    if (hit) *hit = RaycastHit{collider, point, -direction, 0};
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool CastShot(const SceneObject& attacker, Vec3 origin, Vec3 direction, float range,
               RaycastHit* hit) {
   auto stops = [&](const RaycastHit& candidate) {
@@ -69,22 +91,36 @@ bool CastShot(const SceneObject& attacker, Vec3 origin, Vec3 direction, float ra
   const Vec3 out = origin - middle;
   const float reach = glm::length(out);
   if (reach > 1e-3f && Physics::Raycast(middle, out / reach, reach, hit, stops)) return true;
+  if (StartsInsideAZone(attacker, origin, direction, hit)) return true;
   return Physics::Raycast(origin, direction, range, hit, stops);
 }
 
 namespace {
-std::function<void(const Hit&)>& HitWatcher() {
-  static std::function<void(const Hit&)> watcher;
-  return watcher;
+struct HitWatchers {
+  std::vector<std::pair<size_t, std::function<void(const Hit&)>>> list;
+  size_t next = 1;
+};
+HitWatchers& Watchers() {
+  static HitWatchers watchers;
+  return watchers;
 }
 }  // namespace
 
-void WatchHits(std::function<void(const Hit&)> watcher) {
-  HitWatcher() = std::move(watcher);
+size_t WatchHits(std::function<void(const Hit&)> watcher) {
+  HitWatchers& w = Watchers();
+  w.list.emplace_back(w.next, std::move(watcher));
+  return w.next++;
+}
+
+void UnwatchHits(size_t id) {
+  std::erase_if(Watchers().list, [id](const auto& entry) { return entry.first == id; });
 }
 
 void SendHit(const Hit& hit) {
-  if (HitWatcher()) HitWatcher()(hit);
+  // A copy: a watcher may take itself, or another, off as it hears.
+  const auto watchers = Watchers().list;
+  for (const auto& [id, watcher] : watchers)
+    if (watcher) watcher(hit);
   if (SceneObject* target = hit.Target.get()) target->Send("OnHit", hit);
 }
 

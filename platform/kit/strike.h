@@ -6,6 +6,7 @@
 // is for moving and for blasts. Shots and blows pass through the attacker itself, its friends
 // (actors on its side), characters that register no hits, and characters with no health left,
 // whose bodies would otherwise soak up the shots meant for those behind them.
+#include <cstddef>
 #include <functional>
 
 #include "platform/engine/collider.h"
@@ -48,7 +49,10 @@ bool CastShot(const SceneObject& attacker, Vec3 origin, Vec3 direction, float ra
 void SendHit(const Hit& hit);
 
 // Hears every hit SendHit is given, before its target does: how the window shows where shots
-// and blasts land. One watcher at a time; an empty function removes it.
-void WatchHits(std::function<void(const Hit&)> watcher);
+// and blasts land and how the bot counts its shots. Any number watch at once, in the order they
+// came; the number returned takes a watcher off again (UnwatchHits), which is also safe from
+// inside a watcher.
+size_t WatchHits(std::function<void(const Hit&)> watcher);
+void UnwatchHits(size_t id);
 
 }  // namespace outbreak

@@ -92,12 +92,16 @@ Vec3 ThirdPersonInput::MoveDirection() const {
   return right * Horizontal + forward * Vertical;
 }
 
+ThirdPersonInput* ThirdPersonInput::Controlled(const Engine& engine) {
+  for (SceneObject* player : engine.FindAllWithTag("Player"))
+    for (ThirdPersonInput* input : player->GetComponents<ThirdPersonInput>())
+      if (input->isActiveAndEnabled()) return input;
+  return nullptr;
+}
+
 bool ThirdPersonInput::SetInput(std::string_view name, float value, std::string* error) {
   Engine* engine = Engine::CurrentOrNull();
-  if (engine)
-    for (SceneObject* player : engine->FindAllWithTag("Player"))
-      for (ThirdPersonInput* input : player->GetComponents<ThirdPersonInput>())
-        if (input->isActiveAndEnabled()) return input->Set(name, value, error);
+  if (ThirdPersonInput* input = engine ? Controlled(*engine) : nullptr) return input->Set(name, value, error);
   return Fail(error,
               "no controlled character: nothing tagged \"Player\" has an enabled ThirdPersonInput");
 }

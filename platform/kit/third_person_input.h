@@ -10,6 +10,8 @@
 
 namespace outbreak {
 
+class Engine;
+
 // The touch controls of one character: the movement stick, the camera's horizontal angle and
 // the named buttons, set from outside (the window's touch pad, the headless driver) and read by
 // whatever moves and fights.
@@ -46,8 +48,10 @@ class ThirdPersonInput : public Component {
   // character walks the way the camera looks.
   Vec3 MoveDirection() const;
 
-  // Sets an input of the controlled character: the enabled ThirdPersonInput on an object
-  // tagged "Player".
+  // The controlled character's input: the enabled ThirdPersonInput on an object tagged
+  // "Player", or null.
+  static ThirdPersonInput* Controlled(const Engine& engine);
+  // Sets an input of the controlled character.
   static bool SetInput(std::string_view name, float value, std::string* error = nullptr);
 
   void OnFrame() override;

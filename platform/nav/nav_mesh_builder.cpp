@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "platform/engine/log.h"
+#include "platform/nav/nav_mesh_cache.h"
 #include "platform/nav/nav_text.h"
 
 namespace outbreak {
@@ -183,8 +185,9 @@ LinkTable Links(const NavGeometry& g, float reach) {
   return t;
 }
 
-dtNavMesh* Detourise(const rcConfig& c, const NavBuildSettings& s, rcPolyMesh& poly,
-                     const rcPolyMeshDetail& detail, const LinkTable& links, std::string* error) {
+// Detour's tile of the polygons and links; empty when they do not fit one.
+NavMeshCache::Tile Detourise(const rcConfig& c, const NavBuildSettings& s, rcPolyMesh& poly,
+                             const rcPolyMeshDetail& detail, const LinkTable& links) {
   for (int i = 0; i < poly.npolys; ++i)
     poly.flags[i] = poly.areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
   dtNavMeshCreateParams p{};
@@ -217,12 +220,19 @@ dtNavMesh* Detourise(const rcConfig& c, const NavBuildSettings& s, rcPolyMesh& p
   p.buildBvTree = true;
   unsigned char* data = nullptr;
   int size = 0;
-  if (!dtCreateNavMeshData(&p, &data, &size)) {
-    *error = "the polygons do not fit a navigation mesh tile";
-    return nullptr;
-  }
+  if (!dtCreateNavMeshData(&p, &data, &size)) return {};
+  NavMeshCache::Tile tile(data, data + size);
+  dtFree(data);
+  return tile;
+}
+
+// A mesh of its own copy of the tile.
+dtNavMesh* MeshOf(const NavMeshCache::Tile& tile, std::string* error) {
+  auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
   dtNavMesh* mesh = dtAllocNavMesh();
-  if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+  if (data) std::memcpy(data, tile.data(), tile.size());
+  if (!data || !mesh ||
+      dtStatusFailed(mesh->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA))) {
     dtFree(data);
     dtFreeNavMesh(mesh);
     *error = "the navigation mesh could not be set up";
@@ -292,22 +302,35 @@ std::unique_ptr<NavMesh> BuildNavMesh(const NavGeometry& geometry, const NavBuil
     return nullptr;
   }
   rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
-  BuildContext ctx;
-  PolyMesh poly;
-  Detail detail;
-  if (!BuildPolygons(ctx, geometry, config, poly, detail)) {
-    *error = "Recast failed: " + (ctx.error.empty() ? std::string("out of memory") : ctx.error);
-    return nullptr;
-  }
-  if (poly->npolys == 0) {
-    *error = "no floor is left once the agent radius is kept clear of edges and obstacles";
-    return nullptr;
-  }
   // Declared ends sit at the edge of the floor, where the mesh stops about an agent radius
   // (and a cell or two of outline) short.
   const float reach = 2 * (settings.agentRadius + settings.cellSize);
+  const uint64_t key = NavMeshCache::KeyOf(geometry, settings);
+  std::shared_ptr<const NavMeshCache::Tile> baked =
+      NavMeshCache::Find(key, geometry.links().size());
   LinkTable links = Links(geometry, reach);
-  dtNavMesh* mesh = Detourise(config, settings, *poly, *detail, links, error);
+  if (!baked) {
+    BuildContext ctx;
+    PolyMesh poly;
+    Detail detail;
+    if (!BuildPolygons(ctx, geometry, config, poly, detail)) {
+      *error = "Recast failed: " + (ctx.error.empty() ? std::string("out of memory") : ctx.error);
+      return nullptr;
+    }
+    if (poly->npolys == 0) {
+      *error = "no floor is left once the agent radius is kept clear of edges and obstacles";
+      return nullptr;
+    }
+    auto tile =
+        std::make_shared<NavMeshCache::Tile>(Detourise(config, settings, *poly, *detail, links));
+    if (tile->empty()) {
+      *error = "the polygons do not fit a navigation mesh tile";
+      return nullptr;
+    }
+    NavMeshCache::Keep(key, *tile);
+    baked = std::move(tile);
+  }
+  dtNavMesh* mesh = MeshOf(*baked, error);
   if (!mesh) return nullptr;
   auto connected = ConnectedLinks(*mesh, geometry);
   return std::make_unique<NavMesh>(mesh, std::move(connected), std::move(links.costs));

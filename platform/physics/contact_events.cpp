@@ -62,12 +62,16 @@ void ContactEvents::Forget(uint32_t id) {
 
 void ContactEvents::Deliver() {
   // Hooks may add, remove or switch colliders; what they cause is gathered for the next delivery.
-  std::vector<Event> events = std::move(pending_);
-  pending_.clear();
+  // The two lists trade places and keep their room, so that delivering allocates nothing.
+  std::vector<Event> events;
+  events.swap(delivering_);
+  events.swap(pending_);
   for (const Event& event : events) {
     Tell(event, event.a, event.b, 1.0f);
     Tell(event, event.b, event.a, -1.0f);
   }
+  events.clear();
+  if (delivering_.capacity() < events.capacity()) delivering_.swap(events);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // components of both objects. Events are gathered while the world steps and delivered after it;
 // an event whose collider is gone by then is dropped.
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -54,9 +55,14 @@ class ContactEvents {
   static void Tell(const Event& event, const Party& self, const Party& other, float sign);
 
   uint64_t step_ = 0;
-  std::unordered_map<uint64_t, Overlapping> overlaps_;
-  std::unordered_map<uint64_t, uint64_t> touches_;  // solid pairs -> the step they were last seen
+  // Pairs come and go every step in a crowd: their entries come from a pool that keeps what
+  // parted pairs gave back, so that a steady fight allocates nothing.
+  std::pmr::unsynchronized_pool_resource pairPool_;
+  std::pmr::unordered_map<uint64_t, Overlapping> overlaps_{&pairPool_};
+  // solid pairs -> the step they were last seen
+  std::pmr::unordered_map<uint64_t, uint64_t> touches_{&pairPool_};
   std::vector<Event> pending_;
+  std::vector<Event> delivering_;  // the room of the list last delivered, for the next one
 };
 
 }  // namespace outbreak

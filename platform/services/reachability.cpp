@@ -3,6 +3,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <optional>
+
 #include "platform/engine/reflect.h"
 #include "platform/services/device_form.h"
 
@@ -10,7 +12,7 @@ namespace outbreak {
 
 namespace {
 
-bool g_headlessReachable = true;
+std::optional<bool> g_scripted;
 [[maybe_unused]] const bool registered =
     (TypeRegistry::AddLaunchReset(&Reachability::ResetClassState), true);
 
@@ -28,10 +30,11 @@ bool AnyInterfaceUp() {
 }  // namespace
 
 bool Reachability::IsReachable() {
-  return DeviceServices::desktop() ? AnyInterfaceUp() : g_headlessReachable;
+  if (g_scripted) return *g_scripted;
+  return DeviceServices::desktop() ? AnyInterfaceUp() : true;
 }
 
-void Reachability::SetHeadlessReachable(bool reachable) { g_headlessReachable = reachable; }
-void Reachability::ResetClassState() { g_headlessReachable = true; }
+void Reachability::SetScripted(bool reachable) { g_scripted = reachable; }
+void Reachability::ResetClassState() { g_scripted.reset(); }
 
 }  // namespace outbreak

@@ -1,12 +1,13 @@
 #include "platform/store/profile_file.h"
 
-#include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "platform/store/memory_store.h"
 #include "platform/store/set_aside.h"
+#include "platform/store/user_folders.h"
 
 namespace outbreak {
 namespace {
@@ -28,13 +29,8 @@ std::unique_ptr<ProfileStore> Temporary(const StoreReport& report, const std::st
 }  // namespace
 
 fs::path DefaultProfilePath() {
-  const fs::path file = fs::path("outbreak") / "profile.db";
-  // A relative XDG_DATA_HOME is invalid and must be ignored.
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && fs::path(dataHome).is_absolute()) return dataHome / file;
-  const char* home = std::getenv("HOME");
-  if (home && *home) return fs::path(home) / ".local" / "share" / file;
-  return "profile.db";
+  const std::optional<fs::path> folder = OutbreakFolder(UserFolder::Data);
+  return folder ? *folder / "profile.db" : fs::path("profile.db");
 }
 
 std::unique_ptr<ProfileStore> OpenProfile(const fs::path& path, const StoreReport& report) {

@@ -1,6 +1,6 @@
 #include "platform/ui/input_field.h"
 
-#include <cstddef>
+#include "platform/engine/unicode_text.h"
 
 namespace outbreak {
 
@@ -9,13 +9,7 @@ std::string InputField::Cap(const Component& holder, const std::string& text) {
 }
 
 std::string InputField::CutToCharacters(const std::string& text, int limit) {
-  if (limit <= 0) return text;
-  int characters = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-    if (startsCharacter && ++characters > limit) return text.substr(0, i);
-  }
-  return text;
+  return unicode::CutToClusters(text, limit);
 }
 
 void InputField::SetText(const std::string& text) {

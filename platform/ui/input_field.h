@@ -11,7 +11,8 @@
 namespace outbreak {
 
 // A one-line text entry (the player's name). `characterLimit` above 0 caps the text at that many
-// characters, counted as UTF-8 code points so a cut never splits one; 0 or less means no cap.
+// characters as a player counts them, grapheme clusters (an accented letter, a flag, a joined
+// emoji), so a cut never splits one; 0 or less means no cap.
 // SetText stores the capped text; text written as a field (scene data, the driver) is kept as
 // given and reads capped, whatever order the limit arrives in. The window client shows
 // `placeholder` while the text is empty.
@@ -32,7 +33,7 @@ class InputField : public Component {
 
   static void Describe(Reflect<InputField>& r);
 
-  // The first `limit` characters (all of them for 0 or less), never cutting a UTF-8 sequence.
+  // The first `limit` characters (all of them for 0 or less), never cutting one.
   static std::string CutToCharacters(const std::string& text, int limit);
 
  private:

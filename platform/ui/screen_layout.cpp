@@ -11,6 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite_tints.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/touch_control.h"
 
 namespace outbreak {
 
@@ -32,7 +33,7 @@ Area Place(const RectTransform& rt, const Area& parent) {
 
 bool ShowsImage(const SceneObject& o, const SpriteTints* tints) {
   const Image* image = o.GetComponent<Image>();
-  if (!image || !image->enabled()) return false;
+  if (!image || !image->enabled() || !image->raycastTarget) return false;
   const Color shown = tints ? tints->ImageColor(image->sprite, image->color) : image->color;
   return shown.a > 0;
 }
@@ -51,7 +52,8 @@ int SortingOrder(const SceneObject& root) {
 Component* AnyPointerWidget(const SceneObject& o) {
   if (Button* b = o.GetComponent<Button>()) return b;
   if (Toggle* t = o.GetComponent<Toggle>()) return t;
-  return o.GetComponent<InputField>();
+  if (InputField* f = o.GetComponent<InputField>()) return f;
+  return o.GetComponent<TouchControl>();
 }
 
 std::string Point(Vec2 units) {
@@ -72,6 +74,7 @@ Component* PointerWidgetOf(const SceneObject& o) {
   if (Button* b = o.GetComponent<Button>(); b && b->enabled()) return b;
   if (Toggle* t = o.GetComponent<Toggle>(); t && t->enabled()) return t;
   if (InputField* f = o.GetComponent<InputField>(); f && f->enabled()) return f;
+  if (TouchControl* c = o.GetComponent<TouchControl>(); c && c->enabled()) return c;
   return nullptr;
 }
 
@@ -244,7 +247,7 @@ std::string ScreenLayout::Describe(const Reach& reach) const {
     case Reach::Why::Disabled:
       return "is disabled";
     case Reach::Why::NotAWidget:
-      return "carries no button, toggle or input field";
+      return "carries no button, toggle, input field or touch control";
     case Reach::Why::OffScreen:
       return "is off screen";
     case Reach::Why::ZeroSize:

@@ -13,9 +13,10 @@
 // Canvas (0 without one), in scene order within one order.
 //
 // Catching the pointer: an entry catches it where its rectangle is (left and top edges inside,
-// right and bottom edges outside) when it carries a widget (an enabled Button, Toggle or
-// InputField) or an enabled Image that shows (its colour's alpha times its sprite's is above
-// zero): a panel's background stops presses from reaching what lies under it. A press caught by
+// right and bottom edges outside) when it carries a widget (an enabled Button, Toggle, InputField
+// or TouchControl) or an enabled Image that shows (its colour's alpha times its sprite's is above
+// zero) and is a raycastTarget: a panel's background stops presses from reaching what lies under
+// it, a shade laid on only to draw the eye does not. A press caught by
 // a picture goes to the nearest widget among the picture and its parents (a button's icon is
 // part of the button); caught by a picture of no widget, it goes nowhere. An image whose sprite
 // shades (a dialog's panel) comes with a shade over the whole screen just before it, which
@@ -47,8 +48,8 @@ struct ScreenRect {
 struct PlacedObject {
   const SceneObject* object = nullptr;
   ScreenRect rect;
-  // The pressable widget it carries, or null: an enabled Button, Toggle or InputField (in that
-  // order of preference), interactable or not.
+  // The pressable widget it carries, or null: an enabled Button, Toggle, InputField or
+  // TouchControl (in that order of preference), interactable or not.
   Component* widget = nullptr;
   // Whether it stops the pointer (see above).
   bool catches = false;
@@ -122,8 +123,8 @@ class ScreenLayout {
   std::unordered_map<const SceneObject*, size_t> index_;  // into placed_
 };
 
-// The widget component an object carries for the pointer: an enabled Button, Toggle or
-// InputField, else null.
+// The widget component an object carries for the pointer: an enabled Button, Toggle, InputField
+// or TouchControl, else null.
 Component* PointerWidgetOf(const SceneObject& object);
 // Whether that widget takes presses now (interactable where it has the flag).
 bool TakesPresses(const Component& widget);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/reflect.h"
 #include "platform/store/profile_store.h"
+#include "platform/session/game_session.h"
 #include "tests/testing/launch_fixture.h"
 
 namespace outbreak {
@@ -21,14 +22,17 @@ OUTBREAK_COMPONENT(RunnerProbe)
 
 namespace {
 
-class ScriptRunnerTest : public LaunchFixture {
+class ScriptRunnerTest : public ::testing::Test {
  protected:
+  GameSession game;
+  Launch& launch = game.launch();
+  Engine& engine = game.engine();
   RunnerProbe& probe = engine.CreateObject("Probe").AddComponent<RunnerProbe>();
 
   int Run(const std::string& script, ScriptSettings settings = {}) {
     out.str("");
     err.str("");
-    return RunScript(script, "dir/probe.scn", launch, settings, out, err);
+    return RunScript(script, "dir/probe.scn", game, settings, out, err);
   }
 
   std::ostringstream out, err;

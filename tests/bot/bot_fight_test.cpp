@@ -16,6 +16,7 @@
 #include "platform/kit/health_component.h"
 #include "platform/nav/nav_world.h"
 #include "platform/physics/physics_world.h"
+#include "platform/session/game_session.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
@@ -35,16 +36,14 @@ struct ArenaFight {
 ArenaFight FightInArena(uint32_t seed, double seconds) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   MemoryStore profile;
-  Launch launch({&profile, seed});
-  PhysicsWorld physics;
-  launch.engine().SetPhysics(&physics);
-  NavWorld navigation;
+  GameSession session({&profile, seed});
+  Launch& launch = session.launch();
   launch.engine().LoadScene("Arena");
-  launch.Frames(2, kFrame);
-  LevelPilot pilot(launch.engine());
+  session.Frames(2, kFrame);
+  LevelPilot pilot(session);
   for (double t = 0; t < seconds; t += kFrame) {
     pilot.Act();
-    launch.engine().Frame(kFrame);
+    session.Frame(kFrame);
     pilot.Observe();
   }
   ArenaFight fight;
@@ -90,12 +89,10 @@ TEST(BotFightTest, TheSameFightTwiceEndsTheSame) {
 TEST(BotFightTest, RefillsAtTheAmmunitionStationWhenOutOfBullets) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   MemoryStore profile;
-  Launch launch({&profile, 2});
-  PhysicsWorld physics;
-  launch.engine().SetPhysics(&physics);
-  NavWorld navigation;
+  GameSession session({&profile, 2});
+  Launch& launch = session.launch();
   launch.engine().LoadScene("Arena");
-  launch.Frames(2, kFrame);
+  session.Frames(2, kFrame);
   for (const char* name : {"/Arena/Zombie 1", "/Arena/Zombie 2", "/Arena/Zombie 3"})
     launch.engine().FindPath(name)->SetActive(false);
   SceneObject* player = launch.engine().FindPath("/Arena/Player");
@@ -104,10 +101,10 @@ TEST(BotFightTest, RefillsAtTheAmmunitionStationWhenOutOfBullets) {
   ASSERT_TRUE(gun);
   gun->BulletInventory = 0;
   gun->LoadedBullets = 2;
-  LevelPilot pilot(launch.engine());
+  LevelPilot pilot(session);
   for (double t = 0; t < 40 && gun->BulletInventory < 800; t += kFrame) {
     pilot.Act();
-    launch.engine().Frame(kFrame);
+    session.Frame(kFrame);
     pilot.Observe();
   }
   EXPECT_EQ(gun->BulletInventory, 800);
@@ -120,29 +117,28 @@ TEST(BotFightTest, RefillsAtTheAmmunitionStationWhenOutOfBullets) {
 TEST(BotFightTest, TakesTheBladeWhenTheGunsRunDryAndAGunBackWhenLoaded) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   MemoryStore profile;
-  Launch launch({&profile, 3});
-  PhysicsWorld physics;
-  launch.engine().SetPhysics(&physics);
-  NavWorld navigation;
+  GameSession session({&profile, 3});
+  Launch& launch = session.launch();
   Prefs::SetInt(keys::CurrentSelectedLevel, 1);
   launch.engine().LoadScene("GamePlay");
-  launch.Frames(2, kFrame);
+  session.Frames(2, kFrame);
   GameStateManager* gsm = GameStateManager::instance;
   ASSERT_TRUE(gsm && gsm->currentPlayer && ObjectPool::instance);
   SceneObject& player = *gsm->currentPlayer;
   auto* motor = player.GetComponent<CharacterMotor>();
   for (int slot = 2; slot <= 8; ++slot)
-    if (Gun* gun = motor->inventory()->GunInSlot(slot)) gun->LoadedBullets = gun->BulletInventory = 0;
+    if (Gun* gun = motor->inventory()->GunInSlot(slot))
+      gun->LoadedBullets = gun->BulletInventory = 0;
   SceneObject* zombie = ObjectPool::instance->GetObjectForType(
       "Zombie", true, player.transform.position() + Vec3(0, 0, 5));
   ASSERT_TRUE(zombie);
   int fallen = 0;
   zombie->GetComponent<HealthComponent>()->Died.push_back([&fallen] { ++fallen; });
-  LevelPilot pilot(launch.engine());
+  LevelPilot pilot(session);
   bool bladeTaken = false;
   for (double t = 0; t < 30 && !fallen; t += kFrame) {
     pilot.Act();
-    launch.engine().Frame(kFrame);
+    session.Frame(kFrame);
     pilot.Observe();
     bladeTaken = bladeTaken || motor->EquippedSlot == 1;
   }
@@ -153,7 +149,7 @@ TEST(BotFightTest, TakesTheBladeWhenTheGunsRunDryAndAGunBackWhenLoaded) {
   motor->inventory()->GunInSlot(2)->BulletInventory = 24;
   for (int frame = 0; frame < 40 && motor->EquippedSlot != 2; ++frame) {
     pilot.Act();
-    launch.engine().Frame(kFrame);
+    session.Frame(kFrame);
     pilot.Observe();
   }
   EXPECT_EQ(motor->EquippedSlot, 2);
@@ -174,15 +170,13 @@ WaveFight FightAWave(uint32_t seed) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   MemoryStore profile;
   AsAPlayerWhoCameThisFar({2, false}, profile);
-  Launch launch({&profile, seed});
-  PhysicsWorld physics;
-  launch.engine().SetPhysics(&physics);
-  NavWorld navigation;
+  GameSession session({&profile, seed});
+  Launch& launch = session.launch();
   Prefs::SetInt(keys::CurrentSelectedLevel, 2);
   Prefs::SetInt(keys::HealthQuantity, 1);
   Prefs::SetInt(keys::BombQuantity, 1);
   launch.engine().LoadScene("GamePlay");
-  launch.Frames(2, kFrame);
+  session.Frames(2, kFrame);
   WaveFight fight;
   GameStateManager* gsm = GameStateManager::instance;
   if (!gsm || !gsm->currentPlayer || !ObjectPool::instance) return fight;
@@ -195,10 +189,10 @@ WaveFight FightAWave(uint32_t seed) {
   for (Vec3 offset : {Vec3(0, 0, 9), Vec3(3, 0, 10), Vec3(-3, 0, 10)})
     if (SceneObject* zombie = ObjectPool::instance->GetObjectForType("Zombie", true, feet + offset))
       zombie->GetComponent<HealthComponent>()->Died.push_back([&fight] { ++fight.fallen; });
-  LevelPilot pilot(launch.engine());
+  LevelPilot pilot(session);
   for (double t = 0; t < 40; t += kFrame) {
     pilot.Act();
-    launch.engine().Frame(kFrame);
+    session.Frame(kFrame);
     pilot.Observe();
   }
   fight.kills = pilot.tally().kills;

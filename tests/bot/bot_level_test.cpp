@@ -11,6 +11,7 @@
 #include "platform/kit/health_component.h"
 #include "platform/nav/nav_world.h"
 #include "platform/physics/physics_world.h"
+#include "platform/session/game_session.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
@@ -54,34 +55,34 @@ TEST(BotLevelTest, RevivesAfterADeathAndLetsTheLevelFailPastItsRevives) {
   for (int revives : {1, 0}) {
     SceneFiles::Install(OUTBREAK_GAME_ASSETS);
     MemoryStore profile;
-    Launch launch({&profile, 4});
-    PhysicsWorld physics;
-    launch.engine().SetPhysics(&physics);
-    NavWorld navigation;
+    GameSession session({&profile, 4});
+    Launch& launch = session.launch();
     Prefs::SetInt(keys::CurrentSelectedLevel, 3);
     // As the bot plays: with the gun upgrade paid, or level 3's zombies outlast any magazine.
     Prefs::SetInt(keys::IsUpdated, 1);
     launch.engine().LoadScene("StoryOne_Levels");
-    launch.Frames(2, 0.05f);
+    session.Frames(2, 0.05f);
     PilotSettings settings;
     settings.maxRespawns = revives;
-    LevelPilot pilot(launch.engine(), settings);
+    LevelPilot pilot(session, settings);
     // The revive's dialog, up and then tapped away while the level still runs.
     bool reviveDialogUp = false, reviveDialogClosed = false;
     for (int frame = 0; frame < 4000 && !pilot.outcome(); ++frame) {
       // One death, and no other: the level's zombies must not add deaths of their own.
       if (frame == 60)
-        if (auto* health = GameStateManager::instance->currentPlayer->GetComponent<HealthComponent>()) {
+        if (auto* health =
+                GameStateManager::instance->currentPlayer->GetComponent<HealthComponent>()) {
           health->Deal(health->Health);
           health->IsTakingDamage = false;
         }
       pilot.Act();
-      launch.engine().Frame(0.05f);
+      session.Frame(0.05f);
       pilot.Observe();
       const InfoDialoge& dialog = *GameStateManager::instance->infoDialoge;
       const bool up = dialog.object().activeSelf() && dialog.infoText &&
                       dialog.infoText->text == "Rewarded video can not loaded";
-      if (reviveDialogUp && !up && !pilot.outcome() && pilot.finishedAt() < 0) reviveDialogClosed = true;
+      if (reviveDialogUp && !up && !pilot.outcome() && pilot.finishedAt() < 0)
+        reviveDialogClosed = true;
       reviveDialogUp = up;
     }
     ASSERT_TRUE(pilot.outcome()) << revives;

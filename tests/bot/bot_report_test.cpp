@@ -40,7 +40,8 @@ TEST(BotOptionsTest, RefusesWhatMeansNothing) {
 TEST(BotOptionsTest, AllIsTheStoryInOrderThenTheEndlessLevelOnOneProfile) {
   BotOptions options;
   std::string error;
-  ASSERT_TRUE(ParseBotArguments({"--all", "--seed", "42", "--dt", "0.02"}, &options, &error)) << error;
+  ASSERT_TRUE(ParseBotArguments({"--all", "--seed", "42", "--dt", "0.02"}, &options, &error))
+      << error;
   ASSERT_EQ(options.levels.size(), 21u);
   EXPECT_EQ(options.levels[0].level, 0);
   EXPECT_EQ(options.levels[19].level, 19);
@@ -79,7 +80,8 @@ TEST(BotReportTest, CsvHasAHeaderAndOneRowPerLevelWithTheListsNumber) {
   std::ostringstream table;
   WriteTable(TwoLevels(), table);
   EXPECT_TRUE(table.str().starts_with("level    list  result     game s")) << table.str();
-  EXPECT_NE(table.str().find("\n3        04    success      41.2"), std::string::npos) << table.str();
+  EXPECT_NE(table.str().find("\n3        04    success      41.2"), std::string::npos)
+      << table.str();
 }
 
 size_t Count(const std::string& text, const std::string& what) {
@@ -103,12 +105,14 @@ TEST(BotReportTest, ChartHasScalesLabelsAnEndlessPanelAndTheDamageCurve) {
   EXPECT_TRUE(text.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\""));
   EXPECT_TRUE(text.ends_with("</svg>\n"));
   EXPECT_EQ(Count(text, "<rect x="), 6u);  // time and cash for each of three levels
-  EXPECT_NE(text.find("fill=\"#bf1f1f\"><title>endless level: 300.0 s, time over"), std::string::npos);
+  EXPECT_NE(text.find("fill=\"#bf1f1f\"><title>endless level: 300.0 s, time over"),
+            std::string::npos);
   // Story panel: 41.25 s tops a scale of 0 to 50 in tens; the endless panel's runs to 300.
   EXPECT_NE(text.find("<title>level 3 (04): 41.2 s, success</title>"), std::string::npos);
   EXPECT_NE(text.find("height=\"181.5\" fill=\"#1f5fbf\"><title>level 3 (04)"), std::string::npos);
   EXPECT_NE(text.find("height=\"220.0\" fill=\"#bf1f1f\"><title>endless level"), std::string::npos);
-  for (const char* tick : {">50</text>", ">300</text>", ">1500</text>", ">%</text>", ">cash</text>"})
+  for (const char* tick :
+       {">50</text>", ">300</text>", ">1500</text>", ">%</text>", ">cash</text>"})
     EXPECT_NE(text.find(tick), std::string::npos) << tick;
   // Under each story slot its index and, below it, the list's number.
   EXPECT_EQ(Count(text, ">(04)</text>"), 2u);
@@ -116,7 +120,8 @@ TEST(BotReportTest, ChartHasScalesLabelsAnEndlessPanelAndTheDamageCurve) {
   // The difficulty curve: 24 % and 50 % of health on a scale to 50, joined by a line; the
   // endless level's point stands alone.
   EXPECT_NE(text.find("Damage taken per level"), std::string::npos);
-  EXPECT_NE(text.find("<title>level 4 (05): 125 damage, 50 % of 250 health</title>"), std::string::npos);
+  EXPECT_NE(text.find("<title>level 4 (05): 125 damage, 50 % of 250 health</title>"),
+            std::string::npos);
   EXPECT_EQ(Count(text, "<polyline"), 1u);
   EXPECT_EQ(Count(text, "<circle"), 3u);
 }
@@ -137,8 +142,8 @@ std::string Read(const std::filesystem::path& path) {
 // A run writes its table beside the progress line, the CSV where asked and the chart beside it;
 // a report that cannot be written fails the run, saying where.
 TEST(BotReportTest, RunWritesTheCsvAndTheChartOrSaysWhyNot) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("outbreak_bot_report_" + std::to_string(::getpid()));
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("outbreak_bot_report_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   BotOptions options;
   options.levels = {{1, false}};
@@ -158,7 +163,8 @@ TEST(BotReportTest, RunWritesTheCsvAndTheChartOrSaysWhyNot) {
   options.report = folder / "missing" / "campaign.csv";
   std::ostringstream out2, err2;
   EXPECT_EQ(RunBot(options, out2, err2), 2);
-  EXPECT_EQ(err2.str(), (folder / "missing" / "campaign.csv").string() + ": cannot write the bot's report\n");
+  EXPECT_EQ(err2.str(),
+            (folder / "missing" / "campaign.csv").string() + ": cannot write the bot's report\n");
   std::filesystem::remove_all(folder);
 }
 

@@ -94,7 +94,7 @@ TEST_F(GrenadeTest, OnContactItShakesTheCameraLeavesItsEffectAndHurtsByDistance)
   grenade.Explosion = Ref<SceneObject>(&effect);
   Frames(1);
   std::vector<std::string> watched;  // what a watcher of hits (the window's flashes) hears
-  WatchHits([&](const Hit& hit) {
+  const size_t watch = WatchHits([&](const Hit& hit) {
     EXPECT_EQ(hit.Type, HitType::Explosion);
     watched.push_back(hit.Target ? hit.Target->name : "blast at " + std::to_string(hit.Position.y));
   });
@@ -111,7 +111,7 @@ TEST_F(GrenadeTest, OnContactItShakesTheCameraLeavesItsEffectAndHurtsByDistance)
   EXPECT_TRUE(bHits.hits.empty()) << "at the radius: nothing";
   ASSERT_EQ(cHits.hits.size(), 1u);
   EXPECT_FLOAT_EQ(cHits.hits[0].Damage, 150);
-  WatchHits({});
+  UnwatchHits(watch);
   std::sort(watched.begin(), watched.end());
   EXPECT_EQ(watched, (std::vector<std::string>{"A", "C", "blast at 0.000000"}))
       << "the blast at its centre, then what it struck";

@@ -54,14 +54,14 @@ class InternetCalendarTest : public LaunchFixture {
 };
 
 TEST_F(InternetCalendarTest, OfflineAtStartAsksForAConnectionAndLeavesTheCalendarAlone) {
-  Reachability::SetHeadlessReachable(false);
+  Reachability::SetScripted(false);
   AddCheck();
   EXPECT_TRUE(Logged("Error. Check internet connection!"));
   EXPECT_TRUE(check->InternetPanel->activeSelf());
   EXPECT_FALSE(check->Offpanel->activeSelf());
   EXPECT_FALSE(calendar->initialized());
   EXPECT_EQ(Claim(), 0);
-  Reachability::SetHeadlessReachable(true);
+  Reachability::SetScripted(true);
   check->CheckInternet();
   Frames(2);
   EXPECT_TRUE(check->Offpanel->activeSelf());

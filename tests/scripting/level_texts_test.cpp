@@ -1,7 +1,7 @@
+#include "platform/physics/box_collider.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
 #include "scripting/mycheckpoint.h"
-#include "platform/physics/box_collider.h"
 #include "tests/scripting/chain_scene.h"
 
 namespace outbreak {
@@ -31,9 +31,19 @@ TEST_F(LevelTextsTest, StartSequencesShowAndHideTheirSlotsOnTime) {
     std::vector<Moment> moments;
   };
   const std::vector<Case> cases = {
-      {2, {{0.05, 4, true}, {1.95, 4, true}, {2.05, 4, false}, {2.05, 0, true}, {6.05, 0, false},
-           {6.05, 1, true}, {10.05, 1, false}, {24.95, 2, false}, {25.05, 2, true}, {29.05, 2, false}}},
-      {14, {{0.05, 0, true}, {3.05, 0, false}, {4.45, 1, false}, {4.55, 1, true}, {7.55, 1, false}}},
+      {2,
+       {{0.05, 4, true},
+        {1.95, 4, true},
+        {2.05, 4, false},
+        {2.05, 0, true},
+        {6.05, 0, false},
+        {6.05, 1, true},
+        {10.05, 1, false},
+        {24.95, 2, false},
+        {25.05, 2, true},
+        {29.05, 2, false}}},
+      {14,
+       {{0.05, 0, true}, {3.05, 0, false}, {4.45, 1, false}, {4.55, 1, true}, {7.55, 1, false}}},
       {17, {{6.05, 2, true}, {9.05, 2, false}}},
   };
   for (const Case& c : cases) {
@@ -48,14 +58,13 @@ TEST_F(LevelTextsTest, StartSequencesShowAndHideTheirSlotsOnTime) {
   }
 }
 
-TEST_F(LevelTextsTest, TheFirstLevelOpensWithItsHintAndHidesTheControls) {
+// The player keeps the controls through the opening hint: the level waits for them to act.
+TEST_F(LevelTextsTest, TheFirstLevelOpensWithItsHintAndKeepsTheControlsUp) {
   Build(0);
   Start(0);
   EXPECT_TRUE(Slot(0, 3).activeSelf()) << "on creation";
-  RunFor(3.9);
+  RunFor(4.1);
   EXPECT_TRUE(gsm->GameControlPanal->activeSelf());
-  RunFor(0.2);
-  EXPECT_FALSE(gsm->GameControlPanal->activeSelf());
   EXPECT_FALSE(Slot(0, 3).activeSelf());
   Expect(0, {{6.05, 4, true}, {10.05, 4, false}}, 4.1 + 1.0 / 60);
 }
@@ -92,7 +101,8 @@ TEST_F(LevelTextsTest, ALevelFourGateReleasesItsEnemiesAndStartsTheLevelFiveBeat
   Start(4);
   Frames(1);
   EXPECT_EQ(MYCHECKPOINT::instance, &beat);
-  for (size_t slot = 0; slot < 6; ++slot) EXPECT_FALSE(Slot(4, slot).activeSelf()) << "no start sequence";
+  for (size_t slot = 0; slot < 6; ++slot)
+    EXPECT_FALSE(Slot(4, slot).activeSelf()) << "no start sequence";
   companion->transform.SetPosition(gate.transform.position());
   Frames(2);
   EXPECT_FALSE(enemies.activeSelf()) << "only the player opens the gate";

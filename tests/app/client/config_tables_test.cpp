@@ -6,7 +6,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "app/client/key_bindings.h"
+#include "platform/input/key_bindings.h"
 #include "app/client/materials.h"
 
 namespace outbreak {

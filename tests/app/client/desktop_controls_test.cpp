@@ -1,4 +1,5 @@
-// The desktop's hands on the game, fed with SDL events as the window would, with no window.
+// The desktop's hands on the game, fed with SDL events as the window would, with no window,
+// through the game's input queue. The screen is the headless one, 1280x720.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,10 +7,10 @@
 #include <SDL2/SDL.h>
 
 #include "app/client/desktop_controls.h"
-#include "app/client/materials.h"
-#include "platform/ui/screen_layout.h"
+#include "platform/input/game_input.h"
 #include "platform/kit/third_person_input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle.h"
@@ -32,6 +33,7 @@ class DesktopControlsTest : public LaunchFixture {
         {"key": "Wheel Up", "cycle": ["Melee", "Revolver", "Rifle"], "step": 1}]})",
                            "keys.json", &error))
         << error;
+    game.SetBindings(keys);
     SceneObject& player = engine.CreateObject("Player");
     player.tag = "Player";
     input = &player.AddComponent<ThirdPersonInput>();
@@ -69,25 +71,28 @@ class DesktopControlsTest : public LaunchFixture {
     e.button.y = y;
     return e;
   }
+  // One device event through the queue to the game.
+  void Feed(const SDL_Event& e, bool captured) {
+    hands.Handle(e, game.queue(), captured);
+    game.Deliver();
+  }
   KeyBindings keys;
-  MaterialTable looks;
-  ScreenLayout ui;  // what the player sees
+  GameInput game{engine};
+  DesktopControls hands;
   ThirdPersonInput* input = nullptr;
   SceneObject* canvas = nullptr;
 };
 
 TEST_F(DesktopControlsTest, HeldKeysPushTheStickAndHoldTheButtons) {
-  DesktopControls hands(keys);
-  ui.Lay(engine, 1920, 1080);
-  hands.Handle(Key(SDLK_w, true), ui, true);
-  hands.Handle(Key(SDLK_d, true), ui, true);
-  hands.Handle(MouseButton(10, 10, true), ui, true);
+  Feed(Key(SDLK_w, true), true);
+  Feed(Key(SDLK_d, true), true);
+  Feed(MouseButton(10, 10, true), true);
   SDL_Event look{};
   look.type = SDL_MOUSEMOTION;
   look.motion.xrel = 20;
   look.motion.yrel = -10;
-  hands.Handle(look, ui, true);
-  hands.Apply(engine, kFrame);
+  Feed(look, true);
+  game.Apply(kFrame);
   Frames(1);
   EXPECT_EQ(input->Vertical, 1);
   EXPECT_EQ(input->Horizontal, 1);
@@ -96,9 +101,9 @@ TEST_F(DesktopControlsTest, HeldKeysPushTheStickAndHoldTheButtons) {
   EXPECT_FLOAT_EQ(input->CameraAngle, 10);
   EXPECT_FLOAT_EQ(input->CameraPitch, 5);  // the mouse pushed up looks up
 
-  hands.Handle(Key(SDLK_w, false), ui, true);
-  hands.ReleaseMouse();  // the cursor came free: the held fire lets go
-  hands.Apply(engine, kFrame);
+  Feed(Key(SDLK_w, false), true);
+  game.ReleaseMouse();  // the cursor came free: the held fire lets go
+  game.Apply(kFrame);
   Frames(1);
   EXPECT_EQ(input->Vertical, 0);
   EXPECT_FALSE(input->GetButton("Fire"));
@@ -112,29 +117,35 @@ TEST_F(DesktopControlsTest, KeysPressTheFirstReachableButtonOfTheirNames) {
   AddButton("Melee", 300, &melee);
   Button& rifleButton = AddButton("Rifle", 400, &rifle);
   resumeButton.object().SetActive(false);
-  DesktopControls hands(keys);
-  ui.Lay(engine, 1920, 1080);
-  hands.Handle(Key(SDLK_ESCAPE, true), ui, true);
-  hands.Handle(Key(SDLK_ESCAPE, true), ui, true);  // still held: a key acts once per press
+  Feed(Key(SDLK_ESCAPE, true), true);
+  Feed(Key(SDLK_ESCAPE, true), true);  // still held: a key acts once per press
   EXPECT_EQ(pause, 1);
   resumeButton.object().SetActive(true);
-  hands.Handle(Key(SDLK_ESCAPE, false), ui, true);
-  ui.Lay(engine, 1920, 1080);
-  hands.Handle(Key(SDLK_ESCAPE, true), ui, true);
+  Feed(Key(SDLK_ESCAPE, false), true);
+  Feed(Key(SDLK_ESCAPE, true), true);
   EXPECT_EQ(resume, 1);  // paused: resume comes first
   EXPECT_EQ(pause, 1);
-  hands.Handle(Key(SDLK_2, true), ui, true);
+  Feed(Key(SDLK_2, true), true);
   EXPECT_EQ(revolver, 1);
   // The wheel walks the weapons, passing over one that cannot be pressed.
   rifleButton.interactable = false;
-  ui.Lay(engine, 1920, 1080);
   SDL_Event wheel{};
   wheel.type = SDL_MOUSEWHEEL;
   wheel.wheel.y = 1;
-  for (int i = 0; i < 3; ++i) hands.Handle(wheel, ui, true);  // revolver, melee, revolver
+  for (int i = 0; i < 3; ++i) Feed(wheel, true);  // revolver, melee, revolver
   EXPECT_EQ(revolver, 3);
   EXPECT_EQ(melee, 1);
   EXPECT_EQ(rifle, 0);
+  // A key acts on its button only while a finger could press it: not behind a panel.
+  SceneObject& panel = engine.CreateObject("levelFailScreen", canvas);
+  auto& cover = panel.AddComponent<RectTransform>();
+  cover.anchorMin = {0, 0};
+  cover.anchorMax = {1, 1};
+  cover.sizeDelta = {0, 0};
+  panel.AddComponent<Image>();
+  Feed(Key(SDLK_2, false), true);
+  Feed(Key(SDLK_2, true), true);
+  EXPECT_EQ(revolver, 3) << "the revolver's button lies under the panel";
 }
 
 // A free cursor clicks the widget under it, as the driver's click and toggle do.
@@ -148,16 +159,14 @@ TEST_F(DesktopControlsTest, AFreeCursorClicksWidgetsAndFlipsToggles) {
   auto& toggle = sound.AddComponent<Toggle>();
   bool heard = false;
   toggle.onValueChanged.AddListener([&] { heard = true; });
-  DesktopControls hands(keys);
-  ui.Lay(engine, 1920, 1080);
-  hands.Handle(MouseButton(50, 1030, true), ui, false);
-  hands.Handle(MouseButton(250, 1030, true), ui, false);
-  hands.Handle(MouseButton(900, 500, true), ui, false);  // on nothing
+  Feed(MouseButton(33, 687, true), false);
+  Feed(MouseButton(166, 687, true), false);
+  Feed(MouseButton(600, 333, true), false);  // on nothing
   EXPECT_EQ(presses, 1);
   EXPECT_TRUE(toggle.isOn());
   EXPECT_TRUE(heard);
   // While the mouse aims, its button fires instead.
-  hands.Handle(MouseButton(50, 1030, true), ui, true);
+  Feed(MouseButton(33, 687, true), true);
   EXPECT_EQ(presses, 1);
 }
 
@@ -171,25 +180,23 @@ TEST_F(DesktopControlsTest, TypingFillsTheClickedFieldWhenTheEditEnds) {
   field.characterLimit = 3;
   std::vector<std::string> ended;
   field.onEndEdit.AddListener([&] { ended.push_back(field.text()); });
-  DesktopControls hands(keys);
-  ui.Lay(engine, 1920, 1080);
-  hands.Handle(MouseButton(10, 1070, true), ui, false);
-  ASSERT_EQ(hands.editing(), &name);
+  Feed(MouseButton(7, 713, true), false);
+  ASSERT_EQ(game.editing(), &name);
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;
   std::snprintf(text.text.text, sizeof text.text.text, "%s", "Zoë");
-  hands.Handle(text, ui, false);
-  hands.Handle(Key(SDLK_BACKSPACE, true), ui, false);  // takes the whole "ë"
+  Feed(text, false);
+  Feed(Key(SDLK_BACKSPACE, true), false);  // takes the whole "ë"
   std::snprintf(text.text.text, sizeof text.text.text, "%s", "ey");
-  hands.Handle(text, ui, false);
-  hands.Handle(Key(SDLK_w, true), ui, false);  // a bound key while typing is only typing
-  EXPECT_EQ(hands.editText(), "Zoey");
+  Feed(text, false);
+  Feed(Key(SDLK_w, true), false);  // a bound key while typing is only typing
+  EXPECT_EQ(game.editText(), "Zoey");
   EXPECT_TRUE(ended.empty());
-  hands.Handle(Key(SDLK_RETURN, true), ui, false);
-  EXPECT_EQ(hands.editing(), nullptr);
+  Feed(Key(SDLK_RETURN, true), false);
+  EXPECT_EQ(game.editing(), nullptr);
   EXPECT_EQ(field.text(), "Zoe");  // cut to the field's limit
   EXPECT_EQ(ended, (std::vector<std::string>{"Zoe"}));
-  hands.Apply(engine, kFrame);
+  game.Apply(kFrame);
   EXPECT_EQ(input->Vertical, 0);
 }
 

@@ -2,10 +2,12 @@
 // the arena fight and a level, and their screenshots must show the world and the HUD.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include <stb_image.h>
 #include <nlohmann/json.hpp>
@@ -27,6 +29,8 @@
 #include "platform/physics/physics_world.h"
 #include "platform/services/application.h"
 #include "platform/services/screen_settings.h"
+#include "platform/services/web_links.h"
+#include "platform/session/game_session.h"
 #include "platform/ui/image.h"
 
 namespace outbreak {
@@ -76,13 +80,11 @@ TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   std::stringstream text;
   text << in.rdbuf();
   SceneFiles::Install(kAssets);
-  Launch launch;
-  PhysicsWorld physics;
-  launch.engine().SetPhysics(&physics);
-  NavWorld navigation;
-  client.Attach(launch.engine());
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
   std::stringstream out, err;
-  ASSERT_EQ(RunScript(text.str(), kScript, launch, ScriptSettings{}, out, err), kScriptPassed)
+  ASSERT_EQ(RunScript(text.str(), kScript, game, ScriptSettings{}, out, err), kScriptPassed)
       << err.str();
   ScreenRect health;
   const SceneObject* fill = launch.engine().FindPath("/LevelPlay/Canvas/Status/PMode/PModeHealth/Fill");
@@ -145,11 +147,9 @@ TEST(WindowTest, EnemyBarsHangOverTheirZombiesOnScreen) {
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
   SceneFiles::Install(kAssets);
   AddArenaWithHud();
-  Launch launch;
-  PhysicsWorld physics;
-  launch.engine().SetPhysics(&physics);
-  NavWorld navigation;
-  client.Attach(launch.engine());
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
   launch.engine().LoadScene("ArenaWithHud");
   launch.Frames(90);
   ASSERT_TRUE(client.Screenshot("arena_markers.png", &error)) << error;
@@ -189,7 +189,8 @@ TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
   GameClient client(looks, Theme{}, KeyBindings{});
   std::string error;
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
-  Launch launch;
+  GameSession game;
+  Launch& launch = game.launch();
   SceneObject& eye = launch.engine().CreateObject("Eye");
   eye.tag = "MainCamera";
   eye.AddComponent<Camera>();
@@ -198,7 +199,7 @@ TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
   box.AddComponent<BoxCollider>();
   auto& outline = box.AddComponent<HighlighterController>();
   outline.width = 6;
-  client.Attach(launch.engine());
+  client.Attach(game);
   launch.Frames(1);
   outline.ConstantOnImmediate(Color{0, 1, 0, 1});
   ASSERT_TRUE(client.Screenshot("outline.png", &error)) << error;
@@ -264,13 +265,90 @@ TEST(WindowTest, ClosingTheWindowDuringAScriptEndsTheRun) {
       << err.str();
 }
 
+// In the window a link opens in the desktop's browser: a click on the top bar's Privacy button
+// hands the privacy page, as one argument, to the xdg-open found on PATH (a stand-in here).
+TEST(WindowTest, AClickOnALinkHandsTheAddressToTheDesktopsOpener) {
+  const std::filesystem::path folder = std::filesystem::absolute("fake-opener");
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path heard = folder / "heard";
+  std::filesystem::remove(heard);
+  {
+    std::ofstream opener(folder / "xdg-open");
+    opener << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"" << heard.string() << ".part\"\nmv \""
+           << heard.string() << ".part\" \"" << heard.string() << "\"\n";
+  }
+  std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string path = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", (folder.string() + ":" + path).c_str(), 1);
+
+  LinkSettings links;
+  std::string error;
+  ASSERT_TRUE(LinkSettings::Load(kAssets / "config" / "links.json", &links, &error)) << error;
+  LinkSettings::Use(links);
+  // The script hands the game to the player, whose click comes through the window's events; the
+  // window is closed after it.
+  const std::filesystem::path script = "privacy_click.scn";
+  std::ofstream(script) << "profile.int MenuTutorial 1\nscene Menus\nplay\n";
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS), 0) << SDL_GetError();
+  // The Privacy button sits at the right of the top bar of the 1280 x 720 window.
+  const SDL_TimerID click = SDL_AddTimer(
+      3000,
+      [](Uint32, void*) -> Uint32 {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = 1146;
+        e.motion.y = 40;
+        SDL_PushEvent(&e);
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+          e = SDL_Event{};
+          e.type = type;
+          e.button.button = SDL_BUTTON_LEFT;
+          e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+          e.button.clicks = 1;
+          e.button.x = 1146;
+          e.button.y = 40;
+          SDL_PushEvent(&e);
+        }
+        return 0;
+      },
+      nullptr);
+  const SDL_TimerID close = SDL_AddTimer(
+      6000,
+      [](Uint32, void*) -> Uint32 {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        return 0;
+      },
+      nullptr);
+  WindowRun run;
+  run.script = script;
+  run.assets = kAssets;
+  std::stringstream out, err;
+  std::string noWindow;
+  const std::optional<int> code = RunWindow(run, out, err, &noWindow);
+  SDL_RemoveTimer(click);
+  SDL_RemoveTimer(close);
+  SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
+  setenv("PATH", path.c_str(), 1);
+  ASSERT_TRUE(code) << "no window: " << noWindow;
+  for (int i = 0; i < 200 && !std::filesystem::exists(heard); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream in(heard);
+  std::stringstream got;
+  got << in.rdbuf();
+  EXPECT_EQ(got.str(), "1|https://outbreak-games.example/privacy-policy|");
+  LinkSettings::Use({});
+}
+
 // The game asking to quit (the menu's quit button) ends the player's loop after its frame.
 TEST(WindowTest, AQuitRequestEndsThePlayersLoop) {
   GameClient client(MaterialTable{}, Theme{}, KeyBindings{});
   std::string error;
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
-  Launch launch;
-  client.Attach(launch.engine());
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
   const int64_t before = launch.engine().time().frame;
   Application::Quit();
   client.Play();  // returns, rather than waiting for the window to close

@@ -101,12 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
         ShotCase{"the dead are passed", Target::Dead, {0, 1.6f, 0.3f}, "/Level/Backstop", false},
         ShotCase{"cover stops the shot", Target::InCover, {0, 1.6f, 0.3f}, "/Level/Cover", false}));
 
-// A ray finds nothing it starts inside: with the muzzle in a foe's body the shot must still land.
-TEST_F(ShotTest, AFoePressedAgainstTheGunIsStruck) {
+// A ray finds nothing it starts inside: with the muzzle in a foe's body the shot must still land,
+// also when the foe has walked right into the shooter and both the shooter's middle and the
+// muzzle are inside its body.
+class PressedShotTest : public CombatFixture, public ::testing::WithParamInterface<float> {};
+
+TEST_P(PressedShotTest, AFoePressedAgainstTheGunIsStruck) {
   SceneObject& shooter = Character("Shooter", Vec3(0), 0, false);
   Gun& gun = GiveGun(shooter, Vec3(0, 1.1f, 0.3f));
   gun.Damage = 25;
-  SceneObject& target = Character("Target", Vec3(0, 0, 0.5f), 1);
+  SceneObject& target = Character("Target", Vec3(0, 0, GetParam()), 1);
   Wall(Vec3(0, 0, 8), Vec3(4, 3, 0.5f), "Backstop").AddComponent<HitRecorder>();
   Open();
   auto& health = *target.GetComponent<HealthComponent>();
@@ -117,6 +121,9 @@ TEST_F(ShotTest, AFoePressedAgainstTheGunIsStruck) {
   EXPECT_FLOAT_EQ(health.Health, before - 25);
   EXPECT_TRUE(Hits(*engine.FindPath("/Level/Backstop")).hits.empty());
 }
+
+// The foe's feet 0.5 m ahead (the muzzle in its body) and 0.2 m ahead (walked into the shooter).
+INSTANTIATE_TEST_SUITE_P(FoeAt, PressedShotTest, ::testing::Values(0.5f, 0.2f));
 
 TEST_F(ShotTest, AutomaticFireWaitsForAFoeInTheAim) {
   SceneObject& shooter = Character("Shooter", Vec3(0), 0, false);

@@ -171,7 +171,7 @@ TEST(DeviceServicesTest, HeadlessFormsTellWhatTheyDoAndStartFreshEveryLaunch) {
   {
     Launch launch;
     EXPECT_TRUE(Reachability::IsReachable());
-    Reachability::SetHeadlessReachable(false);
+    Reachability::SetScripted(false);
     EXPECT_FALSE(Reachability::IsReachable());
 
     ScreenSettings::SetSleepTimeout(ScreenSettings::kNeverSleep);

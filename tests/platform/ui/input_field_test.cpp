@@ -15,6 +15,16 @@ const Limit kLimits[] = {
     {0, "Commander", "Commander"},  {5, "Commander", "Comma"}, {5, "Ace", "Ace"},
     {5, "Rider", "Rider"},          {-3, "Commander", "Commander"},
     {3, "Zoë Ray", "Zoë"},          {2, "日本語", "日本"},  // cut between characters, never inside one
+    // What the player sees as one character counts as one: an accent typed after its letter, a
+    // skin tone, a family of joined emoji, a flag's two letters, a Hangul syllable of jamo.
+    {3, "Zoe\xCC\x88 Ray", "Zoe\xCC\x88"},
+    {2, "\xF0\x9F\x91\x8B\xF0\x9F\x8F\xBDhi", "\xF0\x9F\x91\x8B\xF0\x9F\x8F\xBDh"},
+    {2, "A\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7" "B",
+     "A\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"},
+    {1, "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA",
+     "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7"},
+    {1, "\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8\xE1\x84\x80", "\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8"},
+    {2, "a\r\nb", "a\r\n"},
 };
 
 TEST_F(InputFieldTest, TextIsCutToTheCharacterLimitFromCodeAndFromFields) {

@@ -166,7 +166,7 @@ TEST_F(WidgetLayoutTest, WhatAFingerReachesOnScreensOfEveryShape) {
       {"/Canvas/Away", Why::OffScreen, 0, {}, "is off screen"},
       {"/Canvas/Locked", Why::NotInteractable, 0, {}, "is not interactable"},
       {"/Canvas/Switched", Why::Disabled, 0, {}, "is disabled"},
-      {"/Canvas/Words", Why::NotAWidget, 0, {}, "carries no button, toggle or input field"},
+      {"/Canvas/Words", Why::NotAWidget, 0, {}, "carries no button, toggle, input field or touch control"},
   };
   struct Size {
     int w, h;

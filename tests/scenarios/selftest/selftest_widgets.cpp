@@ -4,8 +4,5 @@ namespace outbreak {
 
 OUTBREAK_COMPONENT(SelfTestLabel)
 OUTBREAK_COMPONENT(SelfTestImage)
-OUTBREAK_COMPONENT(SelfTestButton)
-OUTBREAK_COMPONENT(SelfTestToggle)
-OUTBREAK_COMPONENT(SelfTestInput)
 
 }  // namespace outbreak

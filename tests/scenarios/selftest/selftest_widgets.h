@@ -1,10 +1,10 @@
 #pragma once
-// Widgets of the shapes the driver drives by field name, for the driver's own scenarios: the
-// shipped program carries none of them.
+// Stand-ins for a label and a picture, for the driver's own scenarios of values: the shipped
+// program carries none of them. (What a finger presses is the engine's own Button, Toggle and
+// InputField, laid out on screen.)
 #include <string>
 
 #include "platform/engine/component.h"
-#include "platform/engine/event_list.h"
 #include "platform/engine/reflect.h"
 
 namespace outbreak {
@@ -20,40 +20,6 @@ class SelfTestImage : public Component {
   float fillAmount = 1;
   static void Describe(Reflect<SelfTestImage>& r) {
     r.field("fillAmount", &SelfTestImage::fillAmount);
-  }
-};
-
-class SelfTestButton : public Component {
- public:
-  bool interactable = true;
-  EventList onClick;
-  static void Describe(Reflect<SelfTestButton>& r) {
-    r.field("interactable", &SelfTestButton::interactable);
-    r.field("onClick", &SelfTestButton::onClick);
-  }
-};
-
-class SelfTestToggle : public Component {
- public:
-  bool isOn = false;
-  EventList onValueChanged;
-  static void Describe(Reflect<SelfTestToggle>& r) {
-    r.field("isOn", &SelfTestToggle::isOn);
-    r.field("onValueChanged", &SelfTestToggle::onValueChanged);
-  }
-};
-
-class SelfTestInput : public Component {
- public:
-  std::string text;
-  int characterLimit = 0;
-  EventList onValueChanged;
-  EventList onEndEdit;
-  static void Describe(Reflect<SelfTestInput>& r) {
-    r.field("text", &SelfTestInput::text);
-    r.field("characterLimit", &SelfTestInput::characterLimit);
-    r.field("onValueChanged", &SelfTestInput::onValueChanged);
-    r.field("onEndEdit", &SelfTestInput::onEndEdit);
   }
 };
 

@@ -23,7 +23,8 @@ namespace outbreak {
 struct KeyTrigger {
   enum class Kind { Key, Mouse, Wheel, PadButton, PadTrigger };
   Kind kind = Kind::Key;
-  int code = 0;  // SDL keycode, mouse button, wheel direction (+1 / -1), pad button, 0 left / 1 right
+  int code =
+      0;  // SDL keycode, mouse button, wheel direction (+1 / -1), pad button, 0 left / 1 right
   friend bool operator==(const KeyTrigger&, const KeyTrigger&) = default;
 };
 

@@ -1,12 +1,11 @@
-#include "app/client/key_bindings.h"
-
+#include "platform/input/key_bindings.h"
 
 #include <SDL2/SDL.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/json_values.h"
-#include "platform/kit/third_person_input.h"
 #include "platform/engine/settings_file.h"
+#include "platform/kit/third_person_input.h"
 
 namespace outbreak {
 
@@ -35,7 +34,8 @@ bool ReadBinding(const Json& j, const std::string& at, KeyBinding* out, std::str
   int actions = 0;
   for (const char* a : {"axis", "input", "press", "cycle", "window"}) actions += j.contains(a);
   if (actions != 1)
-    return fail("key", "expected exactly one of \"axis\", \"input\", \"press\", \"cycle\", \"window\"");
+    return fail("key",
+                "expected exactly one of \"axis\", \"input\", \"press\", \"cycle\", \"window\"");
   auto names = [&](const char* field) {
     const Json& list = j[field];
     if (!list.is_array() || list.empty()) return fail(field, "expected a list of button names");
@@ -65,8 +65,8 @@ bool ReadBinding(const Json& j, const std::string& at, KeyBinding* out, std::str
   } else if (j.contains("cycle")) {
     out->action = KeyBinding::Action::Cycle;
     if (!names("cycle")) return false;
-    if (j.contains("step") && (json_values::Int(j["step"], &out->step) != json_values::Read::Ok ||
-                               out->step == 0))
+    if (j.contains("step") &&
+        (json_values::Int(j["step"], &out->step) != json_values::Read::Ok || out->step == 0))
       return fail("step", "expected 1 or -1");
     out->step = out->step > 0 ? 1 : -1;
   } else {

@@ -1,0 +1,120 @@
+#pragma once
+// A player's hands on the running game: what every InputEvent does, on the screen as it is laid
+// out at that moment (platform/ui/screen_layout.h).
+//
+// The pointer: a press lands on the widget under the point. A button is pressed as the finger
+// comes down (its onClick) and hears the lift (its onRelease) whatever lies under the finger
+// then, so nothing taken out on a press stays stuck in the hand; the lift clicks nothing else. A
+// toggle flips. An input field takes the focus, and the text typed next, until a press lands
+// elsewhere or Return or Escape ends the edit. The touch stick and touch pad follow a finger
+// that came down inside them until it lifts. A press on a locked widget or on a picture does
+// nothing.
+//
+// The key map (key_bindings.h): an axis or input binding holds the stick or a button of the
+// touch input while held; a press binding presses the first of its buttons that a finger could
+// press now (shown, on screen, not covered), exactly as that finger would, and lets it go with
+// the key; a cycle binding taps the next reachable one of its list; a window binding is left to
+// the window (windowRequests).
+//
+// What the hands hold reaches the controlled character (the enabled ThirdPersonInput on a
+// "Player") in Apply, once a frame before the engine's frame.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ref.h"
+#include "platform/input/input_event.h"
+#include "platform/input/input_queue.h"
+#include "platform/input/key_bindings.h"
+#include "platform/ui/screen_layout.h"
+
+namespace outbreak {
+
+class Component;
+class Engine;
+class SpriteTints;
+
+class GameInput {
+ public:
+  explicit GameInput(Engine& engine) : engine_(engine) {}
+
+  void SetBindings(KeyBindings bindings);
+  const KeyBindings& bindings() const { return bindings_; }
+  // What shows on screen, and so what covers a widget (none: only the images' own colours).
+  void SetTints(const SpriteTints* tints) { tints_ = tints; }
+
+  InputQueue& queue() { return queue_; }
+  // Pushes the event and delivers everything waiting, at once.
+  void Send(InputEvent event);
+  // Delivers everything waiting in the queue.
+  void Deliver();
+
+  // The screen laid out as it stands now, at the screen size the game draws at.
+  const ScreenLayout& Screen();
+
+  // Once a frame, before the engine's frame: the stick, the held buttons and the look reach the
+  // controlled character. The hands write only while they hold something, and once more as they
+  // let go, so that a script's own `input` lines are not overwritten by idle hands.
+  void Apply(float unscaledSeconds);
+
+  // A finger of the driver or the bot on the touch controls, as a player's thumb: HoldStick puts
+  // one on the shown stick (or moves the one there) so that it pushes `push` (each axis -1..1;
+  // zero lifts it), TurnCamera drags one across the shown touch pad by so many degrees (x about
+  // the up axis, y up and down). False, saying why in *why, when no such control can be reached;
+  // the thumb on a stick that went out of reach comes off it.
+  static constexpr int kStickFinger = 200;
+  static constexpr int kPadFinger = 201;
+  bool HoldStick(Vec2 push, std::string* why = nullptr);
+  bool TurnCamera(Vec2 degrees, std::string* why = nullptr);
+  Vec2 stickHeld() const { return touchStick_; }
+
+  // The input field being typed into and its text so far, or null.
+  const SceneObject* editing() const { return editing_.get(); }
+  const std::string& editText() const { return editText_; }
+  // A window binding's action ("cursor" is held rather than requested): taken by the window.
+  std::vector<std::string> TakeWindowRequests();
+  bool cursorFree() const { return cursorFree_; }
+  // The aiming mouse is let go: what its buttons held is released.
+  void ReleaseMouse();
+
+ private:
+  void Handle(const InputEvent& e);
+  void PointerDown(int finger, Vec2 point);
+  void PointerMove(int finger, Vec2 point);
+  void PointerUp(int finger);
+  void Trigger(const KeyTrigger& trigger, bool down);
+  bool EditingKey(const KeyTrigger& trigger, bool down);
+  // The press of a finger or a key on a widget that takes presses; true when it held a button.
+  bool PressWidget(Component& widget);
+  void EndEditing();
+  SceneObject* Reachable(const std::string& name);
+  // The topmost touch control of that kind a finger could reach now, and where, or null.
+  const PlacedObject* ReachableControl(int kind, Vec2* point, std::string* why);
+
+  struct Drag {
+    Ref<Component> control;  // the TouchControl
+    Vec2 last{0.0f};
+  };
+
+  Engine& engine_;
+  const SpriteTints* tints_ = nullptr;
+  KeyBindings bindings_;
+  InputQueue queue_;
+  ScreenLayout screen_;
+  std::vector<bool> held_;
+  std::vector<size_t> cycleAt_;               // per binding, the last button a cycle pressed
+  std::vector<Ref<Component>> keyHeld_;       // per binding, the button its key holds down
+  std::map<int, Ref<Component>> fingerHeld_;  // per finger, the button it holds down
+  std::map<int, Drag> drags_;                 // per finger, the touch control it drags
+  Vec2 touchStick_{0.0f};
+  Vec2 mouseLook_{0.0f};  // aiming mouse pixels since the last frame
+  Vec2 padMove_{0.0f}, padLook_{0.0f};
+  bool droveAxes_ = false;     // the stick was held at the last Apply
+  bool droveButtons_ = false;  // a button of the touch input was held at the last Apply
+  bool cursorFree_ = false;
+  std::vector<std::string> windowRequests_;
+  Ref<SceneObject> editing_;
+  std::string editText_;
+};
+
+}  // namespace outbreak

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/engine/component.h"
+#include "platform/engine/reflect.h"
+
+namespace outbreak {
+
+enum class TouchControlKind { Stick, Pad };
+
+// A place on screen a finger drags rather than taps: the movement stick (how far the finger is
+// from the middle, out to the rectangle's edge, is how hard the stick is pushed) or the touch pad
+// (the finger's travel turns the camera by `degreesPerUnit` per layout unit). It catches the
+// pointer like a button; the input layer reads the drag.
+class TouchControl : public Component {
+ public:
+  TouchControlKind kind = TouchControlKind::Stick;
+  float degreesPerUnit = 0.25f;
+
+  static void Describe(Reflect<TouchControl>& r);
+};
+
+}  // namespace outbreak
+
+OUTBREAK_ENUM(outbreak::TouchControlKind, {"Stick", 0}, {"Pad", 1})
