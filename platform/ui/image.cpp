@@ -10,7 +10,8 @@ void Image::Describe(Reflect<Image>& r) {
   r.field("color", &Image::color, "the tint of the picture, or the colour of a plain rectangle");
   r.field("fillAmount", &Image::fillAmount,
           "how much of the picture shows, 0 to 1: bars and radial read-outs");
-  r.field("raycastTarget", &Image::raycastTarget);
+  r.field("raycastTarget", &Image::raycastTarget,
+          "whether it stops a finger from reaching what lies under it");
 }
 
 OUTBREAK_COMPONENT(Image)
