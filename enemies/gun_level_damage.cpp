@@ -1,5 +1,6 @@
 // The guns' start step: their damage per shot and fire rate follow the level being played and the
 // paid upgrade, read once when each gun starts, so an upgrade bought mid-level changes nothing.
+#include "enemies/gun_level_damage.h"
 #include "enemies/level_difficulty.h"
 #include "platform/kit/gun.h"
 
@@ -18,9 +19,10 @@ void TuneGun(Gun& gun) {
   if (d.level == 0 || d.level == 1) gun.Rate = kFirstLevelsRate;
 }
 
-struct InstallGunRule {
-  InstallGunRule() { Gun::SetStartRule(TuneGun); }
-} installGunRule;
-
 }  // namespace
+
+void InstallGunLevelDamage() {
+  Gun::SetStartRule(TuneGun);
+}
+
 }  // namespace outbreak

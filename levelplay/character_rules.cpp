@@ -1,5 +1,6 @@
 // The game's set-up of the kit's characters: the carried gun's look, the weapon in hand at the
 // start, the endless level's tougher enemies, and the weapon buttons following a switch.
+#include "levelplay/character_rules.h"
 #include "levelplay/game_state_manager.h"
 #include "levelplay/gun_numbering.h"
 #include "platform/kit/actor.h"
@@ -82,14 +83,12 @@ void RebindButtons(CharacterSwitcher& switcher) {
     GameStateManager::instance->SetPlayerToButton(&controlled->object());
 }
 
-struct InstallCharacterRules {
-  InstallCharacterRules() {
-    CharacterInventory::SetCreateRule(SetUpInventory);
-    CharacterMotor::SetStartRule(SetUpMotor);
-    CharacterSwitcher::SetSwitchRule(RebindButtons);
-  }
-};
-const InstallCharacterRules install;
-
 }  // namespace
+
+void InstallCharacterRules() {
+  CharacterInventory::SetCreateRule(SetUpInventory);
+  CharacterMotor::SetStartRule(SetUpMotor);
+  CharacterSwitcher::SetSwitchRule(RebindButtons);
+}
+
 }  // namespace outbreak

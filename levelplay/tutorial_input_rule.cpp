@@ -1,5 +1,6 @@
 // The in-level tutorial's reading of the touch controls: the first turn of the camera, the first
 // push of the stick and the first attack move the stored step on.
+#include "levelplay/tutorial_input_rule.h"
 #include "levelplay/game_state_manager.h"
 #include "platform/kit/third_person_input.h"
 #include "platform/store/prefs.h"
@@ -47,10 +48,10 @@ void ReadTutorialSteps(ThirdPersonInput& input) {
   }
 }
 
-struct InstallTutorialInput {
-  InstallTutorialInput() { ThirdPersonInput::SetFrameRule(ReadTutorialSteps); }
-};
-const InstallTutorialInput install;
-
 }  // namespace
+
+void InstallTutorialInputRule() {
+  ThirdPersonInput::SetFrameRule(ReadTutorialSteps);
+}
+
 }  // namespace outbreak

@@ -65,7 +65,8 @@ void GameClient::Attach(GameSession& session) {
   session.input().SetBindings(keys_);
   session.input().SetTints(&theme_.tints());
   engine_->onDraw = [this] { OnDraw(); };
-  hitWatch_ = WatchHits([this](const Hit& hit) { flashes_.Add(hit, engine_->time().unscaledTime); });
+  hitWatch_ =
+      WatchHits([this](const Hit& hit) { flashes_.Add(hit, engine_->time().unscaledTime); });
   if (audioOpen_) AudioOutput::Install(&audio_);
   // A desktop has no motor to buzz: the picture shakes instead, and a plugged pad buzzes.
   Vibration::SetHandler([this] {
@@ -188,7 +189,8 @@ void GameClient::DrawFrame() {
   picture_.End();
   // The interface stays at the window's own size: sharp text, and presses land where they show.
   const GameInput* input = session_ ? &session_->input() : nullptr;
-  UiPointer pointer{-1, -1, false, input ? input->editing() : nullptr, input ? &input->editText() : nullptr};
+  UiPointer pointer{-1, -1, false, input ? input->editing() : nullptr,
+                    input ? &input->editText() : nullptr};
   // A captured mouse aims the camera: it points at nothing on the screen.
   if (!captured_) {
     int x = 0, y = 0;
@@ -233,17 +235,24 @@ void GameClient::Play() {
   if (!engine_) return;
   playing_ = true;
   MeasureFrame();
-  while (!closed_ && !Application::quitRequested()) {
-    PumpEvents(true);
-    if (closed_) break;
-    UpdateCapture();
-    const float step = std::min(MeasureFrame(), kLongestFrame);
-    session_->input().Deliver();
-    FollowInput();
-    session_->Frame(step);
-  }
+  while (!closed_ && !Application::quitRequested())
+    PlayFrame(std::min(MeasureFrame(), kLongestFrame));
   playing_ = false;
   UpdateCapture();
+}
+
+void GameClient::PlayFrame(float seconds) {
+  if (!session_) return;
+  const bool wasPlaying = playing_;
+  playing_ = true;
+  PumpEvents(true);
+  if (!closed_) {
+    UpdateCapture();
+    session_->input().Deliver();
+    FollowInput();
+    session_->Frame(seconds);
+  }
+  playing_ = wasPlaying;
 }
 
 bool GameClient::Screenshot(const std::filesystem::path& file, std::string* error) {

@@ -47,6 +47,9 @@ class GameClient {
 
   // Frames in real time, with the player's hands on the controls, until the window closes.
   void Play();
+  // One frame of the player's loop of `seconds`: the device's events in, the frame, the picture.
+  // What Play runs each frame; a test that pushes device events into SDL's queue runs these.
+  void PlayFrame(float seconds);
   // The developer overlay (F3 in the window).
   void ToggleOverlay();
 

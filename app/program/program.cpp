@@ -1,5 +1,7 @@
 #include "app/program/program.h"
 
+#include "app/program/game_rules.h"
+
 #include <iostream>
 
 #include "app/client/client_run.h"
@@ -99,6 +101,7 @@ int RunBotMode(const CommandLine& line) {
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& args) {
+  InstallGameRules();
   CommandLine line;
   std::string error;
   if (!ParseCommandLine(args, &line, &error)) {

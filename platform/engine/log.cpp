@@ -16,10 +16,13 @@ LogState& State() {
   return state;
 }
 
-// Drops the oldest lines past the bound that no reader still has to read.
+// Drops the oldest lines past the bound that no reader still has to read, and those past the
+// bound of unread lines whoever has to read them.
 void Trim(LogState& s) {
-  uint64_t keepFrom = s.first + s.lines.size();
+  const uint64_t end = s.first + s.lines.size();
+  uint64_t keepFrom = end;
   for (const uint64_t* reader : s.readers) keepFrom = std::min(keepFrom, *reader);
+  if (end - keepFrom > Log::kMaxUnread) keepFrom = end - Log::kMaxUnread;
   while (s.lines.size() > Log::kMaxKept && s.first < keepFrom) {
     s.lines.pop_front();
     ++s.first;
@@ -31,9 +34,10 @@ void Log::Write(std::string_view line) {
   auto& s = State();
   // Once the log is full, the oldest line (when no reader still needs it) lends the new one its
   // storage: a game that runs for hours writes its lines without allocating for each.
-  if (s.lines.size() >= kMaxKept && !s.lines.empty() &&
-      std::none_of(s.readers.begin(), s.readers.end(),
-                   [&](const uint64_t* r) { return *r <= s.first; })) {
+  const bool oldestUnread =
+      s.lines.size() < kMaxUnread && std::any_of(s.readers.begin(), s.readers.end(),
+                                                 [&](const uint64_t* r) { return *r <= s.first; });
+  if (s.lines.size() >= kMaxKept && !oldestUnread) {
     std::string reused = std::move(s.lines.front());
     s.lines.pop_front();
     ++s.first;

@@ -12,10 +12,13 @@ namespace outbreak {
 //
 // Lines are numbered in the order they are written, from 0 at the last Clear. Only the most
 // recent kMaxKept are kept, so a game left running for hours does not fill its memory with
-// them, except that no line a LogReader has yet to read is dropped.
+// them, except that no line a LogReader has yet to read is dropped while it is among the last
+// kMaxUnread: a reader that never reads (a long script without `expect log`) holds a window of
+// lines, not all of them.
 class Log {
  public:
   static constexpr size_t kMaxKept = 10000;
+  static constexpr size_t kMaxUnread = 50000;
 
   static void Write(std::string_view line);
   // The lines kept: numbers FirstKept() to End() - 1, oldest first.
@@ -32,7 +35,8 @@ class Log {
   static std::string& Scratch();
 };
 
-// A place in the log that keeps every line from it on, until the reader moves past them or goes.
+// A place in the log that keeps every line from it on, up to Log::kMaxUnread of the latest,
+// until the reader moves past them or goes.
 class LogReader {
  public:
   LogReader();

@@ -25,9 +25,18 @@ int Melee::Operate(float seconds, bool attacking) {
   return blows;
 }
 
+namespace {
+// What a blow's ball finds, shared by every weapon: a blow is done reading it before its hits go
+// out, so that one weapon struck again from a hit finds it free. It grows to the thickest crowd
+// once, instead of once for every zombie's fists.
+std::vector<Collider*>& ProbeFinds() {
+  thread_local std::vector<Collider*> finds;
+  return finds;
+}
+}  // namespace
+
 Melee::Melee() {
-  buffer_.reserve(kProbeRoom);
-  struck_.reserve(kProbeRoom);
+  struck_.reserve(kStruckRoom);
 }
 
 int Melee::Swing() {
@@ -38,12 +47,13 @@ int Melee::Swing() {
   forward = glm::length(forward) > 0 ? glm::normalize(forward) : Vec3(0, 0, 1);
   const Vec3 chest = wielder.transform.position() + Vec3(0, kChestHeight, 0);
   const Vec3 centre = chest + forward * (reach / 2);
-  Physics::OverlapSphere(centre, reach / 2, buffer_);
+  std::vector<Collider*>& finds = ProbeFinds();
+  Physics::OverlapSphere(centre, reach / 2, finds);
 
   // The zone of each character nearest the middle of the blow takes it.
   std::vector<Struck>& struck = struck_;
   struck.clear();
-  for (Collider* collider : buffer_) {
+  for (Collider* collider : finds) {
     HealthComponent* character = CharacterOf(*collider);
     if (!character || !Strikes(*collider, *character, wielder)) continue;
     const Vec3 point = collider->ClosestPoint(centre);

@@ -40,9 +40,8 @@ class Melee : public Component {
   };
   // Room made when the weapon is made (a zombie's with its pool at load), so that a fight's
   // blows allocate nothing, in the thick of a horde too.
-  static constexpr size_t kProbeRoom = 64;
+  static constexpr size_t kStruckRoom = 16;
   Cadence cadence_;
-  std::vector<Collider*> buffer_;
   std::vector<Struck> struck_;
 };
 

@@ -200,5 +200,29 @@ TEST_F(DesktopControlsTest, TypingFillsTheClickedFieldWhenTheEditEnds) {
   EXPECT_EQ(input->Vertical, 0);
 }
 
+// A press that starts on one button and lifts over another: the first hears its lift, the second
+// nothing, as on any desktop. Every event passes the queue's watchers first, in order.
+TEST_F(DesktopControlsTest, APressLiftedOverAnotherButtonReachesOnlyTheFirst) {
+  int firstPresses = 0, secondPresses = 0, firstLifts = 0, secondLifts = 0;
+  Button& first = AddButton("First", 0, &firstPresses);
+  Button& second = AddButton("Second", 200, &secondPresses);
+  first.onRelease.AddListener([&] { ++firstLifts; });
+  second.onRelease.AddListener([&] { ++secondLifts; });
+  std::vector<InputEvent::Kind> seen;
+  const size_t watch = game.queue().Watch([&](const InputEvent& e) { seen.push_back(e.kind); });
+  Feed(MouseButton(33, 687, true), false);    // on First
+  Feed(MouseButton(166, 687, false), false);  // lifted over Second
+  EXPECT_EQ(firstPresses, 1);
+  EXPECT_EQ(firstLifts, 1);
+  EXPECT_EQ(secondPresses, 0);
+  EXPECT_EQ(secondLifts, 0);
+  EXPECT_EQ(seen, (std::vector<InputEvent::Kind>{InputEvent::Kind::PointerDown,
+                                                 InputEvent::Kind::PointerUp}));
+  game.queue().Unwatch(watch);
+  Feed(MouseButton(166, 687, true), false);
+  EXPECT_EQ(seen.size(), 2u) << "an unwatched queue tells no one";
+  EXPECT_EQ(secondPresses, 1);
+}
+
 }  // namespace
 }  // namespace outbreak

@@ -5,6 +5,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
+#include "tests/platform/ui/rect_widgets.h"
 #include "tests/testing/launch_fixture.h"
 
 namespace outbreak {
@@ -18,16 +19,9 @@ class UiListTest : public LaunchFixture {
 
   SceneObject& Widget(const std::string& name, SceneObject* parent, Vec2 anchorMin, Vec2 anchorMax,
                       Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
-    SceneObject& o = engine.CreateObject(name, parent);
-    auto& rt = o.AddComponent<RectTransform>();
-    rt.anchorMin = anchorMin;
-    rt.anchorMax = anchorMax;
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
-    rt.pivot = pivot;
-    return o;
+    return RectWidget(engine, name, parent, anchorMin, anchorMax, position, size, pivot);
   }
-  SceneObject& Canvas() { return Widget("Canvas", nullptr, {0, 0}, {1, 1}, {0, 0}, {0, 0}); }
+  SceneObject& Canvas() { return RectCanvas(engine); }
 };
 
 TEST_F(UiListTest, ImagesTakeTheirSpritesTintAndFillFromTheLeft) {

@@ -27,8 +27,8 @@ TEST_F(LogTest, KeepsOnlyTheMostRecentLines) {
   EXPECT_EQ(Log::Lines().back(), "line " + std::to_string(Log::End() - 1));
 }
 
-// A script's `expect log` must see every line of its run, however many there are, and lets go
-// of what it has read.
+// A script's `expect log` sees every line of its run up to a generous window of unread lines, and
+// lets go of what it has read.
 TEST_F(LogTest, AReaderKeepsEveryLineItHasNotRead) {
   WriteNumbered(0, 10);
   std::optional<LogReader> reader(std::in_place);
@@ -49,6 +49,19 @@ TEST_F(LogTest, AReaderKeepsEveryLineItHasNotRead) {
   EXPECT_EQ(next.position(), 0u);
   Log::Write("first");
   EXPECT_EQ(Log::Lines().front(), "first");
+}
+
+// A reader that never reads, a script that runs for hours without `expect log`, holds the last
+// kMaxUnread lines and no more: what it can still read starts there.
+TEST_F(LogTest, AReaderThatNeverReadsHoldsABoundedWindow) {
+  LogReader reader;
+  WriteNumbered(0, Log::kMaxUnread + 7);
+  EXPECT_EQ(Log::Lines().size(), Log::kMaxUnread);
+  EXPECT_EQ(Log::Lines().front(), "line 7");
+  EXPECT_EQ(reader.position(), 7u);
+  WriteNumbered(Log::kMaxUnread + 7, Log::kMaxUnread * 2);
+  EXPECT_EQ(Log::Lines().size(), Log::kMaxUnread);
+  EXPECT_EQ(Log::Lines().back(), "line " + std::to_string(Log::kMaxUnread * 2 - 1));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/screen_layout.h"
 #include "platform/ui/sprite_tints.h"
 #include "platform/ui/toggle.h"
+#include "tests/platform/ui/rect_widgets.h"
 #include "tests/testing/launch_fixture.h"
 
 namespace outbreak {
@@ -21,16 +22,9 @@ class WidgetLayoutTest : public LaunchFixture {
 
   SceneObject& Widget(const std::string& name, SceneObject* parent, Vec2 anchorMin, Vec2 anchorMax,
                       Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
-    SceneObject& o = engine.CreateObject(name, parent);
-    auto& rt = o.AddComponent<RectTransform>();
-    rt.anchorMin = anchorMin;
-    rt.anchorMax = anchorMax;
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
-    rt.pivot = pivot;
-    return o;
+    return RectWidget(engine, name, parent, anchorMin, anchorMax, position, size, pivot);
   }
-  SceneObject& Canvas() { return Widget("Canvas", nullptr, {0, 0}, {1, 1}, {0, 0}, {0, 0}); }
+  SceneObject& Canvas() { return RectCanvas(engine); }
   ScreenRect Rect(const SceneObject& o) {
     ScreenRect r;
     EXPECT_TRUE(screen.RectOf(o, &r)) << o.name << " was not laid out";
@@ -166,7 +160,11 @@ TEST_F(WidgetLayoutTest, WhatAFingerReachesOnScreensOfEveryShape) {
       {"/Canvas/Away", Why::OffScreen, 0, {}, "is off screen"},
       {"/Canvas/Locked", Why::NotInteractable, 0, {}, "is not interactable"},
       {"/Canvas/Switched", Why::Disabled, 0, {}, "is disabled"},
-      {"/Canvas/Words", Why::NotAWidget, 0, {}, "carries no button, toggle, input field or touch control"},
+      {"/Canvas/Words",
+       Why::NotAWidget,
+       0,
+       {},
+       "carries no button, toggle, input field or touch control"},
   };
   struct Size {
     int w, h;
