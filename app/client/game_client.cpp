@@ -9,6 +9,7 @@
 
 #include "app/client/camera_view.h"
 #include "app/client/dev_overlay.h"
+#include "app/client/font_file.h"
 #include "app/client/png_file.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -59,7 +60,7 @@ uint64_t GameClient::FramesPlayed() {
 
 bool GameClient::Open(std::string* error) {
   if (!window_.Open("Outbreak", Window::kDefaultWidth, Window::kDefaultHeight, error)) return false;
-  if (!world_.Init() || !meshRenderer_.Init() || !interface_.Init("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) {
+  if (!world_.Init() || !meshRenderer_.Init() || !interface_.Init(WindowFontFile())) {
     *error = "the shaders do not build (the engine log says why)";
     return false;
   }
