@@ -14,7 +14,7 @@ namespace {
 using json_values::Json;
 
 constexpr std::string_view kPad = "Pad ";
-const char* const kWindowActions[] = {"fullscreen", "overlay", "cursor"};
+const char* const kWindowActions[] = {"fullscreen", "overlay", "cursor", "bugreport"};
 
 bool StartsWith(const std::string& s, std::string_view prefix) {
   return s.size() > prefix.size() && std::string_view(s).substr(0, prefix.size()) == prefix;
@@ -74,7 +74,7 @@ bool ReadBinding(const Json& j, const std::string& at, KeyBinding* out, std::str
     out->name = j["window"].is_string() ? j["window"].get<std::string>() : "";
     bool known = false;
     for (const char* a : kWindowActions) known |= out->name == a;
-    if (!known) return fail("window", "expected \"fullscreen\", \"overlay\" or \"cursor\"");
+    if (!known) return fail("window", "expected \"fullscreen\", \"overlay\", \"cursor\" or \"bugreport\"");
   }
   return true;
 }
