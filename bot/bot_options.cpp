@@ -36,6 +36,7 @@ bool Fraction(const std::string& text, float* value) {
 bool ParseBotArguments(const std::vector<std::string>& args, BotOptions* out, std::string* error) {
   BotOptions options;
   bool chosen = false;
+  bool frameGiven = false;
   auto choose = [&](const std::string& flag) {
     if (!chosen) return chosen = true;
     *error = flag + ": only one of --level, --all and --endless";
@@ -70,6 +71,7 @@ bool ParseBotArguments(const std::vector<std::string>& args, BotOptions* out, st
         return false;
       }
     } else if (flag == "--dt" && hasValue) {
+      frameGiven = true;
       const std::string& text = value();
       if (!Fraction(text, &options.run.frameSeconds) || options.run.frameSeconds <= 0 ||
           options.run.frameSeconds > kLongestFrame) {
@@ -84,9 +86,22 @@ bool ParseBotArguments(const std::vector<std::string>& args, BotOptions* out, st
       options.report = value();
     } else if (flag == "--assets" && hasValue) {
       options.assets = value();
+    } else if (flag == "--record" && hasValue) {
+      options.record = value();
+    } else if (flag == "--watch") {
+      options.watch = true;
+    } else if (flag == "--speed" && hasValue) {
+      const std::string& text = value();
+      float speed = 0;
+      if (!Fraction(text, &speed) || speed < 0.25f || speed > 8) {
+        *error = "--speed: expected a speed from 0.25 to 8, found '" + text + "'";
+        return false;
+      }
+      options.speed = speed;
     } else {
       const bool takesValue = flag == "--level" || flag == "--seed" || flag == "--dt" ||
-                              flag == "--report" || flag == "--assets";
+                              flag == "--report" || flag == "--assets" || flag == "--record" ||
+                              flag == "--speed";
       *error = takesValue ? flag + " needs a value" : "unknown argument '" + flag + "'";
       return false;
     }
@@ -95,6 +110,16 @@ bool ParseBotArguments(const std::vector<std::string>& args, BotOptions* out, st
     *error = "say which levels to play: --level N, --all or --endless";
     return false;
   }
+  if (options.record && options.levels.size() > 1) {
+    *error = "--record keeps one level: give --level N or --endless with it";
+    return false;
+  }
+  if (options.speed != 1 && !options.watch) {
+    *error = "--speed needs --watch";
+    return false;
+  }
+  // Watched, the level moves as smoothly as the window draws.
+  if (options.watch && !frameGiven) options.run.frameSeconds = 1.0f / 60.0f;
   *out = std::move(options);
   return true;
 }

@@ -157,7 +157,9 @@ void LevelPilot::TurnBy(float yaw, float pitch) {
 }
 
 void LevelPilot::Press(ThirdPersonInput& input, const char* button, bool held) {
-  if (input.GetButton(button) != held) input.Set(button, held ? 1.0f : 0.0f);
+  if (input.GetButton(button) == held) return;
+  input.Set(button, held ? 1.0f : 0.0f);
+  if (settings_.pressed) settings_.pressed(button, held);
 }
 
 // The result and failure screens, and dialogs. True while one of them holds the game, so the
@@ -435,7 +437,7 @@ void LevelPilot::ManageWeapons(SceneObject& player, Gun* gun, bool foeInSight) {
        (!foeInSight &&
         gun->LoadedBullets < kLowMagazine * static_cast<float>(gun->MagazineSize)))) {
     if (auto* input = player.GetComponent<ThirdPersonInput>()) {
-      input->Set("Reload", 1);
+      Press(*input, "Reload", true);
       reloadHeld_ = true;
     }
   }

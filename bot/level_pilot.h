@@ -14,6 +14,7 @@
 // the chain, or the zone the chain waits for, over the navigation mesh; held up with nothing to
 // hold, the nearest foe, else the next checkpoint; past the last checkpoint, the last foes),
 // never over an edge into a drop. With nothing in view and nowhere to go it looks about.
+#include <functional>
 #include <iosfwd>
 #include <optional>
 
@@ -56,6 +57,9 @@ struct PilotSettings {
   double feltSeconds = 2;  // how long a blow from out of view draws its eyes
   float lookAboutDegreesPerSecond = 90;
   std::ostream* trace = nullptr;  // a line each game second of what it sees, when set
+  // Told of every button of the character it holds or lets go directly ("Fire", "Aim",
+  // "Reload": the touch screen shows no control of theirs), so that a recording keeps them.
+  std::function<void(const char* button, bool held)> pressed;
 };
 
 class LevelPilot {
@@ -76,6 +80,9 @@ class LevelPilot {
   double finishedAt() const { return finishedAt_; }
   // The counts so far; cash, gold and kills from the level's start.
   const LevelResult& tally() const { return tally_; }
+  // For whoever watches: the way it means to go, and the foe it is aiming at (null: none).
+  const Route& route() const { return route_; }
+  const SceneObject* target() const { return target_; }
 
  private:
   SceneObject* Player() const;

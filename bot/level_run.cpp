@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bot/level_pilot.h"
-#include "bot/world_hash.h"
+#include "platform/session/world_hash.h"
 #include "levelplay/game_state_manager.h"
 #include "platform/session/game_session.h"
 #include "platform/store/prefs.h"
@@ -43,45 +43,69 @@ void BetweenLevels(const LevelPlan& next, ProfileStore& profile) {
     profile.Write(keys::IsTutorial, int32_t{kWeaponScreenShown});
 }
 
-LevelResult PlayLevel(const LevelPlan& plan, const RunSettings& settings, ProfileStore& profile,
-                      std::ostream* trace) {
-  GameSession session({&profile, settings.seed});
-  Engine& engine = session.engine();
-
+LevelRun::LevelRun(const LevelPlan& plan, const RunSettings& settings, ProfileStore& profile,
+                   std::ostream* trace, const std::function<void(GameSession&)>& ready,
+                   std::function<void(const char* button, bool held)> pressed)
+    : plan_(plan),
+      settings_(settings),
+      profile_(profile),
+      session_(std::make_unique<GameSession>(LaunchOptions{&profile, settings.seed})) {
+  Engine& engine = session_->engine();
   Prefs::SetInt(keys::CurrentSelectedLevel, plan.level);
   if (plan.endless) Prefs::SetInt(keys::UnlimitedLevel, kEndlessStart);
   Prefs::SetInt(keys::IsUpdated, settings.upgraded ? 1 : 0);
-  engine.LoadScene(plan.endless ? "GamePlay" : "StoryOne_Levels");
+  engine.LoadScene(SceneOf(plan));
+  if (ready) ready(*session_);
   // The load activates at the end of the first frame; the second runs the level's starts.
-  session.Frames(2, settings.frameSeconds);
+  session_->Frames(2, settings.frameSeconds);
 
   PilotSettings pilotSettings;
   pilotSettings.trace = trace;
-  LevelPilot pilot(session, pilotSettings);
-  const double start = engine.time().time;
-  const double limit = LimitOf(settings, plan.endless);
-  const double realStart = engine.time().unscaledTime;
-  while (!pilot.outcome()) {
-    pilot.Act();
-    session.Frame(settings.frameSeconds);
-    pilot.Observe();
-    const double played = engine.time().time - start;
-    if (played >= limit ||
-        engine.time().unscaledTime - realStart > kRealSecondsPerGameSecond * limit)
-      break;
-  }
-  LevelResult result = pilot.tally();
-  result.level = plan.level;
-  result.endless = plan.endless;
-  result.limitSeconds = limit;
-  if (pilot.outcome())
-    result.outcome = *pilot.outcome();
+  pilotSettings.pressed = std::move(pressed);
+  pilot_ = std::make_unique<LevelPilot>(*session_, pilotSettings);
+  start_ = engine.time().time;
+  limit_ = LimitOf(settings, plan.endless);
+  realStart_ = engine.time().unscaledTime;
+}
+
+// The pilot lets go of the session's hands before the session goes.
+LevelRun::~LevelRun() { pilot_.reset(); }
+
+bool LevelRun::Step() {
+  if (over_ || pilot_->outcome()) return false;
+  const Engine& engine = session_->engine();
+  pilot_->Act();
+  session_->Frame(settings_.frameSeconds);
+  pilot_->Observe();
+  const double played = engine.time().time - start_;
+  over_ = pilot_->outcome() || played >= limit_ ||
+          engine.time().unscaledTime - realStart_ > kRealSecondsPerGameSecond * limit_;
+  return !over_;
+}
+
+LevelResult LevelRun::Result() const {
+  const Engine& engine = session_->engine();
+  LevelResult result = pilot_->tally();
+  result.level = plan_.level;
+  result.endless = plan_.endless;
+  result.limitSeconds = limit_;
+  if (pilot_->outcome())
+    result.outcome = *pilot_->outcome();
   else
-    result.outcome = plan.endless ? LevelOutcome::HeldOut : LevelOutcome::OutOfTime;
+    result.outcome = plan_.endless ? LevelOutcome::HeldOut : LevelOutcome::OutOfTime;
   // The time the level took is the time until its result showed.
-  result.gameSeconds = (pilot.finishedAt() >= 0 ? pilot.finishedAt() : engine.time().time) - start;
-  result.stateHash = WorldHash(engine, profile);
+  result.gameSeconds =
+      (pilot_->finishedAt() >= 0 ? pilot_->finishedAt() : engine.time().time) - start_;
+  result.stateHash = WorldHash(engine, profile_);
   return result;
+}
+
+LevelResult PlayLevel(const LevelPlan& plan, const RunSettings& settings, ProfileStore& profile,
+                      std::ostream* trace) {
+  LevelRun run(plan, settings, profile, trace);
+  while (run.Step()) {
+  }
+  return run.Result();
 }
 
 }  // namespace outbreak

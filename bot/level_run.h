@@ -2,12 +2,16 @@
 // One level played start to end by the bot, headless, in a launch of its own.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
+#include <memory>
 
 #include "bot/level_result.h"
 
 namespace outbreak {
 
+class GameSession;
+class LevelPilot;
 class ProfileStore;
 
 // A story level by its index, or the endless level with the level selected when it is started
@@ -37,10 +41,42 @@ void AsAPlayerWhoCameThisFar(const LevelPlan& plan, ProfileStore& profile);
 // round the weapon screen after the first level: that visit's tutorial step is taken as done.
 void BetweenLevels(const LevelPlan& next, ProfileStore& profile);
 
-// Starts the level as the game does (the profile's "CurrentSelectedLevel" and the story scene;
-// "UnlimitedLevel" and "GamePlay" for the endless level) on `profile` (carried from level to
-// level by a campaign) and plays it until it ends or the limit runs out. With `trace`, a line
-// each game second of what the bot sees goes there.
+// One level being played by the bot, a frame at a time. Made, it starts the level as the game
+// does (the profile's "CurrentSelectedLevel" and the story scene; "UnlimitedLevel" and
+// "GamePlay" for the endless level) on `profile` (carried from level to level by a campaign);
+// `ready` is told of the session once the scene is asked for, before the first frame (a
+// recording starts there). With `trace`, a line each game second of what the bot sees goes there.
+class LevelRun {
+ public:
+  // `pressed` is told of the buttons the pilot holds on the character directly.
+  LevelRun(const LevelPlan& plan, const RunSettings& settings, ProfileStore& profile,
+           std::ostream* trace = nullptr, const std::function<void(GameSession&)>& ready = {},
+           std::function<void(const char* button, bool held)> pressed = {});
+  ~LevelRun();
+  LevelRun(const LevelRun&) = delete;
+  LevelRun& operator=(const LevelRun&) = delete;
+
+  GameSession& session() { return *session_; }
+  const LevelPilot& pilot() const { return *pilot_; }
+  // One frame of the bot's play; false once the level has ended or its limit has run out.
+  bool Step();
+  // How it went, so far or at the end.
+  LevelResult Result() const;
+  float frameSeconds() const { return settings_.frameSeconds; }
+  // The scene a level plays in.
+  static const char* SceneOf(const LevelPlan& plan) { return plan.endless ? "GamePlay" : "StoryOne_Levels"; }
+
+ private:
+  LevelPlan plan_;
+  RunSettings settings_;
+  ProfileStore& profile_;
+  std::unique_ptr<GameSession> session_;
+  std::unique_ptr<LevelPilot> pilot_;
+  double start_ = 0, limit_ = 0, realStart_ = 0;
+  bool over_ = false;
+};
+
+// A level played by a LevelRun from start to end.
 LevelResult PlayLevel(const LevelPlan& plan, const RunSettings& settings, ProfileStore& profile,
                       std::ostream* trace = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The bot's way to a goal over the navigation mesh in use: the corners of the shortest path,
 // planned again when the goal moves, now and then on the way, and when the bot is stuck.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,10 @@ class Route {
   // The bot has not moved for a while: the next heading plans again, and sidesteps for a moment
   // in case the path runs into something the mesh does not know.
   void Stuck(double now);
+
+  // The way as last planned, for whoever watches: its corners still ahead and its goal.
+  std::vector<Vec3> Ahead() const { return {corners_.begin() + static_cast<std::ptrdiff_t>(std::min(next_, corners_.size())), corners_.end()}; }
+  Vec3 goal() const { return plannedGoal_; }
 
  private:
   void Plan(Vec3 feet, Vec3 goal, double now);

@@ -1,5 +1,6 @@
 #include "app/client/client_run.h"
 
+#include <memory>
 #include <system_error>
 
 #include "app/client/game_client.h"
@@ -7,6 +8,7 @@
 #include "platform/services/screen_settings.h"
 #include "app/client/theme.h"
 #include "app/headless/script_runner.h"
+#include "app/program/bug_report.h"
 #include "app/program/headless_mode.h"
 #include "platform/services/device_form.h"
 #include "platform/session/game_session.h"
@@ -26,18 +28,37 @@ bool LoadConfig(const std::filesystem::path& file, Table& table, std::ostream& e
   return false;
 }
 
-}  // namespace
-
-std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostream& err,
-                             std::string* noWindow) {
+// The window with the assets' looks and keys; null, with the reason, when a table is wrong.
+std::unique_ptr<GameClient> MakeClient(const std::filesystem::path& assets, std::ostream& err) {
   MaterialTable looks;
   Theme theme;
   KeyBindings keys;
-  if (!LoadConfig(run.assets / "config" / "materials.json", looks, err) ||
-      !LoadConfig(run.assets / "config" / "theme.json", theme, err) ||
-      !LoadConfig(run.assets / "config" / "keys.json", keys, err))
-    return kScriptError;
-  GameClient client(std::move(looks), std::move(theme), std::move(keys), run.assets / "models");
+  if (!LoadConfig(assets / "config" / "materials.json", looks, err) ||
+      !LoadConfig(assets / "config" / "theme.json", theme, err) ||
+      !LoadConfig(assets / "config" / "keys.json", keys, err))
+    return nullptr;
+  return std::make_unique<GameClient>(std::move(looks), std::move(theme), std::move(keys),
+                                      assets / "models");
+}
+
+}  // namespace
+
+bool WatchInWindow(GameSession& game, const std::filesystem::path& assets,
+                   const WatchAdvance& advance, std::ostream& err, std::string* noWindow) {
+  std::unique_ptr<GameClient> client = MakeClient(assets, err);
+  if (!client) return *noWindow = "a table of the assets is wrong", false;
+  if (!client->Open(noWindow)) return false;
+  client->Attach(game);
+  client->Watch(advance);
+  client->Detach();
+  return true;
+}
+
+std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostream& err,
+                             std::string* noWindow) {
+  std::unique_ptr<GameClient> made = MakeClient(run.assets, err);
+  if (!made) return kScriptError;
+  GameClient& client = *made;
   if (!client.Open(noWindow)) return std::nullopt;
   const std::optional<int> quality =
       run.qualityFile ? std::optional(StartingQuality(client, run.qualityFile)) : std::nullopt;
@@ -48,6 +69,12 @@ std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostre
   scripted.seed = run.seed;
   scripted.firstScene = run.firstScene;
   scripted.interruption = [&client] { return client.Interruption(); };
+  scripted.record = run.record;
+  // Always kept, for the bug report F9 writes.
+  scripted.recorder = [&client](const SessionRecorder* recorder) {
+    client.SetRecorder(recorder);
+    ReportCrashesOf(recorder);
+  };
   scripted.attach = [&client, quality](GameSession* game) {
     if (!game) return client.Detach();
     client.Attach(*game);

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/program/replay_mode.h"
+
 namespace outbreak {
 
 struct WindowRun {
@@ -18,11 +20,18 @@ struct WindowRun {
   // Where the quality level measured at the first start on this renderer is kept; none: no
   // measuring, the settings' own level.
   std::optional<std::filesystem::path> qualityFile;
+  std::optional<std::filesystem::path> record;  // the run is written here as a recording
 };
 
 // The script's exit code, 2 for a bad key-binding or material table; none, with the reason in
 // *noWindow, when no window can be opened (no display), so the caller can go on without one.
 std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostream& err,
                              std::string* noWindow);
+
+// A game the program plays itself (a replay, the bot), shown in a window with the assets' looks
+// and keys until it closes or `advance` says stop; false, with the reason in *noWindow, when no
+// window can be opened (or, told on `err`, a table of the assets is wrong).
+bool WatchInWindow(GameSession& game, const std::filesystem::path& assets,
+                   const WatchAdvance& advance, std::ostream& err, std::string* noWindow);
 
 }  // namespace outbreak

@@ -165,11 +165,27 @@ void DevOverlay::Tree(SceneObject& o) {
   ImGui::PopID();
 }
 
+void DevOverlay::Banner() {
+  ImGui::SetNextWindowPos(ImVec2(ImGui::GetIO().DisplaySize.x * 0.5f, 8), ImGuiCond_Always, ImVec2(0.5f, 0));
+  ImGui::SetNextWindowBgAlpha(0.75f);
+  const ImGuiWindowFlags still = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                                 ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
+                                 ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+  if (ImGui::Begin("##banner", nullptr, still)) ImGui::TextUnformatted(banner_.c_str());
+  ImGui::End();
+}
+
 void DevOverlay::Draw(Engine& engine, const std::vector<float>& frameSeconds) {
-  if (!open_ || !started_) return;
+  if (!started_ || (!open_ && banner_.empty())) return;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
+  if (!banner_.empty()) Banner();
+  if (!open_) {
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    return;
+  }
   ImGui::SetNextWindowSize(ImVec2(460, 640), ImGuiCond_FirstUseEver);
   if (ImGui::Begin("Outbreak developer")) {
     ImGui::Text("scene %s, frame %lld, time scale %g", engine.sceneName().c_str(),

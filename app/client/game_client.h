@@ -2,6 +2,7 @@
 // The window client of one game session: it draws what the engine holds in the engine's drawing
 // phase and pushes the player's hands into the session's input queue. It holds no game rule.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,12 +25,16 @@
 #include "app/client/world_list.h"
 #include "app/client/world_renderer.h"
 #include "platform/input/key_bindings.h"
+#include "platform/session/session_watch.h"
+
+union SDL_Event;
 
 namespace outbreak {
 
 class DevOverlay;
 class Engine;
 class GameSession;
+class SessionRecorder;
 
 class GameClient {
  public:
@@ -56,6 +61,20 @@ class GameClient {
   // One frame of the player's loop of `seconds`: the device's events in, the frame, the picture.
   // What Play runs each frame; a test that pushes device events into SDL's queue runs these.
   void PlayFrame(float seconds);
+  // Shows a run the program plays itself (a replay, the bot) until the window closes or
+  // `advance` returns false. Each real frame `advance` is told the real time since the last and
+  // the names of the keys pressed ("Space", "Right"), plays the frames due and gives the line to
+  // show over the picture; the window draws once a real frame, whatever the speed.
+  void Watch(const WatchAdvance& advance);
+  // For whoever pushes device events from another thread (the window tests, which must not race
+  // a loaded machine's start): the frames the window has drawn and the frames the player's loop
+  // has run, since the program started.
+  static uint64_t FramesDrawn();
+  static uint64_t FramesPlayed();
+  // What F9 writes a bug report from: the recorder of the running game (null: none).
+  void SetRecorder(const SessionRecorder* recorder) { recorder_ = recorder; }
+  // F9: the bug report, written into the state folder; the log and the banner say where.
+  void ReportBug();
   // The developer overlay (F3 in the window).
   void ToggleOverlay();
 
@@ -76,6 +95,8 @@ class GameClient {
 
  private:
   void PumpEvents(bool playerHands);
+  // Whether the event shows the player's hands on the touch screen or on keys, mouse or pad.
+  void NoteHands(const SDL_Event& e);
   void OnDraw();
   void UpdateCapture();
   // The window's own requests of the key map (fullscreen, the overlay) and the text entry.
@@ -84,6 +105,8 @@ class GameClient {
   void ApplyScreenSettings();
   // The camera's view, shaken while a buzz lasts.
   CameraView ShakenView(CameraView view) const;
+  // A watched run's marks into this frame's world, while the overlay is open.
+  void GatherMarks();
   // Real time since the last call, kept for the overlay's graph.
   float MeasureFrame();
 
@@ -110,10 +133,17 @@ class GameClient {
   GameSession* session_ = nullptr;
   size_t hitWatch_ = 0;
   bool playing_ = false;
+  bool watching_ = false;  // Watch draws each real frame itself
+  const SessionRecorder* recorder_ = nullptr;
+  std::vector<GroundMark> marks_;  // a watched run's, drawn while the overlay is open
+  // A bug report's line shows this long over the game.
+  static constexpr uint64_t kBannerMs = 6000;
+  uint64_t bannerUntil_ = 0;
   bool closed_ = false;
   bool captured_ = false;
   bool audioOpen_ = false;
   int drawCalls_ = 0;
+  bool touching_ = false;  // the player's last input came from the touch screen
   DrawQuality quality_;
   int samples_ = -1;  // the multisampling in use; changed only when the settings allow the cost
   int keptAwake_ = -1, cursorShown_ = -1;  // what was last told to SDL (-1: nothing yet)

@@ -86,7 +86,7 @@ StepResult Ads(DriverCall& call) {
 
 [[maybe_unused]] const bool added = DriverCommands::Add(
     "ads",
-    {3, 4, "ads banner|video PLACEMENT ready [SECONDS] | notready | finish | skip | fail", Ads});
+    {3, 4, "ads banner|video PLACEMENT ready [SECONDS] | notready | finish | skip | fail", Ads, true});
 
 }  // namespace
 }  // namespace outbreak

@@ -47,8 +47,8 @@ StepResult ReachabilityCommand(DriverCall& call) {
 }
 
 [[maybe_unused]] const bool added =
-    DriverCommands::Add("clock", {2, 2, "clock set ISO-TIME | clock advance SECONDS", Clock}) &&
-    DriverCommands::Add("reachability", {1, 1, "reachability on|off", ReachabilityCommand});
+    DriverCommands::Add("clock", {2, 2, "clock set ISO-TIME | clock advance SECONDS", Clock, true}) &&
+    DriverCommands::Add("reachability", {1, 1, "reachability on|off", ReachabilityCommand, true});
 
 }  // namespace
 }  // namespace outbreak

@@ -54,7 +54,7 @@ StepResult Input(DriverCall& call) {
   return StepResult::Ok();
 }
 
-[[maybe_unused]] const bool added = DriverCommands::Add("input", {2, 2, "input NAME VALUE", Input});
+[[maybe_unused]] const bool added = DriverCommands::Add("input", {2, 2, "input NAME VALUE", Input, true});
 
 }  // namespace
 }  // namespace outbreak

@@ -105,8 +105,8 @@ StepResult TapCommand(DriverCall& call) {
 }
 
 [[maybe_unused]] const bool added =
-    DriverCommands::Add("call", {1, 2, "call TARGET.Method [ARG]", Call}) &&
-    DriverCommands::Add("set", {2, 2, "set TARGET.field VALUE", Set}) &&
+    DriverCommands::Add("call", {1, 2, "call TARGET.Method [ARG]", Call, true}) &&
+    DriverCommands::Add("set", {2, 2, "set TARGET.field VALUE", Set, true}) &&
     DriverCommands::Add("click", {1, 1, "click TARGET", ClickCommand}) &&
     DriverCommands::Add("press", {1, 1, "press TARGET", PressCommand}) &&
     DriverCommands::Add("release", {1, 1, "release TARGET", ReleaseCommand}) &&

@@ -27,9 +27,9 @@ StepResult Clear(DriverCall& call) {
 }
 
 [[maybe_unused]] const bool added =
-    DriverCommands::Add("profile.int", {2, 2, "profile.int KEY VALUE", SetInt}) &&
-    DriverCommands::Add("profile.str", {2, 2, "profile.str KEY \"TEXT\"", SetString}) &&
-    DriverCommands::Add("profile.clear", {0, 0, "profile.clear", Clear});
+    DriverCommands::Add("profile.int", {2, 2, "profile.int KEY VALUE", SetInt, true}) &&
+    DriverCommands::Add("profile.str", {2, 2, "profile.str KEY \"TEXT\"", SetString, true}) &&
+    DriverCommands::Add("profile.clear", {0, 0, "profile.clear", Clear, true});
 
 }  // namespace
 }  // namespace outbreak

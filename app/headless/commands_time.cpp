@@ -24,6 +24,7 @@ constexpr double kDefaultUntilSeconds = 60;
 StepResult LoadScene(ScriptSession& session, const std::string& name) {
   if (!SceneRegistry::Find(name)) return StepResult::Error("no scene is named " + Quoted(name));
   const uint64_t failedLoads = session.engine().sceneLoadFailures();
+  session.Journal({"scene", name});
   session.engine().LoadScene(name);
   session.loadingByScript = true;
   StepResult r = session.Frames(1);
@@ -49,6 +50,7 @@ StepResult SceneFile(DriverCall& call) {
   if (!std::filesystem::is_regular_file(file, ec))
     return StepResult::Error("no scene file at " + file.string());
   const std::string name = file.stem().string();
+  call.session.Journal({"scene.file", std::filesystem::absolute(file, ec).string()});
   SceneRegistry::Add(name, SceneFiles::BuilderFor(file));
   return LoadScene(call.session, name);
 }

@@ -30,6 +30,9 @@ struct DriverCommand {
   size_t maxArgs = 0;
   std::string usage;  // shown when a line has the wrong number of tokens
   std::function<StepResult(DriverCall&)> run;
+  // The command acts on the game past the player's hands (writes a field or the profile, calls
+  // a method, sets the clock): a recording keeps the line, to do it again at the same point.
+  bool replayed = false;
 };
 
 class DriverCommands {

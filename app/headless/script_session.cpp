@@ -21,6 +21,23 @@ GameInput& ScriptSession::input() const {
   return game_.input();
 }
 
+std::vector<std::string> RecordedWords(std::span<const Token> tokens) {
+  std::vector<std::string> words;
+  for (const Token& token : tokens) words.push_back(token.quoted ? '"' + token.text : token.text);
+  return words;
+}
+
+std::vector<Token> TokensOfRecordedWords(const std::vector<std::string>& words) {
+  std::vector<Token> tokens;
+  for (const std::string& word : words) {
+    Token token;
+    token.quoted = word.starts_with('"');
+    token.text = token.quoted ? word.substr(1) : word;
+    tokens.push_back(std::move(token));
+  }
+  return tokens;
+}
+
 std::filesystem::path ScriptSession::PathFromScript(std::string_view path) const {
   std::filesystem::path p(path);
   return p.is_absolute() ? p : folder_ / p;

@@ -6,9 +6,12 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <span>
+#include <vector>
 #include <string>
 #include <string_view>
 
+#include "app/headless/script_text.h"
 #include "app/headless/step_result.h"
 #include "platform/engine/log.h"
 #include "platform/engine/math.h"
@@ -29,7 +32,15 @@ struct ScriptSettings {
   // Asked after every frame: a reason (the window it is shown in was closed) ends the script
   // there as a failure with that message. None: the script runs to its end.
   std::function<std::string()> interruption;
+  // Told of every line that acts on the game past the hands (words as the recording keeps them,
+  // RecordedWords), so that a recording can do it again. None: nothing is recording.
+  std::function<void(std::vector<std::string>)> journal;
 };
+
+// A line's words as a recording keeps them: a quoted word starts with '"'.
+std::vector<std::string> RecordedWords(std::span<const Token> tokens);
+// And back.
+std::vector<Token> TokensOfRecordedWords(const std::vector<std::string>& words);
 
 class ScriptSession {
  public:
@@ -45,6 +56,11 @@ class ScriptSession {
   std::ostream& out() const { return out_; }
   // A path of the script, from the script's own folder unless it is absolute.
   std::filesystem::path PathFromScript(std::string_view path) const;
+
+  // A line that acts past the hands, for the recording (if one is kept).
+  void Journal(std::vector<std::string> words) const {
+    if (settings_.journal) settings_.journal(std::move(words));
+  }
 
   // Frames at the fixed frame time; an error once the script's frame budget is spent.
   StepResult Frames(int64_t count);

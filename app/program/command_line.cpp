@@ -115,7 +115,7 @@ std::vector<std::string> WithSubcommandFirst(std::vector<std::string> args, CLI:
 
 struct Texts {
   std::string logLevel, script, profile, assets, ads, seed, dt, describeClass;
-  std::string botLevel, botReport;
+  std::string botLevel, botReport, botSpeed, record, replayFile;
   std::string key, value;
 };
 
@@ -213,6 +213,8 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
               "SECONDS");
   singles.Add(*play, "--assets", t.assets, "The assets folder to play from", "DIR");
   singles.Add(*play, "--ads", t.ads, "Settings file of the simulated ad networks", "FILE");
+  singles.Add(*play, "--record", t.record,
+              "Keep the run as a recording in FILE, for outbreak replay", "FILE");
 
   CLI::App* check =
       app.add_subcommand("check", "Load every scene and template file and report each problem");
@@ -263,11 +265,26 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
               "paths",
               "FILE");
   singles.Add(*bot, "--assets", t.assets, "The assets folder to play from", "DIR");
+  singles.Add(*bot, "--record", t.record,
+              "Keep the level's run as a recording in FILE, for outbreak replay (one level)",
+              "FILE");
+  bot->add_flag("--watch")->description(
+      "Show the bot playing in the window, at real speed; F3 shows its route and target");
+  singles.Add(*bot, "--speed", t.botSpeed, "With --watch, play K times real speed (0.25 to 8)", "K");
+
+  CLI::App* replay = app.add_subcommand(
+      "replay", "Play a recording back in the window, or check it with --headless");
+  replay->add_option("FILE", t.replayFile, "The recording, or a bug report's folder")->required();
+  replay->add_flag("--headless")->description(
+      "Play it as fast as it goes without a window and check that the world ends as recorded "
+      "(exit 0), or name the first frame where it differs (exit 1)");
+  singles.Add(*replay, "--assets", t.assets, "The assets folder to play from", "DIR");
 
   // Everything the user may ask for falls through to the program's own options once. A
   // subcommand's help is its own options; the files and exit codes are told once, by the
   // program's.
-  for (CLI::App* sub : {play, check, profile, describe, bot}) sub->fallthrough()->footer(kSubFooter);
+  for (CLI::App* sub : {play, check, profile, describe, bot, replay})
+    sub->fallthrough()->footer(kSubFooter);
   for (CLI::App* sub : profile->get_subcommands({})) sub->fallthrough()->footer(kSubFooter);
 
   std::vector<std::string> args = WithSubcommandFirst(givenArgs, app, singles);
@@ -289,8 +306,16 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
   }
   if (!singles.CheckOnce(error)) return false;
   if (app.count("--log-level") && !ReadLogLevel(t.logLevel, out, error)) return false;
-  if (check->count("--assets") || play->count("--assets") || bot->count("--assets"))
+  if (check->count("--assets") || play->count("--assets") || bot->count("--assets") ||
+      replay->count("--assets"))
     out->assets = t.assets;
+  if (play->count("--record") || bot->count("--record")) out->record = t.record;
+  if (*replay) {
+    out->mode = Mode::Replay;
+    out->replayFile = t.replayFile;
+    out->replayHeadless = replay->count("--headless") > 0;
+    return true;
+  }
   if (play->count("--profile") || profile->count("--profile")) out->profile = t.profile;
 
   if (*play) return ReadPlayValues(t, *play, out, error);
@@ -303,10 +328,11 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
     // The bot's own rules check the words; here they are only put back in order.
     out->mode = Mode::Bot;
     std::vector<std::string>& words = out->botArguments;
-    for (const char* flag : {"--all", "--endless", "--no-upgrade", "--trace"})
+    for (const char* flag : {"--all", "--endless", "--no-upgrade", "--trace", "--watch"})
       if (bot->count(flag)) words.push_back(flag);
     const std::pair<const char*, const std::string*> valued[] = {
-        {"--level", &t.botLevel}, {"--seed", &t.seed}, {"--dt", &t.dt}, {"--report", &t.botReport}};
+        {"--level", &t.botLevel}, {"--seed", &t.seed},         {"--dt", &t.dt},
+        {"--report", &t.botReport}, {"--record", &t.record}, {"--speed", &t.botSpeed}};
     for (const auto& [option, value] : valued)
       if (bot->count(option)) words.insert(words.end(), {option, *value});
     return true;

@@ -10,7 +10,9 @@
 //   outbreak profile [--profile PATH] dump | get KEY | set KEY INT | set-string KEY TEXT | reset
 //   outbreak describe [CLASS] [--schema]
 //   outbreak bot [--level N | --all | --endless] [--seed S] [--dt S] [--no-upgrade] [--trace]
-//                [--report FILE] [--assets DIR]
+//                [--report FILE] [--assets DIR] [--record FILE] [--watch [--speed K]]
+//   outbreak replay FILE [--headless] [--assets DIR]
+// and, to play, --record FILE.
 // and anywhere: --log-level LEVEL, --version, --help. Options come in any order.
 #include <cstdint>
 #include <filesystem>
@@ -28,7 +30,7 @@ inline constexpr int kExitBadInput = 2;  // bad input or usage
 enum class LogLevel { Trace, Debug, Info, Warn, Error, Off };
 
 struct CommandLine {
-  enum class Mode { Game, Headless, Check, Profile, Describe, Bot, Help };
+  enum class Mode { Game, Headless, Check, Profile, Describe, Bot, Replay, Help };
   Mode mode = Mode::Game;
   std::filesystem::path script;
   // None: the mode's own default, a memory profile for scripts and the demo, the default profile
@@ -45,6 +47,9 @@ struct CommandLine {
   bool describeSchema = false;
   bool checkLayout = false;  // check --layout: every screen at four sizes
   std::vector<std::string> botArguments;  // the bot's own words, as bot/bot_options.h reads them
+  std::optional<std::filesystem::path> record;  // --record FILE: the run kept as a recording
+  std::filesystem::path replayFile;             // replay FILE
+  bool replayHeadless = false;
   std::string helpText;  // Help: the help or version text asked for
 };
 

@@ -7,8 +7,10 @@
 #include <system_error>
 
 #include "app/headless/script_runner.h"
+#include "app/program/version.h"
 #include "platform/engine/scene_file.h"
 #include "platform/session/game_session.h"
+#include "platform/session/session_recorder.h"
 #include "platform/store/profile_file.h"
 #include "platform/store/profile_lock.h"
 
@@ -43,9 +45,29 @@ int RunHeadless(const HeadlessRun& run, std::ostream& out, std::ostream& err) {
   ScriptSettings settings;
   settings.frameSeconds = run.frameSeconds;
   settings.interruption = run.interruption;
+  std::optional<SessionRecorder> recorder;
+  if (run.record || run.recorder) {
+    recorder.emplace(game, "script " + run.script.string(), run.seed,
+                     SceneRegistry::Find(run.firstScene) ? run.firstScene : std::string());
+    settings.journal = [&recorder](std::vector<std::string> words) { recorder->NoteLine(std::move(words)); };
+    if (run.recorder) run.recorder(&*recorder);
+  }
   if (run.attach) run.attach(&game);
-  const int code = RunScript(text.str(), run.script, game, settings, out, err);
+  int code = RunScript(text.str(), run.script, game, settings, out, err);
   if (run.attach) run.attach(nullptr);
+  if (run.recorder) run.recorder(nullptr);
+  if (run.record) {
+    Recording recording = recorder->Finish();
+    recording.programVersion = ProgramVersion();
+    recording.revision = ProgramRevision();
+    std::string error;
+    if (!WriteRecording(*run.record, recording, &error)) {
+      err << "outbreak: " << error << '\n';
+      if (code == 0) code = kScriptFailed;
+    } else {
+      out << "outbreak: recorded " << recording.frames.size() << " frames to " << run.record->string() << '\n';
+    }
+  }
   return code;
 }
 

@@ -9,6 +9,7 @@
 namespace outbreak {
 
 class GameSession;
+class SessionRecorder;
 
 struct HeadlessRun {
   std::filesystem::path script;
@@ -23,6 +24,11 @@ struct HeadlessRun {
   std::function<void(GameSession*)> attach;
   // Asked after every frame; a reason ends the script there as a failure (exit 1) with it.
   std::function<std::string()> interruption;
+  // The run is kept as a recording written here at its end (outbreak replay plays it back).
+  std::optional<std::filesystem::path> record;
+  // The run is recorded whether or not it is written, and the recorder told here once it runs
+  // and as null at the end: the window's bug report writes what it holds.
+  std::function<void(const SessionRecorder*)> recorder;
 };
 
 // Runs a scenario script on a fresh launch that opens on `firstScene` (when the assets have it),

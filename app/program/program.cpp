@@ -12,6 +12,7 @@
 #include "app/program/headless_mode.h"
 #include "app/program/link_settings_file.h"
 #include "app/program/program_log.h"
+#include "app/program/replay_mode.h"
 #include "app/program/version.h"
 #include "app/tools/check_tool.h"
 #include "app/tools/describe_tool.h"
@@ -31,7 +32,7 @@ constexpr const char* kFirstScene = "Splash";
 // The game in its window; without a display, the headless demo.
 int RunGame(const CommandLine& line) {
   WindowRun window{line.script.empty() ? std::nullopt : std::optional(line.script),
-                   AssetsFolder(line), line.profile, line.seed, kFirstScene};
+                   AssetsFolder(line), line.profile, line.seed, kFirstScene, line.record};
   // A player's own game keeps its progress in the profile file; a script plays on a fresh one.
   if (!window.script && !window.profile && !line.memoryProfile)
     window.profile = DefaultProfilePath();
@@ -51,7 +52,18 @@ int RunGame(const CommandLine& line) {
 }
 
 bool Plays(const CommandLine& line) {
-  return line.mode == CommandLine::Mode::Game || line.mode == CommandLine::Mode::Headless;
+  return line.mode == CommandLine::Mode::Game || line.mode == CommandLine::Mode::Headless ||
+         line.mode == CommandLine::Mode::Replay;
+}
+
+// outbreak replay FILE: in the window unless --headless.
+int RunReplayMode(const CommandLine& line) {
+  ReplayRun replay{line.replayFile, AssetsFolder(line), {}};
+  if (!line.replayHeadless)
+    replay.window = [&replay](GameSession& game, const WatchAdvance& advance, std::string* why) {
+      return WatchInWindow(game, replay.assets, advance, std::cerr, why);
+    };
+  return RunReplay(replay, std::cout, std::cerr);
 }
 
 // Levels' navigation meshes are baked once and kept in the user's cache folder for later runs.
@@ -82,6 +94,12 @@ int RunBotMode(const CommandLine& line) {
     return kExitBadInput;
   }
   bot.assets = AssetsFolder(line);
+  bot.programVersion = ProgramVersion();
+  bot.revision = ProgramRevision();
+  if (bot.watch)
+    bot.window = [&bot](GameSession& game, const WatchAdvance& advance, std::string* why) {
+      return WatchInWindow(game, *bot.assets, advance, std::cerr, why);
+    };
   return RunBot(bot, std::cout, std::cerr);
 }
 
@@ -131,11 +149,14 @@ int RunProgram(const std::vector<std::string>& args) {
                             line.profileCommand, std::cout, std::cerr);
     case CommandLine::Mode::Bot:
       return RunBotMode(line);
+    case CommandLine::Mode::Replay:
+      return RunReplayMode(line);
     case CommandLine::Mode::Describe:
       return RunDescribe(line.describeClass, line.describeSchema, std::cout, std::cerr);
     case CommandLine::Mode::Headless: {
       HeadlessRun run{line.script, AssetsFolder(line), line.profile, line.seed, line.frameSeconds};
       run.firstScene = kFirstScene;
+      run.record = line.record;
       return RunHeadless(run, std::cout, std::cerr);
     }
   }

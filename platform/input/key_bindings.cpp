@@ -14,7 +14,7 @@ namespace {
 using json_values::Json;
 
 constexpr std::string_view kPad = "Pad ";
-const char* const kWindowActions[] = {"fullscreen", "overlay", "cursor"};
+const char* const kWindowActions[] = {"fullscreen", "overlay", "cursor", "bugreport"};
 
 bool StartsWith(const std::string& s, std::string_view prefix) {
   return s.size() > prefix.size() && std::string_view(s).substr(0, prefix.size()) == prefix;
@@ -74,7 +74,7 @@ bool ReadBinding(const Json& j, const std::string& at, KeyBinding* out, std::str
     out->name = j["window"].is_string() ? j["window"].get<std::string>() : "";
     bool known = false;
     for (const char* a : kWindowActions) known |= out->name == a;
-    if (!known) return fail("window", "expected \"fullscreen\", \"overlay\" or \"cursor\"");
+    if (!known) return fail("window", "expected \"fullscreen\", \"overlay\", \"cursor\" or \"bugreport\"");
   }
   return true;
 }
@@ -108,15 +108,7 @@ bool KeyBindings::Load(const std::filesystem::path& file, std::string* error) {
 
 bool KeyBindings::Parse(std::string_view text, const std::string& file, std::string* error) {
   Json doc;
-  std::string problem;
-  if (!json_values::Parse(text, &doc, &problem)) {
-    *error = file + ": " + problem;
-    return false;
-  }
-  if (!doc.is_object()) {
-    *error = file + ": not a JSON object";
-    return false;
-  }
+  if (!json_values::ParseObject(text, file, &doc, error)) return false;
   KeyBindings read;
   for (const auto& [key, value] : doc.items()) {
     std::string why;

@@ -11,8 +11,8 @@
 // "Pad RightTrigger". An axis binding pushes the stick ("Horizontal", "Vertical") by `value`
 // while held; an input binding holds a button of the touch input; a press binding presses the
 // first on-screen button of those names that the player can reach; a cycle binding presses the
-// next reachable one of its list; a window binding toggles "fullscreen", the "overlay", or frees
-// the cursor while held ("cursor").
+// next reachable one of its list; a window binding toggles "fullscreen", the "overlay", frees
+// the cursor while held ("cursor"), or writes a bug report ("bugreport").
 #include <filesystem>
 #include <string>
 #include <string_view>

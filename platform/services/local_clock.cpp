@@ -49,6 +49,8 @@ void LocalClock::Set(WallTime time) {
   Log::Write("clock: set " + Format(time));
 }
 
+void LocalClock::Hold(WallTime time) { g_standing = time; }
+
 void LocalClock::Advance(std::chrono::milliseconds by) {
   if (g_standing)
     *g_standing += by;

@@ -17,6 +17,9 @@ class LocalClock {
   static WallTime Now();
   // The clock stands at `time` from now on (log: "clock: set 2026-12-24T10:00:00").
   static void Set(WallTime time);
+  // The same without a line in the log: a replay stands the clock where the recorded run read it,
+  // frame after frame.
+  static void Hold(WallTime time);
   // Moves the clock on, whether set or running (log: "clock: advance 3600 s").
   static void Advance(std::chrono::milliseconds by);
   static void ResetClassState();

@@ -4,6 +4,10 @@
 // do). The window, a headless script, the bot, the benchmarks and the tests each hold one, so the
 // pieces are made, wired and taken down in one order everywhere: the hands first, then the
 // navigation, then the physics, then the launch, as the engine expects of its worlds.
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/engine/launch.h"
 #include "platform/input/game_input.h"
 #include "platform/nav/nav_world.h"
@@ -32,11 +36,19 @@ class GameSession {
   // Frames until `seconds` of unscaled time have passed.
   void RunFor(double seconds, float frameSeconds = 1.0f / 60.0f);
 
+  // Told of every frame before it runs, with its time (a recording keeps them); the number it
+  // returns takes the watcher off again.
+  using FrameWatcher = std::function<void(float seconds)>;
+  size_t WatchFrames(FrameWatcher watcher);
+  void UnwatchFrames(size_t id);
+
  private:
   Launch launch_;
   PhysicsWorld physics_;
   NavWorld navigation_;
   GameInput input_;
+  std::vector<std::pair<size_t, FrameWatcher>> frameWatchers_;
+  size_t nextFrameWatcher_ = 1;
 };
 
 }  // namespace outbreak

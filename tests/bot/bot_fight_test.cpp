@@ -4,7 +4,7 @@
 
 #include "bot/level_pilot.h"
 #include "bot/level_run.h"
-#include "bot/world_hash.h"
+#include "platform/session/world_hash.h"
 #include "enemies/character_health.h"
 #include "enemies/object_pool.h"
 #include "levelplay/game_state_manager.h"

@@ -1,4 +1,4 @@
-#include "bot/world_hash.h"
+#include "platform/session/world_hash.h"
 
 #include <cstring>
 #include <string_view>
@@ -51,11 +51,7 @@ void Visit(const SceneObject& object, Fingerprint& print) {
   for (const auto& child : object.children()) Visit(*child, print);
 }
 
-}  // namespace
-
-uint64_t WorldHash(const Engine& engine, const ProfileStore& profile) {
-  Fingerprint print;
-  for (const auto& root : engine.roots()) Visit(*root, print);
+void VisitProfile(const ProfileStore& profile, Fingerprint& print) {
   for (const ProfileEntry& entry : profile.Entries()) {
     print.Text(entry.key);
     if (const int32_t* number = std::get_if<int32_t>(&entry.value))
@@ -63,6 +59,20 @@ uint64_t WorldHash(const Engine& engine, const ProfileStore& profile) {
     else
       print.Text(std::get<std::string>(entry.value));
   }
+}
+
+}  // namespace
+
+uint64_t WorldHash(const Engine& engine, const ProfileStore& profile) {
+  Fingerprint print;
+  for (const auto& root : engine.roots()) Visit(*root, print);
+  VisitProfile(profile, print);
+  return print.value();
+}
+
+uint64_t ProfileHash(const ProfileStore& profile) {
+  Fingerprint print;
+  VisitProfile(profile, print);
   return print.value();
 }
 

@@ -10,5 +10,7 @@ class Engine;
 class ProfileStore;
 
 uint64_t WorldHash(const Engine& engine, const ProfileStore& profile);
+// The profile's entries alone.
+uint64_t ProfileHash(const ProfileStore& profile);
 
 }  // namespace outbreak
