@@ -6,6 +6,7 @@
 
 #include "app/client/client_run.h"
 #include "app/client/layout_check.h"
+#include "app/client/theme.h"
 #include "app/program/ad_settings_file.h"
 #include "app/program/assets_folder_check.h"
 #include "app/program/command_line.h"
@@ -29,6 +30,17 @@ namespace {
 // Every launch of the game opens on the splash screen.
 constexpr const char* kFirstScene = "Splash";
 
+// The window's theme, which also decides what covers a widget in a run without a window.
+bool LoadTheme(const std::filesystem::path& assets, Theme* theme) {
+  const std::filesystem::path file = assets / "config" / "theme.json";
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return true;
+  std::string error;
+  if (theme->Load(file, &error)) return true;
+  std::cerr << "outbreak: " << error << '\n';
+  return false;
+}
+
 // The game in its window; without a display, the headless demo.
 int RunGame(const CommandLine& line) {
   WindowRun window{line.script.empty() ? std::nullopt : std::optional(line.script),
@@ -43,6 +55,9 @@ int RunGame(const CommandLine& line) {
   demo.script = demo.assets / "scripts" / "demo.scn";
   demo.profile = line.profile;
   demo.firstScene = kFirstScene;
+  Theme theme;
+  if (!LoadTheme(demo.assets, &theme)) return kExitBadInput;
+  demo.tints = &theme.tints();
   std::cout << "outbreak: no window (" << noWindow << "); running the headless demo "
             << demo.script.string() << '\n';
   return RunHeadless(demo, std::cout, std::cerr);
@@ -56,6 +71,9 @@ bool Plays(const CommandLine& line) {
 // outbreak replay FILE: in the window unless --headless.
 int RunReplayMode(const CommandLine& line) {
   ReplayRun replay{line.replayFile, AssetsFolder(line), {}};
+  Theme theme;
+  if (!LoadTheme(replay.assets, &theme)) return kExitBadInput;
+  replay.tints = &theme.tints();
   if (!line.replayHeadless)
     replay.window = [&replay](GameSession& game, const WatchAdvance& advance, std::string* why) {
       return WatchInWindow(game, replay.assets, advance, std::cerr, why);
@@ -91,6 +109,9 @@ int RunBotMode(const CommandLine& line) {
     return kExitBadInput;
   }
   bot.assets = AssetsFolder(line);
+  Theme theme;
+  if (!LoadTheme(*bot.assets, &theme)) return kExitBadInput;
+  bot.run.tints = &theme.tints();
   bot.programVersion = ProgramVersion();
   bot.revision = ProgramRevision();
   if (bot.watch)
@@ -153,6 +174,9 @@ int RunProgram(const std::vector<std::string>& args) {
     case CommandLine::Mode::Headless: {
       HeadlessRun run{line.script, AssetsFolder(line), line.profile, line.seed, line.frameSeconds};
       run.firstScene = kFirstScene;
+      Theme theme;
+      if (!LoadTheme(AssetsFolder(line), &theme)) return kExitBadInput;
+      run.tints = &theme.tints();
       run.record = line.record;
       return RunHeadless(run, std::cout, std::cerr);
     }
