@@ -1,6 +1,7 @@
 #include "frontend/splash.h"
 
 #include "frontend/front_end_ui.h"
+#include "frontend/look_controls.h"
 #include "frontend/settings.h"
 #include "platform/engine/log.h"
 #include "platform/services/screen_settings.h"
@@ -19,6 +20,7 @@ constexpr int kLevelsForFrontEnd = 2;
 void Splash::OnCreate() {
   ScreenSettings::SetSleepTimeout(ScreenSettings::kNeverSleep);
   Settings::ApplyStoredScreenSettings();
+  LookControls::ApplyStored();
   // The reward timer keeps one widget alive across the scene loads of one launch only.
   Prefs::SetInt(keys::TimerFirstRun, 0);
   if (Prefs::GetInt(keys::FirstRun) == 0) {

@@ -77,6 +77,10 @@ inline constexpr std::string_view AmbientMusic = "AmbientMusic";
 inline constexpr std::string_view AmbientColor = "AmbientColor";
 inline constexpr std::string_view Quality = "Quality";
 inline constexpr std::string_view Resolution = "Resolution";
+// A desktop player's look: the mouse's speed in percent (never written: 100) and up-down
+// inversion (3 on, 0 off).
+inline constexpr std::string_view LookSpeed = "LookSpeed";
+inline constexpr std::string_view InvertLook = "InvertLook";
 inline constexpr std::string_view IsGDPRSet = "IsGDPRSet";
 inline constexpr std::string_view GDPRValue = "GDPRValue";
 inline constexpr std::string_view RateGame = "RateGame";

@@ -1,5 +1,6 @@
 #include "app/client/game_client.h"
 
+#include <atomic>
 #include <cmath>
 
 #include <SDL2/SDL.h>
@@ -23,6 +24,7 @@ namespace outbreak {
 
 namespace {
 GameClient* current = nullptr;
+std::atomic<uint64_t> g_framesDrawn{0}, g_framesPlayed{0};
 constexpr size_t kFramesKept = 240;
 constexpr float kSky[4] = {0.55f, 0.62f, 0.70f, 1};
 constexpr float kShakeMetres = 0.06f;
@@ -42,6 +44,14 @@ GameClient::~GameClient() {
 
 GameClient* GameClient::Current() {
   return current;
+}
+
+uint64_t GameClient::FramesDrawn() {
+  return g_framesDrawn.load();
+}
+
+uint64_t GameClient::FramesPlayed() {
+  return g_framesPlayed.load();
 }
 
 bool GameClient::Open(std::string* error) {
@@ -124,11 +134,33 @@ void GameClient::PumpEvents(bool playerHands) {
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) closed_ = true;
     if (overlay_ && overlay_->Handle(e)) continue;
+    NoteHands(e);
     // While a script drives the game the player only watches.
     if (!playerHands) continue;
     if (session_) controls_.Handle(e, session_->input().queue(), captured_);
   }
   if (playerHands && session_) controls_.ReadPads(session_->input().queue());
+}
+
+void GameClient::NoteHands(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+      touching_ = true;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_CONTROLLERBUTTONDOWN:
+      touching_ = false;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION:
+      // SDL turns a finger into a mouse as well; only a real mouse counts.
+      if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) != SDL_TOUCH_MOUSEID)
+        touching_ = false;
+      break;
+    default:
+      break;
+  }
 }
 
 std::string GameClient::Interruption() const {
@@ -193,7 +225,7 @@ void GameClient::DrawFrame() {
   // The interface stays at the window's own size: sharp text, and presses land where they show.
   const GameInput* input = session_ ? &session_->input() : nullptr;
   UiPointer pointer{-1, -1, false, input ? input->editing() : nullptr,
-                    input ? &input->editText() : nullptr};
+                    input ? &input->editText() : nullptr, touching_};
   // A captured mouse aims the camera: it points at nothing on the screen.
   if (!captured_) {
     int x = 0, y = 0;
@@ -208,6 +240,7 @@ void GameClient::DrawFrame() {
   GatherCrosshair(*engine_, layout_, ui_);
   drawCalls_ += interface_.Draw(ui_, w, h);
   if (overlay_) overlay_->Draw(*engine_, frameSeconds_);
+  ++g_framesDrawn;
 }
 
 float GameClient::MeasureFrame() {
@@ -258,6 +291,7 @@ void GameClient::PlayFrame(float seconds) {
       bannerUntil_ = 0;
     }
     session_->Frame(seconds);
+    ++g_framesPlayed;
   }
   playing_ = wasPlaying;
 }

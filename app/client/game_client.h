@@ -22,6 +22,8 @@
 #include "platform/input/key_bindings.h"
 #include "platform/session/session_watch.h"
 
+union SDL_Event;
+
 namespace outbreak {
 
 class DevOverlay;
@@ -58,6 +60,11 @@ class GameClient {
   // the names of the keys pressed ("Space", "Right"), plays the frames due and gives the line to
   // show over the picture; the window draws once a real frame, whatever the speed.
   void Watch(const WatchAdvance& advance);
+  // For whoever pushes device events from another thread (the window tests, which must not race
+  // a loaded machine's start): the frames the window has drawn and the frames the player's loop
+  // has run, since the program started.
+  static uint64_t FramesDrawn();
+  static uint64_t FramesPlayed();
   // What F9 writes a bug report from: the recorder of the running game (null: none).
   void SetRecorder(const SessionRecorder* recorder) { recorder_ = recorder; }
   // F9: the bug report, written into the state folder; the log and the banner say where.
@@ -82,6 +89,8 @@ class GameClient {
 
  private:
   void PumpEvents(bool playerHands);
+  // Whether the event shows the player's hands on the touch screen or on keys, mouse or pad.
+  void NoteHands(const SDL_Event& e);
   void OnDraw();
   void UpdateCapture();
   // The window's own requests of the key map (fullscreen, the overlay) and the text entry.
@@ -124,6 +133,7 @@ class GameClient {
   bool captured_ = false;
   bool audioOpen_ = false;
   int drawCalls_ = 0;
+  bool touching_ = false;  // the player's last input came from the touch screen
   DrawQuality quality_;
   int samples_ = -1;  // the multisampling in use; changed only when the settings allow the cost
   int keptAwake_ = -1, cursorShown_ = -1;  // what was last told to SDL (-1: nothing yet)

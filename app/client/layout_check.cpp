@@ -10,11 +10,13 @@
 #include "app/program/headless_mode.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/launch.h"
+#include "platform/session/game_session.h"
 #include "platform/kit/camera.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/image.h"
 #include "platform/ui/screen_layout.h"
 #include "platform/ui/text.h"
+#include "platform/ui/touch_control.h"
 
 namespace outbreak {
 
@@ -65,9 +67,10 @@ struct Checker {
   // panel, a dialog's shade).
   bool Hidden(size_t i) const {
     const PlacedObject& p = placed()[i];
+    const ScreenRect shown = p.visible;
     for (size_t j = i + 1; j < placed().size(); ++j) {
       const PlacedObject& q = placed()[j];
-      if (q.catches && !Within(q.object, p.object) && Holds(q.rect, p.rect)) return true;
+      if (q.catches && !Within(q.object, p.object) && Holds(q.visible, shown)) return true;
     }
     return false;
   }
@@ -84,16 +87,20 @@ struct Checker {
       for (size_t j = i + 1; j < pressable.size(); ++j) {
         const PlacedObject& a = *pressable[i];
         const PlacedObject& b = *pressable[j];
-        if (Meet(a.rect, b.rect) && !Related(a.object, b.object))
+        // The look pad lies under the buttons on purpose: a finger off them turns the camera.
+        if (a.object->GetComponent<TouchControl>() || b.object->GetComponent<TouchControl>()) continue;
+        if (Meet(a.visible, b.visible) && !Related(a.object, b.object))
           problems.push_back(b.object->Path() + " lies on " + a.object->Path() + " at " +
-                             Units(layout, a.rect.Within(b.rect)));
+                             Units(layout, a.visible.Within(b.visible)));
       }
   }
 
   void Texts() {
     std::vector<size_t> shown;
     for (size_t i = 0; i < placed().size(); ++i)
-      if (!placed()[i].shade && ShownText(*placed()[i].object) && !Hidden(i)) shown.push_back(i);
+      if (!placed()[i].shade && ShownText(*placed()[i].object) && Holds(placed()[i].visible, placed()[i].rect) &&
+          !Hidden(i))
+        shown.push_back(i);
     for (size_t a = 0; a < shown.size(); ++a) {
       const PlacedObject& p = placed()[shown[a]];
       Fit(p);
@@ -139,10 +146,12 @@ struct Checker {
     const ScreenRect screen = layout.screen();
     for (size_t i = 0; i < placed().size(); ++i) {
       const PlacedObject& p = placed()[i];
-      if (p.shade || p.rect.Empty()) continue;
+      // What a mask cuts is meant to be cut.
+      if (p.shade || p.rect.Empty() || !Holds(p.visible, p.rect.Within(screen))) continue;
       const bool pressable = Pressable(p);
       if (!pressable && !(ShownText(*p.object) && !Hidden(i))) continue;
-      if (!Holds(screen, p.rect))
+      // Wholly off the screen is out of sight (a page slid aside); partly is cut.
+      if (Meet(screen, p.rect) && !Holds(screen, p.rect))
         problems.push_back(p.object->Path() + " lies partly off the screen at " + Units(layout, p.rect));
     }
   }
@@ -154,7 +163,7 @@ struct Checker {
       if (panel.shade || !panel.catches || !image || theme.Style(image->sprite).panel != PanelKind::Opaque) continue;
       for (size_t j = 0; j < i; ++j) {
         const PlacedObject& p = placed()[j];
-        if (Pressable(p) && Meet(p.rect, panel.rect) && !Related(p.object, panel.object))
+        if (Pressable(p) && Meet(p.visible, panel.visible) && !Related(p.object, panel.object))
           problems.push_back(p.object->Path() + " can still be pressed from under the panel " + panel.object->Path());
       }
     }

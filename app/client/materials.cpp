@@ -16,15 +16,7 @@ bool MaterialTable::Load(const std::filesystem::path& file, std::string* error) 
 bool MaterialTable::Parse(std::string_view text, const std::string& file, std::string* error) {
   using json_values::Json;
   Json doc;
-  std::string problem;
-  if (!json_values::Parse(text, &doc, &problem)) {
-    *error = file + ": " + problem;
-    return false;
-  }
-  if (!doc.is_object()) {
-    *error = file + ": not a JSON object";
-    return false;
-  }
+  if (!json_values::ParseObject(text, file, &doc, error)) return false;
   MaterialTable read;
   auto colour = [&](const Json& j, const std::string& where, Color* out) {
     if (json_values::ColorOf(j, out)) return true;

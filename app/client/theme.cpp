@@ -88,11 +88,8 @@ bool Theme::Load(const std::filesystem::path& file, std::string* error,
 
 bool Theme::Parse(std::string_view text, const std::string& file, std::string* error,
                   const std::vector<std::string>* knownIcons) {
-  const Json doc = Json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    *error = file + ": not a JSON object";
-    return false;
-  }
+  Json doc;
+  if (!json_values::ParseObject(text, file, &doc, error)) return false;
   Theme t;
   ThemeReader r{file, knownIcons, error};
   auto colour = [&](Color* c) { return [&r, c](const Json& v, const std::string& w) { return r.Colour(v, w, c); }; };

@@ -43,10 +43,18 @@ struct Gatherer {
   const Component* hovered;  // the widget a press at the pointer would reach
   std::unordered_set<const Text*> hiddenPlaceholders;
 
+  ScreenRect clip;  // what the masks above the widget being drawn let show
+
   void Quad(ScreenRect r, Color c, int icon = -1) {
     if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
+    const ScreenRect shown = r.Within(clip);
+    if (shown.Empty()) return;
+    UiQuad q{shown, c, icon};
+    // An icon cut by a mask shows the matching part of its picture.
+    q.from = {(shown.x - r.x) / r.w, (shown.y - r.y) / r.h};
+    q.to = {(shown.x + shown.w - r.x) / r.w, (shown.y + shown.h - r.y) / r.h};
     out.order.push_back({false, out.quads.size()});
-    out.quads.push_back({r, c, icon});
+    out.quads.push_back(q);
   }
 
   void Frame(ScreenRect r, float width, Color c) {
@@ -57,7 +65,8 @@ struct Gatherer {
   }
 
   void Label(ScreenRect r, std::string text, Color c, int size, TextAlignment alignment) {
-    if (text.empty() || c.a <= 0) return;
+    // A text is not cut: one a mask does not show whole is not drawn.
+    if (text.empty() || c.a <= 0 || r.Within(clip).w < r.w - 0.5f || r.Within(clip).h < r.h - 0.5f) return;
     out.order.push_back({true, out.texts.size()});
     out.texts.push_back({r, std::move(text), c, layout.TextPixels(size), alignment});
   }
@@ -88,12 +97,14 @@ struct Gatherer {
 
   void Widgets(const PlacedObject& p) {
     if (p.shade) {
+      clip = p.visible;
       // Everything behind a dialog is dimmed until it closes.
       Quad(p.rect, theme.shadeColor);
       return;
     }
     const SceneObject& o = *p.object;
     const ScreenRect& r = p.rect;
+    clip = p.visible;
     const float scale = layout.scale();
     const Toggle* toggle = o.GetComponent<Toggle>();
     const InputField* input = o.GetComponent<InputField>();
@@ -143,7 +154,7 @@ void GatherInterface(const ScreenLayout& layout, const Theme& theme, UiList& out
 
 void LayAndGather(const Engine& engine, const Theme& theme, int windowWidth, int windowHeight,
                   ScreenLayout& layout, UiList& out, const UiPointer& pointer) {
-  layout.Lay(engine, windowWidth, windowHeight, &theme.tints());
+  layout.Lay(engine, windowWidth, windowHeight, &theme.tints(), pointer.touch);
   GatherInterface(layout, theme, out, pointer);
 }
 

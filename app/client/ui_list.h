@@ -21,6 +21,7 @@ struct UiQuad {
   ScreenRect rect;
   Color color;
   int icon = -1;  // the icon set's cell drawn in the rectangle, tinted by the colour; -1 for a plain fill
+  Vec2 from{0.0f}, to{1.0f};  // the part of the icon's cell shown, in fractions of it
 };
 
 struct UiText {
@@ -52,6 +53,7 @@ struct UiPointer {
   bool down = false;
   const SceneObject* focused = nullptr;
   const std::string* editText = nullptr;
+  bool touch = false;  // the last input came from the touch screen: the touch controls show
 };
 
 // Draws the widgets as `layout` placed them.

@@ -112,7 +112,8 @@ int UiRenderer::Draw(const UiList& list, int windowWidth, int windowHeight) {
               : 0;
       if (texture != batch) calls += Flush(batch);
       batch = texture;
-      AddQuad(q.rect, q.color, u0, v0, u1, v1);
+      AddQuad(q.rect, q.color, u0 + (u1 - u0) * q.from.x, v0 + (v1 - v0) * q.from.y,
+              u0 + (u1 - u0) * q.to.x, v0 + (v1 - v0) * q.to.y);
       continue;
     }
     calls += Flush(batch);

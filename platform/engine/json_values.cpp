@@ -52,6 +52,19 @@ bool Parse(std::string_view text, Json* doc, std::string* problem) {
   return false;
 }
 
+bool ParseObject(std::string_view text, const std::string& file, Json* doc, std::string* error) {
+  std::string problem;
+  if (!Parse(text, doc, &problem)) {
+    *error = file + ": " + problem;
+    return false;
+  }
+  if (!doc->is_object()) {
+    *error = file + ": expected an object, found " + Shown(*doc);
+    return false;
+  }
+  return true;
+}
+
 Read Int(const Json& j, int* out) {
   if (j.is_number_unsigned()) {
     auto u = j.get<uint64_t>();

@@ -19,6 +19,9 @@ enum class Read { Ok, WrongType, OutOfRange };
 // any text the library refuses, a number too large for a double included: those it throws as a
 // range error with no position of its own.
 bool Parse(std::string_view text, Json* doc, std::string* problem);
+// A settings file's document, which must be an object; false with "FILE: " and what is wrong in
+// *error otherwise.
+bool ParseObject(std::string_view text, const std::string& file, Json* doc, std::string* error);
 
 Read Int(const Json& j, int* out);
 Read Float(const Json& j, float* out);

@@ -18,7 +18,7 @@ namespace outbreak {
 class Log {
  public:
   static constexpr size_t kMaxKept = 10000;
-  static constexpr size_t kMaxUnread = 50000;
+  static constexpr size_t kMaxUnread = 20000;
 
   static void Write(std::string_view line);
   // The lines kept: numbers FirstKept() to End() - 1, oldest first.

@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/third_person_input.h"
+#include "platform/services/look_settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
@@ -255,7 +256,10 @@ void GameInput::Apply(float unscaledSeconds) {
   }
   ThirdPersonInput* input = ThirdPersonInput::Controlled(engine_);
   Vec2 stick{0.0f};
-  Vec2 look = mouseLook_ * bindings_.mouseDegreesPerPixel;
+  // The player's own look speed and up-down sense hold for the mouse and the pad.
+  const float speed = static_cast<float>(LookSettings::speedPercent()) / 100.0f;
+  const Vec2 sense(1.0f, LookSettings::invertY() ? -1.0f : 1.0f);
+  Vec2 look = mouseLook_ * bindings_.mouseDegreesPerPixel * speed * sense;
   mouseLook_ = {0, 0};
   bool axes = touchStick_ != Vec2(0.0f) || padMove_ != Vec2(0.0f);
   bool buttons = false;
@@ -270,7 +274,7 @@ void GameInput::Apply(float unscaledSeconds) {
   }
   if (padMove_ != Vec2(0.0f)) stick = padMove_;
   stick += touchStick_;
-  look += padLook_ * bindings_.padDegreesPerSecond * unscaledSeconds;
+  look += padLook_ * bindings_.padDegreesPerSecond * unscaledSeconds * speed * sense;
   if (!input) return;
   if (look.x != 0) input->Set("CameraAngle", input->CameraAngle + look.x);
   if (look.y != 0) input->Set("CameraPitch", input->CameraPitch - look.y);

@@ -108,15 +108,7 @@ bool KeyBindings::Load(const std::filesystem::path& file, std::string* error) {
 
 bool KeyBindings::Parse(std::string_view text, const std::string& file, std::string* error) {
   Json doc;
-  std::string problem;
-  if (!json_values::Parse(text, &doc, &problem)) {
-    *error = file + ": " + problem;
-    return false;
-  }
-  if (!doc.is_object()) {
-    *error = file + ": not a JSON object";
-    return false;
-  }
+  if (!json_values::ParseObject(text, file, &doc, error)) return false;
   KeyBindings read;
   for (const auto& [key, value] : doc.items()) {
     std::string why;

@@ -72,15 +72,7 @@ void OpenOnDesktop(const std::string& address) {
 bool LinkSettings::Parse(std::string_view text, const std::string& file, LinkSettings* out,
                          std::string* error) {
   Json doc;
-  std::string problem;
-  if (!json_values::Parse(text, &doc, &problem)) {
-    *error = file + ": " + problem;
-    return false;
-  }
-  if (!doc.is_object()) {
-    *error = file + ": expected an object, found " + json_values::Shown(doc);
-    return false;
-  }
+  if (!json_values::ParseObject(text, file, &doc, error)) return false;
   LinkSettings settings;
   const std::pair<const char*, std::string*> fields[] = {
       {"storeAppDetails", &settings.storeAppDetails}, {"applicationId", &settings.applicationId},

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite_tints.h"
 #include "platform/ui/toggle.h"
@@ -85,17 +87,29 @@ bool TakesPresses(const Component& widget) {
   return true;
 }
 
-void ScreenLayout::Lay(const Engine& engine, int width, int height, const SpriteTints* tints) {
+void ScreenLayout::Lay(const Engine& engine, int width, int height, const SpriteTints* tints,
+                       bool touch) {
   placed_.clear();
   index_.clear();
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
-  scale_ = static_cast<float>(height_) / kReferenceHeight;
-  const Area screen{{0, 0}, {static_cast<float>(width_) / scale_, kReferenceHeight}};
+  scale_ = std::min(static_cast<float>(width_) / kReferenceWidth, static_cast<float>(height_) / kReferenceHeight);
+  const Area screen{{0, 0}, {static_cast<float>(width_) / scale_, static_cast<float>(height_) / scale_}};
   const float h = static_cast<float>(height_);
+  // A dialog's panel and all on it lie over everything else, whatever root it belongs to: it
+  // is laid out after the roots, in the order met.
+  struct Lifted {
+    const SceneObject* object;
+    std::optional<Area> parent;
+    ScreenRect clip;
+  };
+  std::vector<Lifted> lifted;
   // `parent`: the rectangle of the nearest object above with one; none outside every canvas.
-  auto walk = [&](auto& self, const SceneObject& o, const Area* parent) -> void {
+  // `now`: the lifted dialog being laid out at last.
+  auto walk = [&](auto& self, const SceneObject& o, const Area* parent, const ScreenRect& clip,
+                  const SceneObject* now) -> void {
     if (!o.activeInHierarchy()) return;
+    if (!touch && o.GetComponent<TouchControl>()) return;
     const RectTransform* rt = o.GetComponent<RectTransform>();
     Area area;
     const Area* mine = nullptr;
@@ -108,9 +122,14 @@ void ScreenLayout::Lay(const Engine& engine, int width, int height, const Sprite
       mine = &area;
     }
     if (mine && ShadesScreen(o, tints)) {
+      if (&o != now) {
+        lifted.push_back({&o, parent ? std::optional<Area>(*parent) : std::nullopt, clip});
+        return;
+      }
       PlacedObject shade;
       shade.object = &o;
       shade.rect = this->screen();
+      shade.visible = shade.rect;
       shade.catches = true;
       shade.shade = true;
       placed_.push_back(shade);
@@ -120,19 +139,26 @@ void ScreenLayout::Lay(const Engine& engine, int width, int height, const Sprite
       p.object = &o;
       p.rect = {area.min.x * scale_, h - (area.min.y + area.size.y) * scale_, area.size.x * scale_,
                 area.size.y * scale_};
+      p.visible = p.rect.Within(clip);
       p.widget = PointerWidgetOf(o);
       p.catches = p.widget || ShowsImage(o, tints);
       index_[&o] = placed_.size();
       placed_.push_back(p);
     }
-    for (auto& child : o.children()) self(self, *child, mine);
+    ScreenRect inner = clip;
+    if (mine && o.GetComponent<RectMask>()) inner = placed_[index_[&o]].rect.Within(clip);
+    for (auto& child : o.children()) self(self, *child, mine, inner, now);
   };
   std::vector<const SceneObject*> roots;
   for (auto& root : engine.roots()) roots.push_back(root.get());
   std::stable_sort(roots.begin(), roots.end(), [](const SceneObject* a, const SceneObject* b) {
     return SortingOrder(*a) < SortingOrder(*b);
   });
-  for (const SceneObject* root : roots) walk(walk, *root, nullptr);
+  for (const SceneObject* root : roots) walk(walk, *root, nullptr, this->screen(), nullptr);
+  for (size_t i = 0; i < lifted.size(); ++i) {
+    const Lifted dialog = lifted[i];  // the walk may lift more, which moves the list
+    walk(walk, *dialog.object, dialog.parent ? &*dialog.parent : nullptr, dialog.clip, dialog.object);
+  }
 }
 
 int ScreenLayout::TextPixels(int fontSize) const {
@@ -152,7 +178,7 @@ bool ScreenLayout::RectOf(const SceneObject& object, ScreenRect* out) const {
 
 const PlacedObject* ScreenLayout::TopAt(float x, float y) const {
   for (auto it = placed_.rbegin(); it != placed_.rend(); ++it)
-    if (it->catches && it->rect.Contains(x, y)) return &*it;
+    if (it->catches && it->visible.Contains(x, y)) return &*it;
   return nullptr;
 }
 
@@ -184,7 +210,7 @@ Reach ScreenLayout::ReachOf(const SceneObject& object) const {
   const PlacedObject* self = Find(object);
   if (!self) return fail(Reach::Why::OffScreen);
   if (self->rect.Empty()) return fail(Reach::Why::ZeroSize);
-  const ScreenRect shown = self->rect.Within(screen());
+  const ScreenRect shown = self->visible.Within(screen());
   if (shown.Empty()) return fail(Reach::Why::OffScreen);
   if (!TakesPresses(*widget)) return fail(Reach::Why::NotInteractable);
 
@@ -194,10 +220,10 @@ Reach ScreenLayout::ReachOf(const SceneObject& object) const {
   std::vector<float> xs{shown.x, shown.x + shown.w}, ys{shown.y, shown.y + shown.h};
   for (size_t i = at + 1; i < placed_.size(); ++i) {
     const PlacedObject& p = placed_[i];
-    if (!p.catches || p.rect.Within(shown).Empty()) continue;
-    for (float x : {p.rect.x, p.rect.x + p.rect.w})
+    if (!p.catches || p.visible.Within(shown).Empty()) continue;
+    for (float x : {p.visible.x, p.visible.x + p.visible.w})
       if (x > shown.x && x < shown.x + shown.w) xs.push_back(x);
-    for (float y : {p.rect.y, p.rect.y + p.rect.h})
+    for (float y : {p.visible.y, p.visible.y + p.visible.h})
       if (y > shown.y && y < shown.y + shown.h) ys.push_back(y);
   }
   auto sortUnique = [](std::vector<float>& v) {

@@ -5,8 +5,10 @@
 //
 // Layout: a RectTransform with no RectTransform above it spans the screen; every other one is
 // placed in its parent's rectangle by its anchors, pivot, position and size. Sizes are units of
-// a screen kReferenceHeight units high, scaled to the real height (a 1280x720 screen shows them
-// at two thirds); the width in units follows the screen's shape. An active object without a
+// a kReferenceWidth x kReferenceHeight screen, scaled so that the reference fits the real screen
+// whole (a 1280x720 screen shows them at two thirds); the screen's other side, in units, follows
+// its shape: a 4:3 screen is 1920 units wide and taller than 1080, a 21:9 one 1080 high and wider
+// than 1920. So what is laid out in the reference's middle shows on every screen. An active object without a
 // RectTransform under one that has it fills its parent's rectangle; outside every canvas
 // nothing is laid out. Objects come in drawing order: a parent before its children, siblings in
 // their order, so what comes later lies on top. Roots come in rising `sortingOrder` of their
@@ -19,8 +21,9 @@
 // it, a shade laid on only to draw the eye does not. A press caught by
 // a picture goes to the nearest widget among the picture and its parents (a button's icon is
 // part of the button); caught by a picture of no widget, it goes nowhere. An image whose sprite
-// shades (a dialog's panel) comes with a shade over the whole screen just before it, which
-// catches the pointer everywhere: nothing behind an open dialog can be pressed.
+// shades (a dialog's panel) comes, with everything on it, after every root, and with a shade
+// over the whole screen just before it, which catches the pointer everywhere: nothing behind an
+// open dialog can be pressed.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +51,8 @@ struct ScreenRect {
 struct PlacedObject {
   const SceneObject* object = nullptr;
   ScreenRect rect;
+  // The part of `rect` the masks above it (RectMask) let show: where it is drawn and catches.
+  ScreenRect visible;
   // The pressable widget it carries, or null: an enabled Button, Toggle, InputField or
   // TouchControl (in that order of preference), interactable or not.
   Component* widget = nullptr;
@@ -78,11 +83,15 @@ struct Reach {
 
 class ScreenLayout {
  public:
+  static constexpr float kReferenceWidth = 1920;
   static constexpr float kReferenceHeight = 1080;
 
   // Lays out every active object of the engine's scenes for a screen of `width` x `height`
-  // pixels. `tints` say which images show (none: only an image's own colour counts).
-  void Lay(const Engine& engine, int width, int height, const SpriteTints* tints = nullptr);
+  // pixels. `tints` say which images show (none: only an image's own colour counts). `touch`:
+  // the player's hands are on the touch screen; otherwise the touch-only controls (TouchControl)
+  // and all within them are left out, as if hidden.
+  void Lay(const Engine& engine, int width, int height, const SpriteTints* tints = nullptr,
+           bool touch = true);
 
   int width() const { return width_; }
   int height() const { return height_; }

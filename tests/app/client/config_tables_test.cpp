@@ -42,7 +42,7 @@ TEST(ConfigTables, BadEntriesAreRefusedWithWhereAndWhy) {
     const char* message;
   };
   const Case materials[] = {
-      {"[]", "m.json: not a JSON object"},
+      {"[]", "m.json: expected an object, found an array"},
       {"{\n  \"default\": [1, 0,]\n}", "m.json: invalid JSON at line 2, column 20"},
       {R"({"materials": {"Zombie": "green"}})", "m.json: /materials/Zombie: expected a colour"},
       {R"({"colour": "#FFFFFF"})", "m.json: /colour: expected"},

@@ -9,6 +9,7 @@
 #include "app/client/desktop_controls.h"
 #include "platform/input/game_input.h"
 #include "platform/kit/third_person_input.h"
+#include "platform/services/look_settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -71,6 +72,13 @@ class DesktopControlsTest : public LaunchFixture {
     e.button.y = y;
     return e;
   }
+  static SDL_Event MouseMove(int dx, int dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    return e;
+  }
   // One device event through the queue to the game.
   void Feed(const SDL_Event& e, bool captured) {
     hands.Handle(e, game.queue(), captured);
@@ -87,11 +95,7 @@ TEST_F(DesktopControlsTest, HeldKeysPushTheStickAndHoldTheButtons) {
   Feed(Key(SDLK_w, true), true);
   Feed(Key(SDLK_d, true), true);
   Feed(MouseButton(10, 10, true), true);
-  SDL_Event look{};
-  look.type = SDL_MOUSEMOTION;
-  look.motion.xrel = 20;
-  look.motion.yrel = -10;
-  Feed(look, true);
+  Feed(MouseMove(20, -10), true);
   game.Apply(kFrame);
   Frames(1);
   EXPECT_EQ(input->Vertical, 1);
@@ -107,6 +111,16 @@ TEST_F(DesktopControlsTest, HeldKeysPushTheStickAndHoldTheButtons) {
   Frames(1);
   EXPECT_EQ(input->Vertical, 0);
   EXPECT_FALSE(input->GetButton("Fire"));
+}
+
+// The player's look speed scales the mouse, and inverting turns its up into down.
+TEST_F(DesktopControlsTest, TheLookSettingsScaleAndInvertTheMouse) {
+  LookSettings::SetSpeedPercent(200);
+  LookSettings::SetInvertY(true);
+  Feed(MouseMove(20, -10), true);
+  game.Apply(kFrame);
+  EXPECT_FLOAT_EQ(input->CameraAngle, 20);
+  EXPECT_FLOAT_EQ(input->CameraPitch, -10);  // pushed up, it looks down
 }
 
 TEST_F(DesktopControlsTest, KeysPressTheFirstReachableButtonOfTheirNames) {

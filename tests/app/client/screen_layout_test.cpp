@@ -257,7 +257,7 @@ TEST_F(ScreenLayoutTest, TheInfoDialogsButtonCarriesItsLabel) {
     ASSERT_TRUE(close && close->GetComponent<Button>());
     ScreenRect button;
     ASSERT_TRUE(screen.RectOf(*close, &button));
-    const UiText* ok = Shown("OK");
+    const UiText* ok = Shown("OK · Enter");
     ASSERT_TRUE(ok) << "the close button shows no label";
     EXPECT_TRUE(button.Contains(ok->rect.x + ok->rect.w / 2, ok->rect.y + ok->rect.h / 2));
   }
@@ -407,9 +407,9 @@ TEST_F(ScreenLayoutTest, TheLevelsControlsCarryTheirCaptions) {
     std::vector<std::pair<std::string, std::string>> buttons;  // path below the controls, caption
   };
   const Case cases[] = {
-      {1, {{"AttackButton", "Fire"}, {"Melee", "Axe"}, {"pistol_button/Revolver", "Pistol"}}},
-      {3, {{"AttackButton", "Fire"}, {"Melee", "Axe"}, {"Gun_button/Rifle", "Gun"}, {"Grenade", "Grenade"},
-           {"healthButton", "Health"}}},
+      {1, {{"AttackButton", "Fire · LMB"}, {"Melee", "Axe · 1"}, {"pistol_button/Revolver", "Pistol · 2"}}},
+      {3, {{"AttackButton", "Fire · LMB"}, {"Melee", "Axe · 1"}, {"Gun_button/Rifle", "Gun · 3"},
+           {"Grenade", "Grenade · G"}, {"healthButton", "Health · H"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
@@ -424,7 +424,7 @@ TEST_F(ScreenLayoutTest, TheLevelsControlsCarryTheirCaptions) {
     std::vector<std::pair<std::string, std::string>> captions;
     for (const auto& [path, caption] : c.buttons)
       captions.emplace_back("/LevelPlay/Canvas/GameControlPanal/" + path, caption);
-    if (c.level >= 2) captions.emplace_back("/LevelPlay/Canvas/TopBar/PauseButton", "Pause");
+    if (c.level >= 2) captions.emplace_back("/LevelPlay/Canvas/TopBar/PauseButton", "Pause · Esc");
     ExpectCaptioned(captions);
     EXPECT_EQ(CrossingTexts(), std::vector<std::string>{});
     if (c.level < 2) continue;

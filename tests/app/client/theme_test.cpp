@@ -36,7 +36,8 @@ TEST(Theme, BadEntriesAreRefusedWithWhereAndWhy) {
     const char* message;
   };
   const Case cases[] = {
-      {"[]", "t.json: not a JSON object"},
+      {"[]", "t.json: expected an object, found an array"},
+      {"{\"colors\": {\"panel\": 1e400}}", "t.json: invalid JSON at line 1, column 26: number overflow"},
       {R"({"colours": {}})", "t.json: /colours: unknown; expected one of"},
       {R"({"colors": {"focus": "yellow"}})", "t.json: /colors/focus: expected a colour"},
       {R"({"type": {"input": 0}})", "t.json: /type/input: expected a number from 1"},

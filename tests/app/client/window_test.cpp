@@ -236,28 +236,98 @@ TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
   }
 }
 
+// Device events pushed from SDL's timer thread once the window has got somewhere: a loaded
+// machine (the sanitizers, two cores) takes its time to load a scene, and an event that comes
+// while a script still runs is only watched, never played.
+class EventsLater {
+ public:
+  enum class Once { Drawn, Played };
+  EventsLater(Once once, uint64_t frames, std::vector<SDL_Event> events)
+      : once_(once), frames_(frames), events_(std::move(events)) {
+    timer_ = SDL_AddTimer(kPollMs, &EventsLater::Poll, this);
+  }
+  ~EventsLater() { SDL_RemoveTimer(timer_); }
+  EventsLater(const EventsLater&) = delete;
+  EventsLater& operator=(const EventsLater&) = delete;
+
+  static SDL_Event Quit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    return quit;
+  }
+  static std::vector<SDL_Event> Click(int x, int y) {
+    std::vector<SDL_Event> events;
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    events.push_back(e);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      e = SDL_Event{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = x;
+      e.button.y = y;
+      events.push_back(e);
+    }
+    return events;
+  }
+  static std::vector<SDL_Event> Key(SDL_Keycode key, SDL_Scancode code) {
+    std::vector<SDL_Event> events;
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.sym = key;
+      e.key.keysym.scancode = code;
+      events.push_back(e);
+    }
+    return events;
+  }
+
+ private:
+  static constexpr Uint32 kPollMs = 20;
+  static Uint32 Poll(Uint32, void* self) {
+    auto& later = *static_cast<EventsLater*>(self);
+    const uint64_t now = later.once_ == Once::Drawn ? GameClient::FramesDrawn() : GameClient::FramesPlayed();
+    if (!later.start_) later.start_ = now + 1;
+    if (now < later.start_ - 1 + later.frames_) return kPollMs;
+    for (SDL_Event& e : later.events_) SDL_PushEvent(&e);
+    return 0;
+  }
+
+  Once once_;
+  uint64_t frames_;
+  uint64_t start_ = 0;  // the count when the timer first looked, plus one
+  std::vector<SDL_Event> events_;
+  SDL_TimerID timer_ = 0;
+};
+
+// The script in the window as the program runs it, on the game's assets.
+std::optional<int> RunInWindow(const std::filesystem::path& script, std::ostream& out,
+                               std::ostream& err, std::string* noWindow) {
+  WindowRun run;
+  run.script = script;
+  run.assets = kAssets;
+  return RunWindow(run, out, err, noWindow);
+}
+
 // The window closed while a script runs: the run ends with the reason and a failure, rather than
 // running on unseen.
 TEST(WindowTest, ClosingTheWindowDuringAScriptEndsTheRun) {
   const std::filesystem::path script = "long_wait.scn";
   std::ofstream(script) << "scene Arena\nseconds 600\n";
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS), 0) << SDL_GetError();
-  const SDL_TimerID timer = SDL_AddTimer(
-      1500,
-      [](Uint32, void*) -> Uint32 {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-        return 0;
-      },
-      nullptr);
-  WindowRun run;
-  run.script = script;
-  run.assets = kAssets;
+  std::optional<int> code;
   std::stringstream out, err;
   std::string noWindow;
-  const std::optional<int> code = RunWindow(run, out, err, &noWindow);
-  SDL_RemoveTimer(timer);
+  {
+    // Well into the long wait: the load takes two frames.
+    const EventsLater close(EventsLater::Once::Drawn, 30, {EventsLater::Quit()});
+    code = RunInWindow(script, out, err, &noWindow);
+  }
   SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
   ASSERT_TRUE(code) << "no window: " << noWindow;
   EXPECT_EQ(*code, kScriptFailed);
@@ -291,45 +361,16 @@ TEST(WindowTest, AClickOnALinkHandsTheAddressToTheDesktopsOpener) {
   const std::filesystem::path script = "privacy_click.scn";
   std::ofstream(script) << "profile.int MenuTutorial 1\nscene Menus\nplay\n";
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS), 0) << SDL_GetError();
-  // The Privacy button sits at the right of the top bar of the 1280 x 720 window.
-  const SDL_TimerID click = SDL_AddTimer(
-      3000,
-      [](Uint32, void*) -> Uint32 {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = 1146;
-        e.motion.y = 40;
-        SDL_PushEvent(&e);
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-          e = SDL_Event{};
-          e.type = type;
-          e.button.button = SDL_BUTTON_LEFT;
-          e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-          e.button.clicks = 1;
-          e.button.x = 1146;
-          e.button.y = 40;
-          SDL_PushEvent(&e);
-        }
-        return 0;
-      },
-      nullptr);
-  const SDL_TimerID close = SDL_AddTimer(
-      6000,
-      [](Uint32, void*) -> Uint32 {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-        return 0;
-      },
-      nullptr);
-  WindowRun run;
-  run.script = script;
-  run.assets = kAssets;
+  std::optional<int> code;
   std::stringstream out, err;
   std::string noWindow;
-  const std::optional<int> code = RunWindow(run, out, err, &noWindow);
-  SDL_RemoveTimer(click);
-  SDL_RemoveTimer(close);
+  {
+    // The Privacy button sits at the right of the top bar of the 1280 x 720 window; the window is
+    // closed a moment after the click.
+    const EventsLater click(EventsLater::Once::Played, 10, EventsLater::Click(1146, 40));
+    const EventsLater close(EventsLater::Once::Played, 60, {EventsLater::Quit()});
+    code = RunInWindow(script, out, err, &noWindow);
+  }
   SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
   setenv("PATH", path.c_str(), 1);
   ASSERT_TRUE(code) << "no window: " << noWindow;
@@ -352,37 +393,14 @@ TEST(WindowTest, F9WritesABugReportThatPlaysBack) {
   const std::filesystem::path script = "bug_report.scn";
   std::ofstream(script) << "profile.int MenuTutorial 1\nscene Menus\nplay\n";
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS), 0) << SDL_GetError();
-  const SDL_TimerID press = SDL_AddTimer(
-      2000,
-      [](Uint32, void*) -> Uint32 {
-        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-          SDL_Event e{};
-          e.type = type;
-          e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-          e.key.keysym.sym = SDLK_F9;
-          e.key.keysym.scancode = SDL_SCANCODE_F9;
-          SDL_PushEvent(&e);
-        }
-        return 0;
-      },
-      nullptr);
-  const SDL_TimerID close = SDL_AddTimer(
-      4000,
-      [](Uint32, void*) -> Uint32 {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-        return 0;
-      },
-      nullptr);
-  WindowRun run;
-  run.script = script;
-  run.assets = kAssets;
+  std::optional<int> code;
   std::stringstream out, err;
   std::string noWindow;
-  const std::optional<int> code = RunWindow(run, out, err, &noWindow);
-  SDL_RemoveTimer(press);
-  SDL_RemoveTimer(close);
+  {
+    const EventsLater press(EventsLater::Once::Played, 10, EventsLater::Key(SDLK_F9, SDL_SCANCODE_F9));
+    const EventsLater close(EventsLater::Once::Played, 40, {EventsLater::Quit()});
+    code = RunInWindow(script, out, err, &noWindow);
+  }
   SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
   if (stateBefore)
     setenv("XDG_STATE_HOME", keptState.c_str(), 1);

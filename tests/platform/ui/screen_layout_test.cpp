@@ -6,10 +6,12 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen_layout.h"
 #include "platform/ui/sprite_tints.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/touch_control.h"
 #include "tests/platform/ui/rect_widgets.h"
 #include "tests/testing/launch_fixture.h"
 
@@ -36,7 +38,7 @@ class WidgetLayoutTest : public LaunchFixture {
   }
 };
 
-// Layout units are pixels of a 1080-high screen; a 1280x720 screen shows them at two thirds.
+// Layout units are pixels of a 1920x1080 screen; a 1280x720 screen shows them at two thirds.
 TEST_F(WidgetLayoutTest, AnchorsPlaceRectanglesInScreenPixels) {
   SceneObject& canvas = Canvas();
   struct Case {
@@ -145,12 +147,15 @@ TEST_F(WidgetLayoutTest, WhatAFingerReachesOnScreensOfEveryShape) {
     Why why;
     float fromRight;  // the expected point, in units: from the right edge when set, else from the
                       // left
-    Vec2 at;
+    Vec2 at;  // y: on a 1080-high screen
     const char* said;
+    // How much of a taller screen's extra height lies above the point: 0 for a widget hanging
+    // from the top, a half for one in the middle, all of it for one standing on the bottom.
+    float rise = 0.5f;
   };
   const Case cases[] = {
-      {"/Canvas/Corner", Why::Reachable, 120, {0, 1010}, nullptr},
-      {"/Canvas/TopBar/Cash", Why::Reachable, 100, {0, 60}, nullptr},
+      {"/Canvas/Corner", Why::Reachable, 120, {0, 1010}, nullptr, 1},
+      {"/Canvas/TopBar/Cash", Why::Reachable, 100, {0, 60}, nullptr, 0},
       {"/Canvas/Iconed", Why::Reachable, 0, {150, 540}, nullptr},
       {"/Canvas/Panel/Ok", Why::Reachable, 0, {0, 680}, nullptr},
       {"/Canvas/Half", Why::Reachable, 350, {0, 540}, nullptr},
@@ -172,6 +177,7 @@ TEST_F(WidgetLayoutTest, WhatAFingerReachesOnScreensOfEveryShape) {
   for (const Size size : {Size{1280, 720}, Size{1920, 1080}, Size{1024, 768}, Size{2560, 1080}}) {
     screen.Lay(engine, size.w, size.h);
     const float unitsWide = static_cast<float>(size.w) / screen.scale();
+    const float taller = static_cast<float>(size.h) / screen.scale() - 1080;
     for (const Case& c : cases) {
       SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h) + " " + c.path);
       const SceneObject* widget = engine.FindPath(c.path);
@@ -186,14 +192,14 @@ TEST_F(WidgetLayoutTest, WhatAFingerReachesOnScreensOfEveryShape) {
       const float x = c.fromRight > 0 ? unitsWide - c.fromRight : c.at.x;
       const float middle = unitsWide / 2;
       EXPECT_NEAR(units.x, c.fromRight > 0 || c.at.x > 0 ? x : middle, 0.01f);
-      EXPECT_NEAR(units.y, c.at.y, 0.01f);
+      EXPECT_NEAR(units.y, c.at.y + c.rise * taller, 0.01f);
       EXPECT_EQ(ObjectAt(reach.point), widget) << "a press at the point reaches it";
     }
     // The panel keeps presses from what lies under it, and the veil lets them through.
     const Vec2 middle = screen.screen().Centre();
     EXPECT_EQ(screen.TopAt(middle.x, middle.y)->object, &panel);
     EXPECT_EQ(ObjectAt(middle), nullptr);
-    EXPECT_EQ(ObjectAt(screen.ToPixels({unitsWide - 30, 1050})), engine.FindPath("/Canvas/Corner"));
+    EXPECT_EQ(ObjectAt(screen.ToPixels({unitsWide - 30, 1050 + taller})), engine.FindPath("/Canvas/Corner"));
   }
 }
 
@@ -232,8 +238,9 @@ TEST_F(WidgetLayoutTest, APictureCatchesThePointerOnlyWhereItShows) {
   EXPECT_TRUE(screen.ReachOf(under).reachable()) << "a switched-off image shows nothing";
 }
 
-// A dialog's panel shades the whole screen: nothing behind it takes a press, what is on it does;
-// and a root with a higher sorting order lies on top of the scene's own, whatever came first.
+// A dialog's panel shades the whole screen: nothing behind it takes a press, what is on it does,
+// and it lies over every root; a root with a higher sorting order lies on top of the scene's
+// own, whatever came first.
 TEST_F(WidgetLayoutTest, ADialogShadesTheScreenAndSortingOrderStacksRoots) {
   SpriteTints tints;
   tints.Set("Dialog", {1, 1, 1, 1});
@@ -256,8 +263,44 @@ TEST_F(WidgetLayoutTest, ADialogShadesTheScreenAndSortingOrderStacksRoots) {
   ok.AddComponent<Button>();
   screen.Lay(engine, 1920, 1080, &tints);
   EXPECT_EQ(screen.ReachOf(menu).cover, &dialog);
+  EXPECT_EQ(screen.ReachOf(badge).cover, &dialog) << "a dialog lies over every root";
   EXPECT_TRUE(screen.ReachOf(ok).reachable());
   EXPECT_EQ(ObjectAt({10, 10}), nullptr);
+}
+
+// The touch stick shows, and takes a finger, only while the hands are on the touch screen.
+TEST_F(WidgetLayoutTest, TouchControlsShowOnlyToTouch) {
+  SceneObject& canvas = Canvas();
+  SceneObject& stick = Widget("Stick", &canvas, {0, 0}, {0, 0}, {260, 260}, {300, 300});
+  stick.AddComponent<TouchControl>();
+  SceneObject& knob = Widget("Knob", &stick, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  knob.AddComponent<Button>();
+  screen.Lay(engine, 1280, 720);
+  EXPECT_TRUE(screen.ReachOf(knob).reachable());
+  screen.Lay(engine, 1280, 720, nullptr, false);
+  EXPECT_EQ(screen.Find(stick), nullptr);
+  EXPECT_FALSE(screen.ReachOf(knob).reachable());
+}
+
+// A mask's children show, and take presses, only inside its rectangle.
+TEST_F(WidgetLayoutTest, AMaskCutsWhatLiesBeyondIt) {
+  SceneObject& canvas = Canvas();
+  SceneObject& window = Widget("Window", &canvas, {0, 0}, {0, 0}, {100, 100}, {400, 200}, {0, 0});
+  window.AddComponent<RectMask>();
+  SceneObject& strip = Widget("Strip", &window, {0, 0}, {0, 0}, {-300, 0}, {1200, 200}, {0, 0});
+  SceneObject& inside = Widget("Inside", &strip, {0, 0}, {0, 0}, {450, 50}, {100, 100}, {0, 0});
+  inside.AddComponent<Button>();
+  SceneObject& beyond = Widget("Beyond", &strip, {0, 0}, {0, 0}, {1000, 50}, {100, 100}, {0, 0});
+  beyond.AddComponent<Button>();
+  screen.Lay(engine, 1920, 1080);
+  EXPECT_TRUE(screen.ReachOf(inside).reachable());
+  EXPECT_FALSE(screen.ReachOf(beyond).reachable());
+  const PlacedObject* cut = screen.Find(strip);
+  ASSERT_NE(cut, nullptr);
+  EXPECT_FLOAT_EQ(cut->visible.x, 100);
+  EXPECT_FLOAT_EQ(cut->visible.w, 400);
+  EXPECT_FLOAT_EQ(cut->rect.w, 1200);
+  EXPECT_EQ(ObjectAt({1050, 1080 - 150}), nullptr) << "beyond the window nothing catches";
 }
 
 // The window's typeface measures without a window, as it draws: wider for more words, taller
