@@ -23,6 +23,7 @@
 #include "levelplay/info_dialoge.h"
 #include "levelplay/level_manager.h"
 #include "levelplay/point_arrow.h"
+#include "levelplay/text_typer.h"
 #include "platform/engine/engine.h"
 #include "platform/input/game_input.h"
 #include "platform/kit/actor.h"
@@ -195,13 +196,15 @@ bool LevelPilot::AnswerScreens() {
     return true;
   }
   if (Active(gsm->First_levelFailScreen)) return true;
-  SceneObject* menu = gsm->infoDialoge ? gsm->infoDialoge->infoDialogeMenu.get() : nullptr;
-  if (menu && menu->activeInHierarchy()) {
+  if (gsm->infoDialoge && gsm->infoDialoge->object().activeInHierarchy()) {
+    SceneObject& dialog = gsm->infoDialoge->object();
     if (dialogSince_ < 0) dialogSince_ = now;
-    // An open dialog shades the screen and the controls under it take no thumb: it is read,
-    // then closed with its OK button, as a player does (a mission text too, typed or not).
-    if (now - dialogSince_ >= kReadSeconds) {
-      finger_.Tap(finger_.ReachableButton(*menu));
+    // A dialog typing its text closes itself once it is typed; any other is read, then its
+    // button is tapped.
+    const TextTyper* typer = dialog.GetComponentInChildren<TextTyper>();
+    if (!(typer && typer->isActiveAndEnabled()) && now - dialogSince_ >= kReadSeconds) {
+      SceneObject* menu = gsm->infoDialoge->infoDialogeMenu.get();
+      finger_.Tap(finger_.ReachableButton(menu && menu->activeInHierarchy() ? *menu : dialog));
       dialogSince_ = -1;
     }
   } else {
