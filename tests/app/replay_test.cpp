@@ -13,6 +13,7 @@
 #include "platform/session/game_session.h"
 #include "platform/session/recording.h"
 #include "platform/session/session_recorder.h"
+#include "tests/testing/theme_tints.h"
 
 namespace outbreak {
 namespace {
@@ -42,12 +43,13 @@ class ReplayTest : public ::testing::Test {
     HeadlessRun run{folder / "menu.scn", OUTBREAK_SOURCE_ASSETS, std::nullopt, 7};
     run.firstScene = "Splash";
     run.record = file;
+    run.tints = &ThemeTints();
     return RunHeadless(run, out, err);
   }
   int Replay(const std::filesystem::path& file) {
     out.str("");
     err.str("");
-    return RunReplay({file, OUTBREAK_SOURCE_ASSETS, {}}, out, err);
+    return RunReplay({file, OUTBREAK_SOURCE_ASSETS, {}, &ThemeTints()}, out, err);
   }
 
   std::filesystem::path folder;
