@@ -1,11 +1,19 @@
 // What the window client costs per frame, in the arena with a hundred zombies and the level's
 // full HUD laid over it:
-//   BM_PrepareFrame  gathering the world's instances and the interface's quads and labels (CPU)
+//   BM_PrepareFrame  gathering the world's instances, posing the hundred animated characters, and
+//                    the interface's quads and labels (CPU)
 //   BM_DrawFrame/Q   that, plus the GL calls and waiting for the picture, at quality level Q
 //                    (needs a display: run under xvfb-run for Mesa's software GL)
 //   BM_WindowFrame   a whole frame of the game in the window: the engine's frame, drawing, swap
+//   BM_StoryFight    a frame of a story level's street with thirty zombies closing in, at the
+//                    quality level software GL is given (the lowest), with frames a second
+//   BM_StartToFirstFrame  the window opened (shaders, surfaces, meshes) to the splash's first
+//                    frame on screen, with the process's peak memory so far
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +25,11 @@
 
 #include "bench/bench_assets.h"
 #include "app/client/game_client.h"
+#include "app/client/character_tracker.h"
+#include "app/client/mesh_library.h"
 #include "app/client/theme.h"
+#include "platform/kit/character_body.h"
+#include "platform/store/prefs.h"
 #include "platform/engine/launch.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_file.h"
@@ -82,6 +94,32 @@ struct Fight {
   }
 };
 
+// First, while the process is fresh: a cold start is what a player waits through.
+void BM_StartToFirstFrame(benchmark::State& state) {
+  SceneFiles::Install(AssetsFolder());
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    MaterialTable looks;
+    Theme theme;
+    std::string error;
+    looks.Load(AssetsFolder() / "config" / "materials.json", &error);
+    theme.Load(AssetsFolder() / "config" / "theme.json", &error);
+    GameClient client(std::move(looks), std::move(theme), KeyBindings{}, AssetsFolder() / "models");
+    if (!client.Open(&error)) return state.SkipWithError(("no window: " + error).c_str());
+    GameSession session;
+    client.Attach(session);
+    session.engine().LoadScene("Splash");
+    session.launch().Frames(1, kFrame);
+    glFinish();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    client.Detach();
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
 void Counters(benchmark::State& state, const WorldList& world, const UiList& ui) {
   state.counters["instances"] = static_cast<double>(world.Count());
   state.counters["quads"] = static_cast<double>(ui.quads.size());
@@ -99,14 +137,47 @@ void BM_PrepareFrame(benchmark::State& state) {
   WorldList world;
   ScreenLayout screen;
   UiList ui;
+  MeshLibrary meshes;
+  CharacterTracker characters;
   for (auto _ : state) {
-    GatherWorld(fight.launch.engine(), looks, world);
+    GatherWorld(fight.launch.engine(), looks, world, &meshes, &characters);
     LayAndGather(fight.launch.engine(), theme, 1280, 720, screen, ui);
     benchmark::DoNotOptimize(world.solid[0].data());
   }
   Counters(state, world, ui);
+  state.counters["posed"] = static_cast<double>(characters.size());
 }
 BENCHMARK(BM_PrepareFrame)->Unit(benchmark::kMicrosecond);
+
+// The posing alone: a hundred characters' animation brought to the frame and their bones built.
+void BM_PoseCharacters(benchmark::State& state) {
+  Fight fight;
+  if (!fight.ready) return state.SkipWithError("the arena or the HUD of assets/ did not load");
+  MaterialTable looks;
+  std::string error;
+  looks.Load(AssetsFolder() / "config" / "materials.json", &error);
+  MeshLibrary meshes;
+  CharacterTracker characters;
+  WorldList world;
+  GatherWorld(fight.launch.engine(), looks, world, &meshes, &characters);
+  const MeshData& walker = meshes.Character(CharacterKind::Walker);
+  std::vector<Mat4> globals, skin;
+  std::vector<CharacterAnimation> crowd(kZombies);
+  AnimationCues cues;
+  cues.zombie = true;
+  cues.speed = 1.5f;
+  double now = 0;
+  for (auto _ : state) {
+    now += kFrame;
+    for (CharacterAnimation& a : crowd) {
+      a.Update(cues, now, kFrame, 0.5f);
+      a.Pose(walker, globals, skin);
+    }
+    benchmark::DoNotOptimize(skin.data());
+  }
+  state.counters["characters"] = kZombies;
+}
+BENCHMARK(BM_PoseCharacters)->Unit(benchmark::kMicrosecond);
 
 // The client opened on the fight; null, with the benchmark skipped, without a display.
 std::unique_ptr<GameClient> OpenClient(benchmark::State& state, Fight& fight) {
@@ -154,6 +225,44 @@ void BM_WindowFrame(benchmark::State& state) {
   client->Detach();
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
+
+// A story level's street: the player walks in and thirty zombies close on him.
+void BM_StoryFight(benchmark::State& state) {
+  GameSession session;
+  Launch& launch = session.launch();
+  SceneFiles::Install(AssetsFolder());
+  Prefs::SetInt("CurrentSelectedLevel", 3);
+  Engine& engine = launch.engine();
+  engine.LoadScene("StoryOne_Levels");
+  launch.Frames(3, kFrame);
+  SceneObject* player = engine.FindWithTag("Player");
+  SceneObject* zombie = engine.FindTemplate("Zombie");
+  if (!player || !zombie) return state.SkipWithError("the story level or the zombie did not load");
+  const Vec3 at = player->transform.position();
+  for (int i = 0; i < 30; ++i)
+    engine.Copy(*zombie,
+                at + Vec3(static_cast<float>(i % 6) * 1.8f - 4.5f, 0, 8 + static_cast<float>(i / 6) * 2.0f),
+                YawRotation(180), player->parent());
+  player->GetComponent<HealthComponent>()->IsTakingDamage = false;
+  MaterialTable looks;
+  Theme theme;
+  std::string error;
+  looks.Load(AssetsFolder() / "config" / "materials.json", &error);
+  theme.Load(AssetsFolder() / "config" / "theme.json", &error);
+  GameClient client(std::move(looks), std::move(theme), KeyBindings{});
+  if (!client.Open(&error)) return state.SkipWithError(("no window: " + error).c_str());
+  client.Attach(session);
+  ScreenSettings::SetQualityLevel(ScreenSettings::kLowestQuality, true);
+  launch.Frames(30, kFrame);
+  for (auto _ : state) {
+    engine.Frame(kFrame);
+    glFinish();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  client.Detach();
+}
+BENCHMARK(BM_StoryFight)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 
 }  // namespace
 }  // namespace outbreak

@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "app/client/game_client.h"
+#include "app/client/quality_pick.h"
+#include "platform/services/screen_settings.h"
 #include "app/client/theme.h"
 #include "app/headless/script_runner.h"
 #include "app/program/bug_report.h"
@@ -35,7 +37,8 @@ std::unique_ptr<GameClient> MakeClient(const std::filesystem::path& assets, std:
       !LoadConfig(assets / "config" / "theme.json", theme, err) ||
       !LoadConfig(assets / "config" / "keys.json", keys, err))
     return nullptr;
-  return std::make_unique<GameClient>(std::move(looks), std::move(theme), std::move(keys));
+  return std::make_unique<GameClient>(std::move(looks), std::move(theme), std::move(keys),
+                                      assets / "models");
 }
 
 }  // namespace
@@ -57,6 +60,8 @@ std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostre
   if (!made) return kScriptError;
   GameClient& client = *made;
   if (!client.Open(noWindow)) return std::nullopt;
+  const std::optional<int> quality =
+      run.qualityFile ? std::optional(StartingQuality(client, run.qualityFile)) : std::nullopt;
   HeadlessRun scripted;
   scripted.script = run.script ? *run.script : run.assets / "scripts" / "play.scn";
   scripted.assets = run.assets;
@@ -70,11 +75,12 @@ std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostre
     client.SetRecorder(recorder);
     ReportCrashesOf(recorder);
   };
-  scripted.attach = [&client](GameSession* game) {
-    if (game)
-      client.Attach(*game);
-    else
-      client.Detach();
+  scripted.attach = [&client, quality](GameSession* game) {
+    if (!game) return client.Detach();
+    client.Attach(*game);
+    // Each launch starts at the level the machine holds; a choice stored in the profile, applied
+    // as the game starts, wins over it.
+    if (quality) ScreenSettings::SetQualityLevel(*quality, true);
   };
   // In the window the device services act on the machine: links open in the browser, the
   // network is looked for; a script may still decide reachability for its own cases.

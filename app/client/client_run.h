@@ -17,6 +17,9 @@ struct WindowRun {
   std::optional<std::filesystem::path> profile;  // none: a memory profile
   uint32_t seed = 1;
   std::string firstScene;  // loaded at the end of the first frame unless the script loads one
+  // Where the quality level measured at the first start on this renderer is kept; none: no
+  // measuring, the settings' own level.
+  std::optional<std::filesystem::path> qualityFile;
   std::optional<std::filesystem::path> record;  // the run is written here as a recording
 };
 

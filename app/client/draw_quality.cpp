@@ -9,14 +9,15 @@
 namespace outbreak {
 
 DrawQuality QualityFor(int level) {
-  // From the lowest (0) to the highest (5): rounder shapes, then haze, then smoother edges.
+  // From the lowest (0) to the highest (5): rounder shapes, then haze, shadows, smoother edges
+  // and sharper shadows.
   static constexpr std::array<DrawQuality, 6> kLevels = {{
-      {6, 3, false, 0},
-      {8, 4, false, 0},
-      {10, 5, true, 0},
-      {12, 6, true, 2},
-      {16, 8, true, 4},
-      {20, 10, true, 4},
+      {6, 3, false, 0, 0},
+      {8, 4, false, 0, 0},
+      {10, 5, true, 0, 1024},
+      {12, 6, true, 2, 1024},
+      {16, 8, true, 4, 2048},
+      {20, 10, true, 4, 2048},
   }};
   const int i = std::clamp(level, ScreenSettings::kLowestQuality, ScreenSettings::kHighestQuality);
   static_assert(kLevels.size() == ScreenSettings::kHighestQuality + 1);

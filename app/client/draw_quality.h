@@ -8,6 +8,7 @@ struct DrawQuality {
   int rings = 6;     // a ball's bands from pole to pole
   bool haze = true;  // distance haze and the sky's fill light
   int samples = 0;   // multisampling of the world's picture (0: none)
+  int shadow = 0;    // texels on a side of the sun's shadow map (0: no shadows)
 
   friend bool operator==(const DrawQuality&, const DrawQuality&) = default;
 };

@@ -9,6 +9,7 @@
 
 #include "app/client/camera_view.h"
 #include "app/client/dev_overlay.h"
+#include "app/client/font_file.h"
 #include "app/client/png_file.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -35,8 +36,11 @@ double Seconds() {
 }
 }  // namespace
 
-GameClient::GameClient(MaterialTable looks, Theme theme, KeyBindings keys)
-    : looks_(std::move(looks)), theme_(std::move(theme)), keys_(std::move(keys)) {}
+GameClient::GameClient(MaterialTable looks, Theme theme, KeyBindings keys, std::filesystem::path models)
+    : looks_(std::move(looks)),
+      theme_(std::move(theme)),
+      meshes_(std::move(models)),
+      keys_(std::move(keys)) {}
 
 GameClient::~GameClient() {
   Detach();
@@ -56,7 +60,7 @@ uint64_t GameClient::FramesPlayed() {
 
 bool GameClient::Open(std::string* error) {
   if (!window_.Open("Outbreak", Window::kDefaultWidth, Window::kDefaultHeight, error)) return false;
-  if (!world_.Init() || !interface_.Init("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) {
+  if (!world_.Init() || !meshRenderer_.Init() || !interface_.Init(WindowFontFile())) {
     *error = "the shaders do not build (the engine log says why)";
     return false;
   }
@@ -75,8 +79,10 @@ void GameClient::Attach(GameSession& session) {
   tintsBefore_ = session.input().tints();
   session.input().SetTints(&theme_.tints());
   engine_->onDraw = [this] { OnDraw(); };
-  hitWatch_ =
-      WatchHits([this](const Hit& hit) { flashes_.Add(hit, engine_->time().unscaledTime); });
+  hitWatch_ = WatchHits([this](const Hit& hit) {
+    effects_.Add(hit, engine_->time().unscaledTime);
+    if (const char* sound = WorldEffects::SoundOf(hit); sound && audioOpen_) audio_.PlayAt(sound, hit.Position);
+  });
   if (audioOpen_) AudioOutput::Install(&audio_);
   // A desktop has no motor to buzz: the picture shakes instead, and a plugged pad buzzes.
   Vibration::SetHandler([this] {
@@ -209,18 +215,37 @@ void GameClient::DrawFrame() {
   ApplyScreenSettings();
   const PixelSize window{w, h};
   const PixelSize drawing = DrawingSize(window, ScreenSettings::resolutionHeight());
-  picture_.Begin(drawing, quality_.samples, window, kSky);
   if (!engine_) {
+    picture_.Begin(drawing, quality_.samples, window, kSky);
     picture_.End();
     return;
   }
-  GatherWorld(*engine_, looks_, worldList_);
-  flashes_.Gather(engine_->time().unscaledTime, worldList_);
+  GatherWorld(*engine_, looks_, worldList_, &meshes_, &characters_);
   GatherMarks();
   const CameraView view = ShakenView(
       ViewFrom(ActiveCamera(*engine_), static_cast<float>(w) / static_cast<float>(std::max(h, 1))));
+  const double now = engine_->time().unscaledTime;
+  effects_.Fired(worldList_.muzzles, now);
+  effects_.Gather(now, view.eye, worldList_);
+  if (audioOpen_) {
+    const Mat4 toWorld = glm::inverse(view.view);
+    audio_.Sync(view.eye, Vec3(toWorld[2]), Vec3(toWorld[1]));
+    for (const WorldList::Sound& s : worldList_.sounds) audio_.PlayAt(s.clip, s.at);
+  }
+  const glm::vec4 flash = effects_.Light(now);
+  light_.flashAt = Vec3(flash);
+  light_.flash = flash.w;
+  meshRenderer_.Prepare(worldList_);
+  Mat4 sun(1.0f);
+  if (shadows_.Begin(quality_.shadow, view, light_, &sun)) {
+    drawCalls_ += world_.DrawDepth(worldList_, sun) + meshRenderer_.DrawDepth(worldList_, sun);
+    shadows_.End();
+  }
+  picture_.Begin(drawing, quality_.samples, window, kSky);
   // An outline's width is in pixels of the screen, whatever the size of the picture.
-  drawCalls_ += world_.Draw(worldList_, view, h, quality_.haze);
+  drawCalls_ += world_.Draw(worldList_, view, h, quality_.haze, light_, [&] {
+    return meshRenderer_.Draw(worldList_, view, light_, quality_.haze);
+  });
   picture_.End();
   // The interface stays at the window's own size: sharp text, and presses land where they show.
   const GameInput* input = session_ ? &session_->input() : nullptr;
@@ -262,7 +287,6 @@ void GameClient::OnDraw() {
     MeasureFrame();
     PumpEvents(false);
   }
-  if (audioOpen_) audio_.Sync();
   DrawFrame();
   window_.Present();
 }

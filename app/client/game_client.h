@@ -8,15 +8,20 @@
 #include <vector>
 
 #include "app/client/camera_view.h"
+#include "app/client/character_tracker.h"
 #include "app/client/desktop_controls.h"
-#include "app/client/hit_flashes.h"
 #include "app/client/materials.h"
+#include "app/client/mesh_library.h"
+#include "app/client/mesh_renderer.h"
+#include "app/client/scene_light.h"
+#include "app/client/shadow_map.h"
 #include "app/client/render_target.h"
+#include "app/client/sound_output.h"
 #include "app/client/theme.h"
-#include "app/client/tone_audio.h"
 #include "app/client/ui_list.h"
 #include "app/client/ui_renderer.h"
 #include "app/client/window.h"
+#include "app/client/world_effects.h"
 #include "app/client/world_list.h"
 #include "app/client/world_renderer.h"
 #include "platform/input/key_bindings.h"
@@ -37,7 +42,8 @@ class GameClient {
   // does not become one giant step of the game.
   static constexpr float kLongestFrame = 0.1f;
 
-  GameClient(MaterialTable looks, Theme theme, KeyBindings keys);
+  // `models`: where artists' models lie (assets/models); empty: the generator's alone.
+  GameClient(MaterialTable looks, Theme theme, KeyBindings keys, std::filesystem::path models = {});
   ~GameClient();
   GameClient(const GameClient&) = delete;
   GameClient& operator=(const GameClient&) = delete;
@@ -109,13 +115,18 @@ class GameClient {
   const SpriteTints* tintsBefore_ = nullptr;  // the attached session's own, given back at Detach
   Window window_;
   WorldRenderer world_;
+  MeshRenderer meshRenderer_;
+  MeshLibrary meshes_;
+  CharacterTracker characters_;
+  SceneLight light_;
+  ShadowMap shadows_;
   RenderTarget picture_;
   UiRenderer interface_;
   KeyBindings keys_;
   DesktopControls controls_;
-  ToneAudio audio_;
+  SoundOutput audio_;
   std::unique_ptr<DevOverlay> overlay_;
-  HitFlashes flashes_;
+  WorldEffects effects_;
   WorldList worldList_;
   ScreenLayout layout_;
   UiList ui_;

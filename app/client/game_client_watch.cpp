@@ -33,7 +33,6 @@ void GameClient::Watch(const WatchAdvance& advance) {
     if (!engine_ || !advance(real, keys, &view)) break;
     if (overlay_) overlay_->SetBanner(view.line);
     marks_ = view.marks;
-    if (audioOpen_) audio_.Sync();
     DrawFrame();
     window_.Present();
   }

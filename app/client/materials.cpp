@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/json_values.h"
+#include "app/client/surface_textures.h"
 #include "platform/engine/settings_file.h"
 
 namespace outbreak {
@@ -30,6 +31,27 @@ bool MaterialTable::Parse(std::string_view text, const std::string& file, std::s
       if (!colour(value, "/default", &read.defaultColor)) return false;
     } else if (key == "unknown") {
       if (!colour(value, "/unknown", &read.unknownColor)) return false;
+    } else if (key == "markers" && value.is_object()) {
+      for (const auto& [component, mesh] : value.items()) {
+        if (!mesh.is_string()) {
+          *error = file + ": /markers/" + component + ": expected the name of a mesh, found " +
+                   json_values::Shown(mesh);
+          return false;
+        }
+        read.markers_[component] = mesh.get<std::string>();
+      }
+    } else if (key == "surfaces" && value.is_object()) {
+      for (const auto& [material, surface] : value.items()) {
+        const std::optional<int> layer =
+            surface.is_string() ? SurfaceLayer(surface.get<std::string>()) : std::nullopt;
+        if (!layer) {
+          *error = file + ": /surfaces/" + material +
+                   ": expected asphalt, concrete, brick, grass, dirt, metal or wood, found " +
+                   json_values::Shown(surface);
+          return false;
+        }
+        (material == "default" ? read.defaultSurface_ : read.surfaces_[material]) = *layer;
+      }
     } else if (key == "materials" && value.is_object()) {
       for (const auto& [name, c] : value.items()) {
         Color parsed;
@@ -37,12 +59,19 @@ bool MaterialTable::Parse(std::string_view text, const std::string& file, std::s
         read.colors_[name] = parsed;
       }
     } else {
-      *error = file + ": /" + key + ": expected \"default\", \"unknown\" or an object \"materials\"";
+      *error = file + ": /" + key +
+               ": expected \"default\", \"unknown\" or an object \"materials\", \"markers\" or "
+               "\"surfaces\"";
       return false;
     }
   }
   *this = std::move(read);
   return true;
+}
+
+int MaterialTable::SurfaceOf(const std::string& material, const std::string& tag) const {
+  auto it = surfaces_.find(material.empty() ? tag : material);
+  return it == surfaces_.end() ? defaultSurface_ : it->second;
 }
 
 Color MaterialTable::Find(const std::string& material, const std::string& tag) const {

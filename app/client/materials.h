@@ -5,6 +5,11 @@
 // An object without a Renderer is drawn in the colour of the material named after its tag
 // ("Player", "Floor") when the table has one, else in the default colour; a material the table
 // does not know in the unknown colour, loud enough to be noticed and fixed, never a failure.
+// "markers" maps a component class to the mesh that marks a trigger carrying it on the ground
+// ({"Checkpoint": "CheckpointRing"}); the mesh takes the colour of the material of its own name.
+// Other triggers only serve the rules and are not drawn. "surfaces" gives a material (or a tag)
+// the grain of one of the generated surfaces ({"Floor": "asphalt", "Wall": "brick"}); "default"
+// there is the surface of everything else that is scenery.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,9 +32,24 @@ class MaterialTable {
   void Set(std::string name, Color color) { colors_[std::move(name)] = color; }
   // An empty name is "no material": the tag's colour or the default.
   Color Find(const std::string& material, const std::string& tag = {}) const;
+  bool Has(const std::string& material) const { return colors_.count(material) > 0; }
+  void SetMarker(std::string component, std::string mesh) {
+    markers_[std::move(component)] = std::move(mesh);
+  }
+  // The marker mesh of a trigger with a component of this class; null for none.
+  const std::string* MarkerFor(const std::string& component) const {
+    auto it = markers_.find(component);
+    return it == markers_.end() ? nullptr : &it->second;
+  }
+  void SetSurface(std::string material, int layer) { surfaces_[std::move(material)] = layer; }
+  // The surface layer a material (or, with none, the tag) is drawn with; -1 for plain colour.
+  int SurfaceOf(const std::string& material, const std::string& tag = {}) const;
 
  private:
   std::unordered_map<std::string, Color> colors_;
+  std::unordered_map<std::string, std::string> markers_;
+  std::unordered_map<std::string, int> surfaces_;
+  int defaultSurface_ = -1;
 };
 
 }  // namespace outbreak

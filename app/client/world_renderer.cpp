@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/client/primitive_mesh.h"
+#include "app/client/surface_textures.h"
 
 namespace outbreak {
 
@@ -17,26 +19,32 @@ const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in mat4 model;
 layout(location = 5) in vec4 color;
+layout(location = 6) in float surface;
 uniform mat4 viewProjection;
 out vec3 worldPosition;
 out vec4 tint;
+flat out float layer;
 void main() {
   vec4 world = model * vec4(position, 1.0);
   worldPosition = world.xyz;
   tint = color;
+  layer = surface;
   gl_Position = viewProjection * world;
 }
 )";
 
 // Each face's normal comes from the slope of the world position across it: flat shading
-// without normals in the meshes, turned to face the eye whatever the winding.
-const char* kFragment = R"(#version 330 core
+// without normals in the meshes, turned to face the eye whatever the winding. A surface's grain
+// is laid on from the world position along the face's main axis, so a wall of any size tiles.
+const char* kFragmentHead = R"(#version 330 core
 in vec3 worldPosition;
 in vec4 tint;
-uniform vec3 eye;
-uniform float haze;
+flat in float layer;
 uniform bool unlit;
+uniform sampler2DArray surfaces;
 out vec4 color;
+)";
+const char* kFragmentMain = R"(
 void main() {
   if (unlit) {
     color = tint;
@@ -44,16 +52,53 @@ void main() {
   }
   vec3 n = normalize(cross(dFdx(worldPosition), dFdy(worldPosition)));
   if (dot(n, eye - worldPosition) < 0.0) n = -n;
-  vec3 sun = normalize(vec3(0.4, 0.85, -0.35));
-  float light = 0.38 + 0.62 * max(dot(n, sun), 0.0) + haze * 0.12 * max(n.y, 0.0);
-  float fog = haze * clamp((length(eye - worldPosition) - 40.0) / 160.0, 0.0, 0.6);
-  color = vec4(mix(tint.rgb * light, vec3(0.55, 0.62, 0.70), fog), tint.a);
+  vec3 albedo = tint.rgb;
+  if (layer >= 0.0) {
+    vec3 a = abs(n);
+    vec2 uv = a.y > max(a.x, a.z) ? worldPosition.xz : (a.x > a.z ? worldPosition.zy : worldPosition.xy);
+    albedo *= 2.0 * texture(surfaces, vec3(uv / 2.0, layer)).rgb;
+  }
+  color = vec4(Shade(albedo, n), tint.a);
+}
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// The sky: a full-screen triangle shaded by how high each pixel looks, from the haze at the
+// horizon up to a deep blue, with a glow about the sun.
+const char* kSkyVertex = R"(#version 330 core
+out vec2 clip;
+void main() {
+  vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID >> 1) * 4 - 1));
+  clip = p;
+  gl_Position = vec4(p, 0.9999, 1.0);
+}
+)";
+const char* kSkyFragment = R"(#version 330 core
+in vec2 clip;
+uniform mat4 inverseViewProjection;
+uniform vec3 eye;
+uniform vec3 sun;
+out vec4 color;
+void main() {
+  vec4 far = inverseViewProjection * vec4(clip, 1.0, 1.0);
+  vec3 d = normalize(far.xyz / far.w - eye);
+  float up = clamp(d.y, 0.0, 1.0);
+  vec3 horizon = vec3(0.62, 0.68, 0.74), zenith = vec3(0.26, 0.42, 0.68);
+  vec3 sky = mix(horizon, zenith, pow(up, 0.6));
+  sky += vec3(1.0, 0.9, 0.7) * pow(max(dot(d, sun), 0.0), 64.0) * 0.6;
+  if (d.y < 0.0) sky = mix(horizon, vec3(0.4, 0.4, 0.38), clamp(-d.y * 4.0, 0.0, 1.0));
+  color = vec4(sky, 1.0);
 }
 )";
 
 }  // namespace
 
 WorldRenderer::~WorldRenderer() {
+  if (surfaces_) glDeleteTextures(1, &surfaces_);
+  if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
   if (hullVao_) glDeleteVertexArrays(1, &hullVao_);
   if (hullBuffer_) glDeleteBuffers(1, &hullBuffer_);
   for (Mesh& m : meshes_) {
@@ -64,11 +109,23 @@ WorldRenderer::~WorldRenderer() {
 }
 
 bool WorldRenderer::Init() {
-  if (!program_.Build("world", kVertex, kFragment)) return false;
+  const std::string fragment = std::string(kFragmentHead) + kSceneLightGlsl + kFragmentMain;
+  if (!program_.Build("world", kVertex, fragment.c_str()) ||
+      !depthProgram_.Build("world depth", kVertex, kDepthFragment) ||
+      !skyProgram_.Build("sky", kSkyVertex, kSkyFragment))
+    return false;
+  lightUniforms_.Find(program_);
   viewProjection_ = program_.Uniform("viewProjection");
-  eye_ = program_.Uniform("eye");
-  haze_ = program_.Uniform("haze");
   unlit_ = program_.Uniform("unlit");
+  depthViewProjection_ = depthProgram_.Uniform("viewProjection");
+  skyInverse_ = skyProgram_.Uniform("inverseViewProjection");
+  skyEye_ = skyProgram_.Uniform("eye");
+  skySun_ = skyProgram_.Uniform("sun");
+  glUseProgram(program_.id());
+  glUniform1i(program_.Uniform("surfaces"), 2);
+  glUseProgram(0);
+  glGenVertexArrays(1, &skyVao_);
+  PaintSurfaces();
   for (size_t p = 0; p < kPrimitiveCount; ++p) {
     Mesh& m = meshes_[p];
     glGenVertexArrays(1, &m.vao);
@@ -89,6 +146,10 @@ bool WorldRenderer::Init() {
     glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                           reinterpret_cast<void*>(offsetof(Instance, color)));
     glVertexAttribDivisor(5, 1);
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 1, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(offsetof(Instance, surface)));
+    glVertexAttribDivisor(6, 1);
   }
   glGenVertexArrays(1, &hullVao_);
   glBindVertexArray(hullVao_);
@@ -100,6 +161,9 @@ bool WorldRenderer::Init() {
   glEnableVertexAttribArray(5);
   glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(HullVertex),
                         reinterpret_cast<void*>(offsetof(HullVertex, color)));
+  glEnableVertexAttribArray(6);
+  glVertexAttribPointer(6, 1, GL_FLOAT, GL_FALSE, sizeof(HullVertex),
+                        reinterpret_cast<void*>(offsetof(HullVertex, surface)));
   glBindVertexArray(0);
   SetDetail(12, 6);
   return true;
@@ -124,7 +188,8 @@ void WorldRenderer::SetDetail(int around, int rings) {
 int WorldRenderer::DrawHulls(const std::vector<HullPiece>& hulls) {
   hullVertices_.clear();
   for (const HullPiece& h : hulls)
-    for (const Vec3& p : *h.triangles) hullVertices_.push_back({Vec3(h.model * glm::vec4(p, 1)), h.color});
+    for (const Vec3& p : *h.triangles)
+      hullVertices_.push_back({Vec3(h.model * glm::vec4(p, 1)), h.color, h.surface});
   if (hullVertices_.empty()) return 0;
   glBindVertexArray(hullVao_);
   // Already in the world: the model matrix the shader reads stays the identity.
@@ -197,24 +262,78 @@ int WorldRenderer::DrawOutlines(const std::vector<OutlineInstance>& outlines,
   return calls;
 }
 
+void WorldRenderer::PaintSurfaces() {
+  glGenTextures(1, &surfaces_);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSurfaceSize, kSurfaceSize,
+               static_cast<GLsizei>(kSurfaceNames.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  for (size_t layer = 0; layer < kSurfaceNames.size(); ++layer) {
+    const std::vector<uint8_t> texels = PaintSurface(static_cast<int>(layer));
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(layer), kSurfaceSize, kSurfaceSize, 1,
+                    GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+}
+
+void WorldRenderer::DrawSky(const CameraView& view, const SceneLight& light) {
+  if (!skyProgram_.id()) return;
+  glUseProgram(skyProgram_.id());
+  const Mat4 inverse = glm::inverse(view.projection * view.view);
+  glUniformMatrix4fv(skyInverse_, 1, GL_FALSE, glm::value_ptr(inverse));
+  glUniform3f(skyEye_, view.eye.x, view.eye.y, view.eye.z);
+  glUniform3f(skySun_, light.towardsSun.x, light.towardsSun.y, light.towardsSun.z);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
+int WorldRenderer::DrawDepth(const WorldList& list, const Mat4& sunViewProjection) {
+  if (!depthProgram_.id()) return 0;
+  glUseProgram(depthProgram_.id());
+  glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(sunViewProjection));
+  const int calls = DrawPass(list.solid) + DrawHulls(list.hulls);
+  glBindVertexArray(0);
+  return calls;
+}
+
 int WorldRenderer::Draw(const WorldList& list, const CameraView& view, int screenHeight,
-                        bool haze) {
+                        bool haze, const SceneLight& light, const std::function<int()>& solidsDone) {
   if (!program_.id()) return 0;
+  DrawSky(view, light);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glUseProgram(program_.id());
   const Mat4 vp = view.projection * view.view;
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(vp));
-  glUniform3f(eye_, view.eye.x, view.eye.y, view.eye.z);
-  glUniform1f(haze_, haze ? 1.0f : 0.0f);
   glUniform1i(unlit_, 0);
+  lightUniforms_.Apply(light, view, haze);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
+  glActiveTexture(GL_TEXTURE0);
   glDisable(GL_BLEND);
   int calls = DrawPass(list.solid) + DrawHulls(list.hulls);
+  if (solidsDone) {
+    calls += solidsDone();
+    glUseProgram(program_.id());
+  }
   calls += DrawOutlines(list.outlines, view, screenHeight);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   calls += DrawPass(list.seeThrough) + DrawHulls(list.seeThroughHulls);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  glUniform1i(unlit_, 1);
+  calls += DrawPass(list.glowing);
+  glUniform1i(unlit_, 0);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   return calls;

@@ -2,11 +2,13 @@
 // Draws a WorldList: one instanced draw per primitive and pass, so that a crowd of zombies costs
 // the same handful of draw calls as one.
 #include <array>
+#include <functional>
 
 #include <epoxy/gl.h>
 
 #include "app/client/camera_view.h"
 #include "app/client/gl_program.h"
+#include "app/client/scene_light.h"
 #include "app/client/world_list.h"
 
 namespace outbreak {
@@ -24,7 +26,12 @@ class WorldRenderer {
   // Draws into the bound framebuffer; an outline's width counts pixels of a screen
   // `screenHeight` high; `haze` adds the distance haze and the sky's fill light. The draw calls
   // issued.
-  int Draw(const WorldList& list, const CameraView& view, int screenHeight, bool haze);
+  // The sky behind everything, the solids lit by `light`, then `solidsDone` (what else is solid:
+  // the meshes), the outlines and the see-through pass.
+  int Draw(const WorldList& list, const CameraView& view, int screenHeight, bool haze,
+           const SceneLight& light, const std::function<int()>& solidsDone = {});
+  // The solids' depth from the sun, into the bound shadow map.
+  int DrawDepth(const WorldList& list, const Mat4& sunViewProjection);
 
  private:
   struct Mesh {
@@ -39,14 +46,21 @@ class WorldRenderer {
   // Every hull of the list in one draw, placed on the CPU.
   int DrawHulls(const std::vector<HullPiece>& hulls);
 
-  GlProgram program_;
-  GLint viewProjection_ = -1, eye_ = -1, haze_ = -1, unlit_ = -1;
+  void PaintSurfaces();
+  void DrawSky(const CameraView& view, const SceneLight& light);
+
+  GlProgram program_, depthProgram_, skyProgram_;
+  GLint viewProjection_ = -1, unlit_ = -1, depthViewProjection_ = -1, skyInverse_ = -1,
+        skyEye_ = -1, skySun_ = -1;
+  SceneLightUniforms lightUniforms_;
+  GLuint surfaces_ = 0, skyVao_ = 0;
   std::array<Mesh, kPrimitiveCount> meshes_{};
   int around_ = 0, rings_ = 0;
   Lists outlineMask_, outlineGrown_;  // kept from frame to frame for their storage
   struct HullVertex {
     Vec3 position;
     Color color;
+    float surface;
   };
   GLuint hullVao_ = 0, hullBuffer_ = 0;
   std::vector<HullVertex> hullVertices_;

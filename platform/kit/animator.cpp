@@ -7,6 +7,7 @@ namespace outbreak {
 
 void Animator::SetTrigger(const std::string& trigger) {
   lastTrigger_ = trigger;
+  ++triggers_;
   std::string& line = Log::Scratch();
   line += "Animator ";
   line += object().name;
@@ -21,7 +22,9 @@ void Animator::Play(const std::string& state) {
 }
 
 void Animator::Describe(Reflect<Animator>& r) {
-  r.field("controller", &Animator::controller);
+  r.about("The animation state of a model");
+  r.field("controller", &Animator::controller,
+          "the animation controller, shared between models by name");
   r.call("SetTrigger", &Animator::SetTrigger);
   r.call("Play", &Animator::Play);
 }

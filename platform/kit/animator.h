@@ -15,12 +15,15 @@ class Animator : public Component {
   void Play(const std::string& state);
 
   const std::string& lastTrigger() const { return lastTrigger_; }
+  // Triggers set so far: a model sees a trigger set again by this going up.
+  int triggerCount() const { return triggers_; }
   const std::string& state() const { return state_; }
 
   static void Describe(Reflect<Animator>& r);
 
  private:
   std::string lastTrigger_;
+  int triggers_ = 0;
   std::string state_;
 };
 

@@ -28,6 +28,8 @@ class Melee : public Component {
   int Operate(float seconds, bool attacking);
   // One blow now; returns how many characters it landed on.
   int Swing();
+  // Blows swung so far, whether they landed or not: what a model's swing follows.
+  int swings() const { return swings_; }
 
   static void Describe(Reflect<Melee>& r);
 
@@ -42,6 +44,7 @@ class Melee : public Component {
   // blows allocate nothing, in the thick of a horde too.
   static constexpr size_t kStruckRoom = 16;
   Cadence cadence_;
+  int swings_ = 0;
   std::vector<Struck> struck_;
 };
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/engine/math.h"
 #include "platform/engine/reflect.h"
 
@@ -6,12 +8,16 @@ namespace outbreak {
 
 enum class ModelShape { Box, Sphere, Capsule };
 
-// The look of an object that has no collider to draw (a gun in a hand, a pickup's gleam, an
-// effect): a primitive of a size, around `center` in the object's own space and stretched by its
-// scale. A capsule stands along Y with `size.y` from cap to cap and `size.x` across; a sphere is
-// `size.x` across. Its colour is its object's Renderer material.
+// The look of an object: a mesh of the client's library named by `mesh` (a character, a gun, a
+// pickup: an artist's file under assets/models or the game's own), placed at `center` in the
+// object's own space at the mesh's own size; or, with no mesh, a primitive of a size around
+// `center`, stretched by the object's scale. A capsule stands along Y with `size.y` from cap to
+// cap and `size.x` across; a sphere is `size.x` across. Its colour is its object's Renderer
+// material. An object with a mesh stands for itself and its children: their colliders (hit zones)
+// are not drawn.
 class Model : public Component {
  public:
+  std::string mesh;
   ModelShape shape = ModelShape::Box;
   Vec3 size{1.0f};
   Vec3 center{0.0f};

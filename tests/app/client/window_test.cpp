@@ -16,8 +16,8 @@
 
 #include "app/client/client_run.h"
 #include "app/client/game_client.h"
+#include "app/client/sound_output.h"
 #include "app/client/theme.h"
-#include "app/client/tone_audio.h"
 #include "app/headless/script_runner.h"
 #include "app/program/headless_mode.h"
 #include "app/program/replay_mode.h"
@@ -27,6 +27,7 @@
 #include "platform/engine/launch.h"
 #include "platform/engine/scene_file.h"
 #include "platform/kit/camera.h"
+#include "platform/kit/character_motor.h"
 #include "platform/nav/nav_world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
@@ -86,6 +87,8 @@ TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   GameSession game;
   Launch& launch = game.launch();
   client.Attach(game);
+  // What software GL is given at its first start: shadows, no multisampling.
+  ScreenSettings::SetQualityLevel(2, true);
   std::stringstream out, err;
   ASSERT_EQ(RunScript(text.str(), kScript, game, ScriptSettings{}, out, err), kScriptPassed)
       << err.str();
@@ -98,8 +101,10 @@ TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
   ASSERT_TRUE(client.Screenshot("overlay.png", &error)) << error;
   client.Detach();
 
-  Picture arena, level, overlay;
+  Picture arena, story, level, overlay;
   ASSERT_TRUE(arena.Load("arena_fight.png"));
+  ASSERT_TRUE(story.Load("story_fight.png"));
+  EXPECT_GT(story.Colours(), 40u) << "the story level's fight is blank";
   ASSERT_TRUE(level.Load("level_hud.png"));
   ASSERT_TRUE(overlay.Load("overlay.png"));
   EXPECT_EQ(arena.width, Window::kDefaultWidth);
@@ -183,6 +188,66 @@ TEST(WindowTest, EnemyBarsHangOverTheirZombiesOnScreen) {
     ++bars;
   }
   EXPECT_GT(bars, 0) << "no zombie in view";
+}
+
+// Where two pictures of the same moment differ: the pixels one object covers.
+struct Extent {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  int width() const { return right - left + 1; }
+  int height() const { return bottom - top + 1; }
+};
+Extent Difference(const Picture& a, const Picture& b) {
+  Extent e;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      const uint8_t *p = a.At(x, y), *q = b.At(x, y);
+      if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) < 24) continue;
+      e.left = std::min(e.left, x);
+      e.right = std::max(e.right, x);
+      e.top = std::min(e.top, y);
+      e.bottom = std::max(e.bottom, y);
+    }
+  return e;
+}
+
+// A zombie stands upright on screen, taller than wide; shot dead it falls and lies on the ground
+// where it stood, wider than tall, until the pool takes it back.
+TEST(WindowTest, AZombieStandsAndOnceDeadLiesOnTheGround) {
+  MaterialTable looks;
+  std::string error;
+  ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
+  GameClient client(looks, Theme{}, KeyBindings{});
+  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
+  SceneFiles::Install(kAssets);
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
+  Engine& engine = launch.engine();
+  engine.LoadScene("Arena");
+  launch.Frames(30);
+  SceneObject* zombie = engine.FindPath("/Arena/Zombie 1");
+  ASSERT_TRUE(zombie);
+  auto extent = [&](const char* name) {
+    const std::string with = std::string(name) + ".png", without = std::string(name) + "_gone.png";
+    EXPECT_TRUE(client.Screenshot(with, &error)) << error;
+    zombie->SetActive(false);
+    EXPECT_TRUE(client.Screenshot(without, &error)) << error;
+    zombie->SetActive(true);
+    Picture a, b;
+    EXPECT_TRUE(a.Load(with) && b.Load(without));
+    return Difference(a, b);
+  };
+  const Extent standing = extent("zombie_standing");
+  ASSERT_GE(standing.right, 0) << "the zombie is not in view";
+  EXPECT_GT(standing.height(), standing.width() * 1.5) << "upright";
+  zombie->GetComponent<CharacterMotor>()->Die();
+  launch.Frames(90);
+  const Extent lying = extent("zombie_lying");
+  client.Detach();
+  ASSERT_GE(lying.right, 0) << "the body is gone";
+  EXPECT_GT(lying.width(), lying.height()) << "lying down";
+  EXPECT_LT(lying.height(), standing.height() / 2);
+  EXPECT_NEAR(lying.bottom, standing.bottom, standing.height() / 3) << "on the ground it stood on";
 }
 
 // A box in front of the camera, outlined in pure green: the outline rings the box on screen and
@@ -498,7 +563,7 @@ TEST(WindowTest, AQuitRequestEndsThePlayersLoop) {
 
 // Sound goes to SDL's silent driver in the test run: what is sounding follows the sources.
 TEST(WindowTest, VoicesFollowTheirSources) {
-  ToneAudio audio;
+  SoundOutput audio;
   std::string error;
   ASSERT_TRUE(audio.Open(&error)) << error;
   Launch launch;
@@ -516,7 +581,7 @@ TEST(WindowTest, VoicesFollowTheirSources) {
   source.Play();
   launch.engine().Remove(radio);
   launch.Frames(1);
-  audio.Sync();  // a removed source's voice is dropped, never read again
+  audio.Sync(Vec3(0), Vec3(0, 0, 1), Vec3(0, 1, 0));  // a removed source's voice is dropped, never read again
   EXPECT_EQ(audio.voices(), 0u);
   AudioOutput::Install(nullptr);
 }

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/client/camera_view.h"
-#include "app/client/hit_flashes.h"
+#include "app/client/character_tracker.h"
+#include "app/client/world_effects.h"
+#include "app/client/mesh_library.h"
 #include "app/client/materials.h"
 #include "app/client/world_list.h"
 #include "platform/effects/highlighter_controller.h"
+#include "platform/kit/animator.h"
 #include "platform/kit/camera.h"
+#include "platform/kit/character_inventory.h"
+#include "platform/kit/character_motor.h"
+#include "platform/kit/health_component.h"
 #include "platform/kit/model.h"
 #include "platform/kit/renderer.h"
 #include "platform/physics/box_collider.h"
@@ -98,7 +106,7 @@ TEST_F(WorldListTest, LiveHighlightersOutlineTheirObjectsAndWhatIsUnderThem) {
 // A blast's own hit flashes big at its centre, what it strikes small; both fade and go.
 TEST_F(WorldListTest, BlastsFlashBigAndWhatTheyStrikeSmall) {
   SceneObject& zombie = engine.CreateObject("Zombie");
-  HitFlashes flashes;
+  WorldEffects flashes;
   Hit blast;
   blast.Type = HitType::Explosion;
   blast.Position = Vec3(0, 1, 0);
@@ -107,18 +115,18 @@ TEST_F(WorldListTest, BlastsFlashBigAndWhatTheyStrikeSmall) {
   struck.Target = Ref<SceneObject>(&zombie);
   flashes.Add(blast, 10.0);
   flashes.Add(struck, 10.0);
-  flashes.Gather(10.0, list);
-  const auto& balls = list.seeThrough[static_cast<size_t>(Primitive::Sphere)];
+  flashes.Gather(10.0, Vec3(0, 50, 0), list);
+  const auto& balls = list.glowing[static_cast<size_t>(Primitive::Sphere)];
   ASSERT_EQ(balls.size(), 2u);
   EXPECT_EQ(Origin(balls[0]), blast.Position);
   EXPECT_GT(Scale(balls[0]).x, 1.0f);
   EXPECT_LT(Scale(balls[1]).x, 0.5f);
   list.Clear();
-  flashes.Gather(10.0 + HitFlashes::kHitSeconds * 2, list);
+  flashes.Gather(10.0 + WorldEffects::kHitSeconds * 2, Vec3(0, 50, 0), list);
   ASSERT_EQ(balls.size(), 1u) << "the small flash is over, the blast still fading";
   EXPECT_LT(balls[0].color.a, 0.8f);
   list.Clear();
-  flashes.Gather(10.0 + HitFlashes::kBlastSeconds * 2, list);
+  flashes.Gather(10.0 + WorldEffects::kBlastSeconds * 2, Vec3(0, 50, 0), list);
   EXPECT_TRUE(balls.empty());
 }
 
@@ -141,9 +149,8 @@ TEST_F(WorldListTest, MeshCollidersAreDrawnAsTheirHulls) {
   EXPECT_EQ(list.hullShapes.size(), 2u);
 }
 
-TEST_F(WorldListTest, RenderersColourTheirTreeTriggersAreSeeThroughAndHiddenObjectsAreNot) {
+TEST_F(WorldListTest, RenderersColourTheirTreeTriggersAreNotDrawnAndHiddenObjectsAreNot) {
   looks.Set("Zombie", {0, 1, 0, 1});
-  looks.Set("Trigger", {1, 1, 0, 0.3f});
   SceneObject& zombie = engine.CreateObject("Zombie");
   zombie.AddComponent<Renderer>().material = "Zombie";
   SceneObject& head = engine.CreateObject("Head", &zombie);
@@ -162,8 +169,67 @@ TEST_F(WorldListTest, RenderersColourTheirTreeTriggersAreSeeThroughAndHiddenObje
   EXPECT_EQ(Solid(Primitive::Sphere)[0].color, (Color{0, 1, 0, 1}));
   ASSERT_EQ(Solid(Primitive::Box).size(), 1u);  // the gun's model; the hidden box is not drawn
   EXPECT_EQ(Solid(Primitive::Box)[0].color, looks.unknownColor);
-  ASSERT_EQ(list.seeThrough[static_cast<size_t>(Primitive::Box)].size(), 1u);
-  EXPECT_EQ(list.seeThrough[static_cast<size_t>(Primitive::Box)][0].color, (Color{1, 1, 0, 0.3f}));
+  EXPECT_TRUE(list.seeThrough[static_cast<size_t>(Primitive::Box)].empty()) << "a zone only serves the rules";
+  EXPECT_TRUE(list.meshes.empty());
+}
+
+// A Model naming a mesh draws it, posed for a character, and stands for its hit zones; what the
+// hand holds is drawn in the hand; a trigger the table marks shows its marker on the ground.
+TEST_F(WorldListTest, MeshesStandForTheirCharactersAndMarkersForTheirTriggers) {
+  MeshLibrary library;
+  CharacterTracker tracker;
+  looks.Set("CheckpointRing", {1, 0.8f, 0.2f, 1});
+  looks.SetMarker("Animator", "CheckpointRing");
+  SceneObject& zombie = engine.CreateObject("Zombie");
+  zombie.transform.localPosition = {3, 0, 4};
+  zombie.AddComponent<Model>().mesh = "Walker";
+  zombie.AddComponent<HealthComponent>();
+  auto& inventory = zombie.AddComponent<CharacterInventory>();
+  auto& motor = zombie.AddComponent<CharacterMotor>();
+  motor.isEnemy = true;
+  engine.CreateObject("Head", &zombie).AddComponent<SphereCollider>();
+  SceneObject& axe = engine.CreateObject("Axe", &zombie);
+  axe.AddComponent<Model>().mesh = "Axe";
+  inventory.Weapons.resize(2);
+  inventory.Weapons[1].RightItem = &axe;
+  SceneObject& checkpoint = engine.CreateObject("Checkpoint");
+  checkpoint.transform.localPosition = {0, 1.5f, 10};
+  auto& zone = checkpoint.AddComponent<BoxCollider>();
+  zone.isTrigger = true;
+  zone.size = {12, 3, 2};
+  checkpoint.AddComponent<Animator>();
+  Frames(1);
+  ASSERT_TRUE(motor.Equip(1));
+  GatherWorld(engine, looks, list, &library, &tracker);
+
+  EXPECT_TRUE(Solid(Primitive::Sphere).empty()) << "the mesh stands for the hit zones";
+  ASSERT_EQ(list.meshes.size(), 3u);
+  const MeshInstance& body = list.meshes[0];
+  EXPECT_EQ(body.mesh, library.Find("Walker"));
+  EXPECT_EQ(body.boneBase, 0);
+  EXPECT_EQ(list.bones.size(), kHumanBones);
+  const MeshInstance& held = list.meshes[1];
+  EXPECT_EQ(held.mesh, library.Find("Axe"));
+  const Vec3 grip(held.model[3]);
+  // A zombie reaches out: the hand, and the axe in it, before its chest, not at its feet.
+  EXPECT_NEAR(grip.y, 1.1f, 0.3f);
+  EXPECT_GT(grip.z, 4.3f);
+  EXPECT_LT(glm::distance(Vec3(grip.x, 0, grip.z), Vec3(3, 0, 4)), 0.8f);
+  const MeshInstance& ring = list.meshes[2];
+  EXPECT_EQ(ring.mesh, library.Find("CheckpointRing"));
+  EXPECT_TRUE(ring.glow);
+  EXPECT_NEAR(ring.model[3].y, 0.03f, 1e-4f) << "on the ground under the trigger";
+  EXPECT_NEAR(glm::length(Vec3(ring.model[0])), 12, 1e-4f) << "as wide as the trigger";
+  EXPECT_EQ(tracker.size(), 1u);
+
+  // What it does is heard where it does it.
+  zombie.AddComponent<Animator>().SetTrigger("Attack");
+  Frames(1);
+  GatherWorld(engine, looks, list, &library, &tracker);
+  const auto strike = std::find_if(list.sounds.begin(), list.sounds.end(),
+                                   [](const WorldList::Sound& s) { return s.clip == "ZombieStrike"; });
+  ASSERT_NE(strike, list.sounds.end());
+  EXPECT_NEAR(glm::distance(Vec3(strike->at.x, 0, strike->at.z), Vec3(3, 0, 4)), 0, 1e-4f);
 }
 
 // The engine's +X is right and +Z ahead, whatever GL thinks of handedness.
