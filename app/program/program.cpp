@@ -47,13 +47,7 @@ bool StartPlaying(const CommandLine& line, const std::optional<std::filesystem::
 
 // The window's theme, which also decides what covers a widget in a run without a window.
 bool LoadTheme(const std::filesystem::path& assets, Theme* theme) {
-  const std::filesystem::path file = assets / "config" / "theme.json";
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return true;
-  std::string error;
-  if (theme->Load(file, &error)) return true;
-  std::cerr << "outbreak: " << error << '\n';
-  return false;
+  return LoadConfig(assets / "config" / "theme.json", *theme, std::cerr);
 }
 
 int RunDemo(const CommandLine& line, const std::string& noWindow, ProgramLog& log) {
