@@ -112,11 +112,22 @@ void AdNetworkManager::HandleNativeBannerEvent(const AdEvent& event) {
 }
 
 void AdNetworkManager::Describe(Reflect<AdNetworkManager>& r) {
-  r.field("appID", &AdNetworkManager::appID);
-  r.field("bannerID", &AdNetworkManager::bannerID);
-  r.field("interstitialID", &AdNetworkManager::interstitialID);
-  r.field("videoID", &AdNetworkManager::videoID);
-  r.field("nativeBannerID", &AdNetworkManager::nativeBannerID);
+  r.about("The facade over the banner network: banners, native banners, interstitials and "
+          "rewarded videos, and the hand-over to the video network's facade (VideoAds)");
+  r.field("appID", &AdNetworkManager::appID,
+          "the banner network's application id (configuration; empty by default)");
+  r.field("bannerID", &AdNetworkManager::bannerID,
+          "the banner network's ad unit ids for banner, interstitial, rewarded video and native "
+          "banner (configuration; empty by default)");
+  r.field("interstitialID", &AdNetworkManager::interstitialID,
+          "the banner network's ad unit ids for banner, interstitial, rewarded video and native "
+          "banner (configuration; empty by default)");
+  r.field("videoID", &AdNetworkManager::videoID,
+          "the banner network's ad unit ids for banner, interstitial, rewarded video and native "
+          "banner (configuration; empty by default)");
+  r.field("nativeBannerID", &AdNetworkManager::nativeBannerID,
+          "the banner network's ad unit ids for banner, interstitial, rewarded video and native "
+          "banner (configuration; empty by default)");
   r.call("ShowIntersialAd_Network", &AdNetworkManager::ShowIntersialAd_Network);
   r.call("ShowRewardVideo_Network", &AdNetworkManager::ShowRewardVideo_Network);
   r.call("showBanner_Network", &AdNetworkManager::showBanner_Network);

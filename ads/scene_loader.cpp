@@ -40,8 +40,10 @@ void SceneLoader::ShowProgress(float progress) {
 }
 
 void SceneLoader::Describe(Reflect<SceneLoader>& r) {
-  r.field("loadingScreen", &SceneLoader::loadingScreen);
-  r.field("progressBar", &SceneLoader::progressBar);
+  r.about("A scene change by name behind a loading screen of its own, with a bar that fills as "
+          "the scene loads");
+  r.field("loadingScreen", &SceneLoader::loadingScreen, "shown while a scene loads");
+  r.field("progressBar", &SceneLoader::progressBar, "fills as the scene loads");
   r.call("LoadScene", &SceneLoader::LoadScene);
 }
 

@@ -108,9 +108,11 @@ void VideoAds::HandleShowResultForFreeCash(ShowResult result) {
 }
 
 void VideoAds::Describe(Reflect<VideoAds>& r) {
-  r.field("androidID", &VideoAds::androidID);
-  r.field("iOSID", &VideoAds::iOSID);
-  r.field("RewardedPlacementId", &VideoAds::RewardedPlacementId);
+  r.about("The facade over the video network: its interstitial placement, and the rewarded "
+          "placement that pays free cash or speeds up the gun-upgrade countdown");
+  r.field("androidID", &VideoAds::androidID, "the video network's game id, used to initialise it");
+  r.field("iOSID", &VideoAds::iOSID, "the game id for the other mobile platform (not used)");
+  r.field("RewardedPlacementId", &VideoAds::RewardedPlacementId, "the rewarded placement");
   r.call("ShowRewardedAdForCharacterSelection", &VideoAds::ShowRewardedAdForCharacterSelection);
   r.call("ShowRewardedAdForMainMenu", &VideoAds::ShowRewardedAdForMainMenu);
   r.call("RewardedVideoForShopScene", &VideoAds::RewardedVideoForShopScene);

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 #include <nlohmann/json.hpp>
 
@@ -105,7 +106,13 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     looks.Load(AssetsFolder() / "config" / "materials.json", &error);
     theme.Load(AssetsFolder() / "config" / "theme.json", &error);
     GameClient client(std::move(looks), std::move(theme), KeyBindings{}, AssetsFolder() / "models");
-    if (!client.Open(&error)) return state.SkipWithError(("no window: " + error).c_str());
+    // A display server just started may not answer yet: a few tries before giving up.
+    bool open = false;
+    for (int attempt = 0; attempt < 3 && !open; ++attempt) {
+      open = client.Open(&error);
+      if (!open) SDL_Delay(300);
+    }
+    if (!open) return state.SkipWithError(("no window: " + error).c_str());
     GameSession session;
     client.Attach(session);
     session.engine().LoadScene("Splash");

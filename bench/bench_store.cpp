@@ -1,5 +1,5 @@
-// The profile's costs as the game pays them: a durable integer write (one commit), and reads,
-// which come from memory.
+// The profile's costs as the game pays them: an integer write (a queued commit), how long it takes
+// to be durable, and reads, which come from memory.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -60,6 +60,21 @@ void BM_SqliteWriteInt(benchmark::State& state) {
   for (auto _ : state) profile.store()->SetInt("Cash", ++cash);
 }
 BENCHMARK(BM_SqliteWriteInt);
+
+// How long a write takes to be on the disk, proof against a power cut: committed by the store's
+// thread, then synced by a checkpoint of the other. The game never waits for this; it is how much
+// a power cut can take.
+void BM_SqliteWriteUntilDurable(benchmark::State& state) {
+  BenchProfile profile;
+  if (!profile.store()) return state.SkipWithError("cannot open a profile file");
+  int32_t cash = 0;
+  for (auto _ : state) {
+    profile.store()->SetInt("Cash", ++cash);
+    if (!profile.store()->Flush(std::chrono::seconds(10)))
+      return state.SkipWithError("the write did not reach the disk");
+  }
+}
+BENCHMARK(BM_SqliteWriteUntilDurable)->Unit(benchmark::kMicrosecond);
 
 // The profile's share of a frame as a level pays it: most frames write nothing, every tenth a
 // counter (a kill's pay), and every 300th a level's end, a dozen keys at once. Reported are the

@@ -119,6 +119,7 @@ void Axis(std::ostream& out, double x, double top, double bottom, const Scale& s
 struct ChartPanel {
   std::vector<const LevelResult*> levels;
   double x = 0, width = 0;
+  double slot() const { return width / static_cast<double>(std::max<size_t>(levels.size(), 1)); }
 };
 
 // Under each slot, the level's index and the list's number below it.
@@ -126,7 +127,7 @@ void SlotLabels(const ChartPanel& panel, double base, std::ostream& out) {
   Line(out, panel.x, base, panel.x + panel.width, base, "black");
   for (size_t i = 0; i < panel.levels.size(); ++i) {
     const LevelResult& r = *panel.levels[i];
-    const double middle = panel.x + kSlot * (static_cast<double>(i) + 0.5);
+    const double middle = panel.x + panel.slot() * (static_cast<double>(i) + 0.5);
     Label(out, middle, base + 15, "middle", "black", r.endless ? "endless" : std::to_string(r.level));
     if (!r.endless) Label(out, middle, base + 28, "middle", "#555", "(" + ListNumber(r.level) + ")");
   }
@@ -144,7 +145,7 @@ void TimeAndCash(const ChartPanel& panel, std::ostream& out) {
   Axis(out, panel.x + panel.width, top, base, cash, false, kCashColour, "cash");
   for (size_t i = 0; i < panel.levels.size(); ++i) {
     const LevelResult& r = *panel.levels[i];
-    const double x = panel.x + kSlot * static_cast<double>(i) + (kSlot - 2 * kBar) / 2;
+    const double x = panel.x + panel.slot() * static_cast<double>(i) + (panel.slot() - 2 * kBar) / 2;
     const double timeHeight = kPlotHeight * r.gameSeconds / time.top;
     const double cashHeight = kPlotHeight * std::max(0, r.cashEarned) / cash.top;
     out << "<rect x=\"" << Fixed(x) << "\" y=\"" << Fixed(base - timeHeight) << "\" width=\""
@@ -167,7 +168,7 @@ void DamageTaken(const ChartPanel& panel, double top, std::ostream& out) {
   std::string points;
   for (size_t i = 0; i < panel.levels.size(); ++i) {
     const LevelResult& r = *panel.levels[i];
-    const double x = panel.x + kSlot * (static_cast<double>(i) + 0.5);
+    const double x = panel.x + panel.slot() * (static_cast<double>(i) + 0.5);
     const double y = base - kPlotHeight * DamageShare(r) / scale.top;
     points += (i ? " " : "") + Fixed(x) + "," + Fixed(y);
     out << "<circle cx=\"" << Fixed(x) << "\" cy=\"" << Fixed(y) << "\" r=\"3\" fill=\""
@@ -235,7 +236,8 @@ void WriteSvgChart(const std::vector<LevelResult>& results, std::ostream& out) {
   double x = kChartLeft;
   for (const std::vector<const LevelResult*>* group : {&story, &endless}) {
     if (group->empty()) continue;
-    const double width = kSlot * static_cast<double>(group->size());
+    // A panel of one level is two slots wide, so that its scales' names stand apart.
+    const double width = kSlot * static_cast<double>(std::max<size_t>(group->size(), 2));
     panels.push_back({*group, x, width});
     x += width + kPanelGap;
   }

@@ -1,8 +1,11 @@
 # Shared build rules for our own targets.
 
 include(GNUInstallDirs)
-# An installed program finds its libraries beside itself, wherever the prefix is moved.
-set(CMAKE_INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+# Installed as Debian keeps a game: the program in games/, our libraries, which serve it alone, in
+# a folder of its own under lib/games/, found from the program wherever the prefix is moved.
+set(OUTBREAK_PROGRAM_DIR games)
+set(OUTBREAK_LIBRARY_DIR lib/games/outbreak)
+set(CMAKE_INSTALL_RPATH "$ORIGIN/../${OUTBREAK_LIBRARY_DIR}")
 
 # Warnings are errors in our code only; third-party headers come in as system includes.
 function(outbreak_warnings target)

@@ -59,9 +59,11 @@ void ammoFill::HidePanel() {
 }
 
 void ammoFill::Describe(Reflect<ammoFill>& r) {
-  r.field("fillImage", &ammoFill::fillImage);
-  r.field("fillingObject", &ammoFill::fillingObject);
-  r.field("fillingText", &ammoFill::fillingText);
+  r.about("An ammunition station: while the player stands in its zone a bar fills, and when it is "
+          "full the gun in hand has 800 spare bullets");
+  r.field("fillImage", &ammoFill::fillImage, "the bar");
+  r.field("fillingObject", &ammoFill::fillingObject, "the panel of bar and text");
+  r.field("fillingText", &ammoFill::fillingText, "the label that says the guns are being filled");
   r.call("OffGameobjectafterfull", &ammoFill::OffGameobjectafterfull);
 }
 

@@ -64,11 +64,16 @@ void BodyPartHealth::OnHit(const Hit& hit) {
 }
 
 void BodyPartHealth::Describe(Reflect<BodyPartHealth>& r) {
+  r.about("A hit zone of a game character (head, torso, limbs): scales the damage of every hit on "
+          "it, pays the player for each hit that reaches a character, recognises head-shots on "
+          "the levels and upgrades where they count, and passes the hit on to the character");
   r.base<BodyPart>();
-  r.field("TargetOveride", &BodyPartHealth::TargetOveride);
-  r.field("headshot", &BodyPartHealth::headshot);
-  r.field("DamageScale", &BodyPartHealth::DamageScale);
-  r.field("_target", &BodyPartHealth::_target);
+  r.field("TargetOveride", &BodyPartHealth::TargetOveride,
+          "the character, when the scene data names it");
+  r.field("headshot", &BodyPartHealth::headshot, "played on a head-shot");
+  r.field("DamageScale", &BodyPartHealth::DamageScale,
+          "factor applied to the damage of every hit on this zone");
+  r.field("_target", &BodyPartHealth::_target, "the character found for this zone");
   r.call("OnHit", &BodyPartHealth::OnHit);
 }
 

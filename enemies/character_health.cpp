@@ -95,9 +95,12 @@ void CharacterHealth::ApplyLevelRules(int deaths) {
 }
 
 void CharacterHealth::Describe(Reflect<CharacterHealth>& r) {
+  r.about("The health of every character of a level: the player, the companion, zombies, mutants "
+          "and bosses");
   r.base<RewardingHealth>();
-  r.field("isBoss", &CharacterHealth::isBoss);
-  r.field("playerDemageScreen", &CharacterHealth::playerDemageScreen);
+  r.field("isBoss", &CharacterHealth::isBoss, "a boss always has 1200");
+  r.field("playerDemageScreen", &CharacterHealth::playerDemageScreen,
+          "the overlay tagged \"ScreenDemage\", found every frame");
 }
 
 OUTBREAK_COMPONENT(CharacterHealth)

@@ -30,6 +30,8 @@ void CharacterHealth1::OnStart() {
 }
 
 void CharacterHealth1::Describe(Reflect<CharacterHealth1>& r) {
+  r.about("The simpler health some enemies carry: no level table, boss rule or damage overlay, a "
+          "richer money reward, and a count of its own whose only rule is the twentieth death");
   r.base<RewardingHealth>();
 }
 

@@ -83,12 +83,16 @@ void CustomGrenade::Apply(SceneObject& target, Vec3 point, Vec3 normal, float fr
 }
 
 void CustomGrenade::Describe(Reflect<CustomGrenade>& r) {
-  r.field("Explosion", &CustomGrenade::Explosion);
-  r.field("ExplosionRadius", &CustomGrenade::ExplosionRadius);
-  r.field("CenterDamage", &CustomGrenade::CenterDamage);
-  r.field("ShakeDuration", &CustomGrenade::ShakeDuration);
-  r.field("ShakeIntensity", &CustomGrenade::ShakeIntensity);
-  r.field("Timer", &CustomGrenade::Timer);
+  r.about("A thrown grenade: it flies as a physics body and explodes on its first contact, "
+          "shaking the follow camera and hurting everything within ExplosionRadius, less with "
+          "distance, then leaves");
+  r.field("Explosion", &CustomGrenade::Explosion, "the effect's template");
+  r.field("ExplosionRadius", &CustomGrenade::ExplosionRadius, "metres the blast reaches");
+  r.field("CenterDamage", &CustomGrenade::CenterDamage,
+          "damage at the middle of the blast, falling to nothing at its edge");
+  r.field("ShakeDuration", &CustomGrenade::ShakeDuration, "seconds the camera shakes");
+  r.field("ShakeIntensity", &CustomGrenade::ShakeIntensity, "how hard the camera shakes");
+  r.field("Timer", &CustomGrenade::Timer, "seconds from the throw to the blast");
 }
 
 OUTBREAK_COMPONENT(CustomGrenade)

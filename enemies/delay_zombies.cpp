@@ -16,8 +16,10 @@ void DelayZombies::OnFrame() {
 }
 
 void DelayZombies::Describe(Reflect<DelayZombies>& r) {
-  r.field("Zombies", &DelayZombies::Zombies);
-  r.field("i", &DelayZombies::i);
+  r.about("Releases prepared (inactive) groups of enemies one at a time: the next group comes out "
+          "on the first frame in which at most two enemies are left in the scene");
+  r.field("Zombies", &DelayZombies::Zombies, "the zombies it lets loose after its delay");
+  r.field("i", &DelayZombies::i, "the next group");
 }
 
 OUTBREAK_COMPONENT(DelayZombies)

@@ -32,6 +32,8 @@ size_t EnemyManager::RefillThreshold() const {
 }
 
 void EnemyManager::Describe(Reflect<EnemyManager>& r) {
+  r.about("The wave manager that dead enemies report to: every health component of the game "
+          "brings its body back to this class's instance");
   r.base<ZombieWaveManager>();
   r.call("StopUnlimitedZombies", &EnemyManager::StopUnlimitedZombies);
 }

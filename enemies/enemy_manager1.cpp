@@ -21,6 +21,7 @@ RewardingHealth* EnemyManager1::ZombieHealth(SceneObject& zombie, bool special) 
 }
 
 void EnemyManager1::Describe(Reflect<EnemyManager1>& r) {
+  r.about("The second wave manager");
   r.base<ZombieWaveManager>();
 }
 

@@ -14,6 +14,8 @@ void ObjectPool::OnRemove() {
 }
 
 void ObjectPool::Describe(Reflect<ObjectPool>& r) {
+  r.about("The level's pool: waves and death rewards take their enemies and pickups from its "
+          "instance");
   r.base<TemplatePool>();
 }
 

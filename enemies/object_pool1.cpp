@@ -14,6 +14,7 @@ void ObjectPool1::OnRemove() {
 }
 
 void ObjectPool1::Describe(Reflect<ObjectPool1>& r) {
+  r.about("A second pool like ObjectPool");
   r.base<TemplatePool>();
 }
 

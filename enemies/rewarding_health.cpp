@@ -158,14 +158,20 @@ void RewardingHealth::RemoveDeadBody() {
 }
 
 void RewardingHealth::Describe(Reflect<RewardingHealth>& r) {
+  r.about("What the game's two health components share beyond the kit's: a death is counted, may "
+          "end or advance the level, fails it when the character is the player's side, pays the "
+          "player, drops a reward object and, five seconds later, brings the body back for its "
+          "wave to take into the pool");
   r.base<HealthComponent>();
-  r.field("rewadedType", &RewardingHealth::rewadedType);
-  r.field("CanDieCompletely", &RewardingHealth::CanDieCompletely);
-  r.field("isEnemy", &RewardingHealth::isEnemy);
-  r.field("UsePool", &RewardingHealth::UsePool);
-  r.field("AfterDeathReward", &RewardingHealth::AfterDeathReward);
-  r.field("RewardPosition", &RewardingHealth::RewardPosition);
-  r.field("killed", &RewardingHealth::killed);
+  r.field("rewadedType", &RewardingHealth::rewadedType,
+          "what the death pays: money, health or bullets");
+  r.field("CanDieCompletely", &RewardingHealth::CanDieCompletely,
+          "the body leaves the scene 5 s after its death");
+  r.field("isEnemy", &RewardingHealth::isEnemy, "false: this character's death fails the level");
+  r.field("UsePool", &RewardingHealth::UsePool, "the reward comes from the pool, not a fresh copy");
+  r.field("AfterDeathReward", &RewardingHealth::AfterDeathReward, "a template");
+  r.field("RewardPosition", &RewardingHealth::RewardPosition, "where the reward appears");
+  r.field("killed", &RewardingHealth::killed, "the shared death count when this character died");
   r.call("RemoveDeadBody", &RewardingHealth::RemoveDeadBody);
 }
 

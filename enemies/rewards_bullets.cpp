@@ -9,7 +9,10 @@ void RewardsBullets::PickedUp() {
 }
 
 void RewardsBullets::Describe(Reflect<RewardsBullets>& r) {
-  r.field("BulletAmount", &RewardsBullets::BulletAmount);
+  r.about("A reward pickup that shows the bullet notice with 5; the bullets came with the enemy's "
+          "death");
+  r.field("BulletAmount", &RewardsBullets::BulletAmount,
+          "kept for the scene data; the pickup pays its fixed 5");
 }
 
 OUTBREAK_COMPONENT(RewardsBullets)

@@ -21,7 +21,9 @@ void SpawnCompanion::OnTriggerEnter(Collider& other) {
 }
 
 void SpawnCompanion::Describe(Reflect<SpawnCompanion>& r) {
-  r.field("spawnComapion", &SpawnCompanion::spawnComapion);
+  r.about("Brings the player's companion into a companion level: when the level starts, or each "
+          "time the player walks into this trigger");
+  r.field("spawnComapion", &SpawnCompanion::spawnComapion, "the companion brought into the level");
 }
 
 OUTBREAK_COMPONENT(SpawnCompanion)

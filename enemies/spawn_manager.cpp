@@ -53,9 +53,12 @@ void SpawnManager::EnemyDefeated() {
 }
 
 void SpawnManager::Describe(Reflect<SpawnManager>& r) {
-  r.field("Waves", &SpawnManager::Waves);
-  r.field("SpawnPoints", &SpawnManager::SpawnPoints);
-  r.field("TimeBetweenEnemies", &SpawnManager::TimeBetweenEnemies);
+  r.about("Plays its waves in order: each wave's enemies are copied one by one at random spawn "
+          "points, TimeBetweenEnemies apart, and the next wave starts once every enemy of this "
+          "one was reported defeated (EnemyDefeated, bound in scene data)");
+  r.field("Waves", &SpawnManager::Waves, "its waves, in order");
+  r.field("SpawnPoints", &SpawnManager::SpawnPoints, "where its waves appear");
+  r.field("TimeBetweenEnemies", &SpawnManager::TimeBetweenEnemies, "seconds");
   r.call("EnemyDefeated", &SpawnManager::EnemyDefeated);
 }
 

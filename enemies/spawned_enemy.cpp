@@ -20,7 +20,12 @@ void SpawnedEnemy::ReportDeath() {
 }
 
 void SpawnedEnemy::Describe(Reflect<SpawnedEnemy>& r) {
-  r.field("SpawnID", &SpawnedEnemy::SpawnID);
+  r.about("The enemy's side of a Spawner: it keeps the identifier the spawner sends with "
+          "\"setName\" and, when its character dies, reports the death under that identifier "
+          "(killEnemy), so that Normal spawners replace their dead and Wave spawners start their "
+          "next wave");
+  r.field("SpawnID", &SpawnedEnemy::SpawnID,
+          "0 until a spawner names it: no spawner has that identifier");
   r.call("setName", &SpawnedEnemy::setName);
 }
 

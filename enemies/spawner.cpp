@@ -93,17 +93,21 @@ void Spawner::disableSpawner(int sID) {
 }
 
 void Spawner::Describe(Reflect<Spawner>& r) {
-  r.field("enemyLevel", &Spawner::enemyLevel);
-  r.field("EasyEnemy", &Spawner::EasyEnemy);
-  r.field("MediumEnemy", &Spawner::MediumEnemy);
-  r.field("HardEnemy", &Spawner::HardEnemy);
-  r.field("BossEnemy", &Spawner::BossEnemy);
-  r.field("totalEnemy", &Spawner::totalEnemy);
-  r.field("Spawn", &Spawner::Spawn);
-  r.field("spawnType", &Spawner::spawnType);
-  r.field("waveTimer", &Spawner::waveTimer);
-  r.field("totalWaves", &Spawner::totalWaves);
-  r.field("gizmoColor", &Spawner::gizmoColor);
+  r.about("A point of the level that copies one enemy template, chosen by difficulty, into the "
+          "scene at its own position, one a frame at most, following its pattern: keep totalEnemy "
+          "alive, spawn totalEnemy once, spawn a wave whenever the last one was killed, or a wave "
+          "every waveTimer seconds");
+  r.field("enemyLevel", &Spawner::enemyLevel, "which template to copy");
+  r.field("EasyEnemy", &Spawner::EasyEnemy, "the template of each difficulty");
+  r.field("MediumEnemy", &Spawner::MediumEnemy, "the template of each difficulty");
+  r.field("HardEnemy", &Spawner::HardEnemy, "the template of each difficulty");
+  r.field("BossEnemy", &Spawner::BossEnemy, "the template of each difficulty");
+  r.field("totalEnemy", &Spawner::totalEnemy, "enemies per batch (see the patterns)");
+  r.field("Spawn", &Spawner::Spawn, "the spawner is running");
+  r.field("spawnType", &Spawner::spawnType, "the spawn pattern");
+  r.field("waveTimer", &Spawner::waveTimer, "seconds");
+  r.field("totalWaves", &Spawner::totalWaves, "number of waves");
+  r.field("gizmoColor", &Spawner::gizmoColor, "the editor's marker");
   r.call("killEnemy", &Spawner::killEnemy);
   r.call("enableSpawner", &Spawner::enableSpawner);
   r.call("disableSpawner", &Spawner::disableSpawner);

@@ -90,11 +90,17 @@ SceneObject* TemplatePool::GetObjectForType(std::string_view objectType, bool on
 }
 
 void TemplatePool::Describe(Reflect<TemplatePool>& r) {
-  r.field("objectTemplates", &TemplatePool::objectTemplates);
-  r.field("amountToBuffer", &TemplatePool::amountToBuffer);
-  r.field("defaultBufferAmount", &TemplatePool::defaultBufferAmount);
-  r.field("pooledObjects", &TemplatePool::pooledObjects);
-  r.field("containerObject", &TemplatePool::containerObject);
+  r.about("Ready-made inactive copies of templates, so that waves and death rewards reuse objects "
+          "instead of creating and removing them");
+  r.field("objectTemplates", &TemplatePool::objectTemplates, "the templates it keeps copies of");
+  r.field("amountToBuffer", &TemplatePool::amountToBuffer,
+          "copies of template i, when there is an entry i");
+  r.field("defaultBufferAmount", &TemplatePool::defaultBufferAmount,
+          "copies made of each template before they are asked for");
+  r.field("pooledObjects", &TemplatePool::pooledObjects,
+          "the free copies of template i, oldest first");
+  r.field("containerObject", &TemplatePool::containerObject,
+          "the parent of every free copy, made at start");
   r.call("PoolObject", &TemplatePool::PoolObject);
 }
 

@@ -17,6 +17,7 @@ void weaponSwitch::SwitchGun() {
 }
 
 void weaponSwitch::Describe(Reflect<weaponSwitch>& r) {
+  r.about("The button that flips between the primary and the secondary gun; only the pair 1 and 2");
   r.call("SwitchGun", &weaponSwitch::SwitchGun);
 }
 

@@ -32,8 +32,12 @@ Sequence ZombieOffMeshBehaviour::Traverse() {
 }
 
 void ZombieOffMeshBehaviour::Describe(Reflect<ZombieOffMeshBehaviour>& r) {
-  r.field("_Agent", &ZombieOffMeshBehaviour::_Agent);
-  r.field("_animator", &ZombieOffMeshBehaviour::_animator);
+  r.about("Carries a zombie across a gap or a drop of the navigation mesh: a straight slide from "
+          "where it stands to the far end of its off-mesh link, timed by the agent's speed");
+  r.field("_Agent", &ZombieOffMeshBehaviour::_Agent,
+          "the zombie's navigation agent, whose off-mesh crossings it plays");
+  r.field("_animator", &ZombieOffMeshBehaviour::_animator,
+          "the zombie's animator; the slide does not use it");
   r.call("start", &ZombieOffMeshBehaviour::start);
 }
 

@@ -161,27 +161,45 @@ void ZombieWaveManager::Skip(std::string_view what, size_t index, std::string_vi
 }
 
 void ZombieWaveManager::Describe(Reflect<ZombieWaveManager>& r) {
-  r.field("enemyHealthType", &ZombieWaveManager::enemyHealthType);
-  r.field("healthRange", &ZombieWaveManager::healthRange);
-  r.field("zombieDamageToPlayer", &ZombieWaveManager::zombieDamageToPlayer);
+  r.about("What both wave managers do: on start, take one wave of zombies (and mutants) from the "
+          "level's pool, each zombie's template drawn at random, place each at its spawn point "
+          "and give it its health and melee damage; keep the ones still out in two lists; take "
+          "dead bodies back into the pool; and once all are back end the level, switch on a "
+          "follow-up object, or, spawning without end, bring a fresh wave whenever few are left");
+  r.field("enemyHealthType", &ZombieWaveManager::enemyHealthType,
+          "how a zombie's health is chosen");
+  r.field("healthRange", &ZombieWaveManager::healthRange,
+          "the range a zombie's health is drawn from");
+  r.field("zombieDamageToPlayer", &ZombieWaveManager::zombieDamageToPlayer,
+          "the setting by which its zombies' blows are given their damage");
   r.field("WantToLevelCompleteAfterAllEnemyKills",
-          &ZombieWaveManager::WantToLevelCompleteAfterAllEnemyKills);
-  r.field("EnableObjectAfterAllKills", &ZombieWaveManager::EnableObjectAfterAllKills);
-  r.field("TimeToEnable", &ZombieWaveManager::TimeToEnable);
-  r.field("wantOptimized", &ZombieWaveManager::wantOptimized);
-  r.field("maxEnemiesToShow", &ZombieWaveManager::maxEnemiesToShow);
-  r.field("optimizerCount", &ZombieWaveManager::optimizerCount);
-  r.field("IsSpawnZombie", &ZombieWaveManager::IsSpawnZombie);
-  r.field("enemyZomie", &ZombieWaveManager::enemyZomie);
-  r.field("zombiesPositions", &ZombieWaveManager::zombiesPositions);
-  r.field("IsSpawnMutent", &ZombieWaveManager::IsSpawnMutent);
-  r.field("HowMuchMutent", &ZombieWaveManager::HowMuchMutent);
-  r.field("MutentHealth", &ZombieWaveManager::MutentHealth);
-  r.field("Mutents", &ZombieWaveManager::Mutents);
-  r.field("MutentPosition", &ZombieWaveManager::MutentPosition);
-  r.field("SpawnUnlimetedZombie", &ZombieWaveManager::SpawnUnlimetedZombie);
-  r.field("ZombieDebugList", &ZombieWaveManager::ZombieDebugList);
-  r.field("MutentDebugList", &ZombieWaveManager::MutentDebugList);
+          &ZombieWaveManager::WantToLevelCompleteAfterAllEnemyKills,
+          "whether the wave's last kill completes the level");
+  r.field("EnableObjectAfterAllKills", &ZombieWaveManager::EnableObjectAfterAllKills,
+          "switched on once every foe of the wave is down");
+  r.field("TimeToEnable", &ZombieWaveManager::TimeToEnable, "seconds");
+  r.field("wantOptimized", &ZombieWaveManager::wantOptimized,
+          "whether only the first maxEnemiesToShow of its zombies are out at once");
+  r.field("maxEnemiesToShow", &ZombieWaveManager::maxEnemiesToShow,
+          "how many of its zombies are out at once when wantOptimized");
+  r.field("optimizerCount", &ZombieWaveManager::optimizerCount,
+          "the first list index the limit pass looks at");
+  r.field("IsSpawnZombie", &ZombieWaveManager::IsSpawnZombie, "whether zombies come");
+  r.field("enemyZomie", &ZombieWaveManager::enemyZomie, "templates; as many zombies per wave");
+  r.field("zombiesPositions", &ZombieWaveManager::zombiesPositions, "spawn point i of zombie i");
+  r.field("IsSpawnMutent", &ZombieWaveManager::IsSpawnMutent, "whether mutants come");
+  r.field("HowMuchMutent", &ZombieWaveManager::HowMuchMutent,
+          "how many mutants come with the wave");
+  r.field("MutentHealth", &ZombieWaveManager::MutentHealth, "the mutants' health");
+  r.field("Mutents", &ZombieWaveManager::Mutents, "the template of mutant i");
+  r.field("MutentPosition", &ZombieWaveManager::MutentPosition,
+          "where each mutant appears, one place per mutant");
+  r.field("SpawnUnlimetedZombie", &ZombieWaveManager::SpawnUnlimetedZombie,
+          "whether the wave goes on without end: its last kill ends nothing");
+  r.field("ZombieDebugList", &ZombieWaveManager::ZombieDebugList,
+          "spawned and not yet back dead, in spawn order");
+  r.field("MutentDebugList", &ZombieWaveManager::MutentDebugList,
+          "spawned and not yet back dead, in spawn order");
   r.call("EnemyDeath", &ZombieWaveManager::EnemyDeath);
 }
 

@@ -36,7 +36,8 @@ void Blackmarket::GrantWithAd(std::string_view key, int amount) {
 }
 
 void Blackmarket::Describe(Reflect<Blackmarket>& r) {
-  r.field("topBar", &Blackmarket::topBar);
+  r.about("Five small grants paid for watching an advertisement");
+  r.field("topBar", &Blackmarket::topBar, "the top bar, told when the cash or gold changes");
   r.call("buyCash", &Blackmarket::buyCash);
   r.call("buyGold", &Blackmarket::buyGold);
   r.call("buyHealth", &Blackmarket::buyHealth);

@@ -115,16 +115,20 @@ void BusSelection::SelectGun() {
 }
 
 void BusSelection::Describe(Reflect<BusSelection>& r) {
-  r.field("m_Lock", &BusSelection::m_Lock);
-  r.field("guns", &BusSelection::guns);
-  r.field("GunSpec", &BusSelection::GunSpec);
-  r.field("GunRedrer", &BusSelection::GunRedrer);
-  r.field("buyButton", &BusSelection::buyButton);
-  r.field("price", &BusSelection::price);
-  r.field("activeObjectIdx", &BusSelection::activeObjectIdx);
-  r.field("money", &BusSelection::money);
-  r.field("nocashPanal", &BusSelection::nocashPanal);
-  r.field("requiredmoney", &BusSelection::requiredmoney);
+  r.about("The second gun store: a table of its own, its own ownership marks (\"GunsLock\" + "
+          "index) and its own current weapon, apart from the weapon screen");
+  r.field("m_Lock", &BusSelection::m_Lock, "over a gun not owned");
+  r.field("guns", &BusSelection::guns,
+          "this store's guns table: model, name, price, specification values");
+  r.field("GunSpec", &BusSelection::GunSpec, "name label and seven sliders");
+  r.field("GunRedrer", &BusSelection::GunRedrer, "the view carrying the model turntable");
+  r.field("buyButton", &BusSelection::buyButton, "buy button");
+  r.field("price", &BusSelection::price, "the price, or \"Purchased\" / \"EQUIPIED\"");
+  r.field("activeObjectIdx", &BusSelection::activeObjectIdx,
+          "the same index, stepped by the arrows");
+  r.field("money", &BusSelection::money, "cash label of the store");
+  r.field("nocashPanal", &BusSelection::nocashPanal, "panel shown when a purchase is refused");
+  r.field("requiredmoney", &BusSelection::requiredmoney, "price shown on that panel");
   r.call("LeftFun", &BusSelection::LeftFun);
   r.call("RightFun", &BusSelection::RightFun);
   r.call("GunClick", &BusSelection::GunClick);

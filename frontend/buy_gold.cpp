@@ -40,10 +40,12 @@ void buyGold::notpanelOFf() {
 }
 
 void buyGold::Describe(Reflect<buyGold>& r) {
-  r.field("Cash", &buyGold::Cash);
-  r.field("notEnoughCash", &buyGold::notEnoughCash);
-  r.field("shop", &buyGold::shop);
-  r.field("labels", &buyGold::labels);
+  r.about("Three buttons that take 20, 50 or 100 gold from a player whose balance reaches the "
+          "button's threshold, and pay the cash the shop's money pack of that price pays");
+  r.field("Cash", &buyGold::Cash, "the least gold balance each of the three buttons asks for");
+  r.field("notEnoughCash", &buyGold::notEnoughCash, "shown when the player lacks the cash");
+  r.field("shop", &buyGold::shop, "whose money packs set the rate");
+  r.field("labels", &buyGold::labels, "one per button: \"20 Gold: 1000 Cash\"");
   r.call("buyFrom20Gold", &buyGold::buyFrom20Gold);
   r.call("buyFrom50Gold", &buyGold::buyFrom50Gold);
   r.call("buyFrom100Gold", &buyGold::buyFrom100Gold);

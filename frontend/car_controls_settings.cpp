@@ -7,7 +7,8 @@ void CarControlsSettings::Click() {
 }
 
 void CarControlsSettings::Describe(Reflect<CarControlsSettings>& r) {
-  r.field("buttonAudioSource", &CarControlsSettings::buttonAudioSource);
+  r.about("The control-scheme buttons: each only answers with the click");
+  r.field("buttonAudioSource", &CarControlsSettings::buttonAudioSource, "the click sound");
   r.call("SteeringControls", &CarControlsSettings::SteeringControls);
   r.call("TiltControl", &CarControlsSettings::TiltControl);
   r.call("ButtonsControls", &CarControlsSettings::ButtonsControls);

@@ -25,8 +25,10 @@ void ChangeMeterialWeapon::CurrentIndex(int i) {
 }
 
 void ChangeMeterialWeapon::Describe(Reflect<ChangeMeterialWeapon>& r) {
-  r.field("mats", &ChangeMeterialWeapon::mats);
-  r.field("NewMaterial", &ChangeMeterialWeapon::NewMaterial);
+  r.about("On each tier tile's model of the weapon screen: marks the tile with a material of its "
+          "own and makes the tile's gun the one being looked at");
+  r.field("mats", &ChangeMeterialWeapon::mats, "the model whose look changes");
+  r.field("NewMaterial", &ChangeMeterialWeapon::NewMaterial, "the look the weapon takes");
   r.call("OnclickChange", &ChangeMeterialWeapon::OnclickChange);
   r.call("CurrentIndex", &ChangeMeterialWeapon::CurrentIndex);
 }

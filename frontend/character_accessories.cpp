@@ -17,13 +17,20 @@ void CharacterAccessories::OnStart() {
 }
 
 void CharacterAccessories::Describe(Reflect<CharacterAccessories>& r) {
-  r.field("Charcters", &CharacterAccessories::Charcters);
-  r.field("Cloths", &CharacterAccessories::Cloths);
-  r.field("Glasses", &CharacterAccessories::Glasses);
-  r.field("Hat", &CharacterAccessories::Hat);
-  r.field("Mask", &CharacterAccessories::Mask);
-  r.field("Pants", &CharacterAccessories::Pants);
-  r.field("Shoes", &CharacterAccessories::Shoes);
+  r.about("Dresses a character model shown outside the customization screen (the player in a "
+          "level): the chosen character and the equipped accessory of each category are shown, "
+          "everything else hidden");
+  r.field("Charcters", &CharacterAccessories::Charcters,
+          "the character models, one per character; the chosen one shows");
+  r.field("Cloths", &CharacterAccessories::Cloths,
+          "the clothes, one object per item of the category");
+  r.field("Glasses", &CharacterAccessories::Glasses,
+          "the glasses, one object per item of the category");
+  r.field("Hat", &CharacterAccessories::Hat, "the hats, one object per item of the category");
+  r.field("Mask", &CharacterAccessories::Mask, "the masks, one object per item of the category");
+  r.field("Pants", &CharacterAccessories::Pants,
+          "the trousers, one object per item of the category");
+  r.field("Shoes", &CharacterAccessories::Shoes, "the shoes, one object per item of the category");
 }
 
 OUTBREAK_COMPONENT(CharacterAccessories)

@@ -5,46 +5,70 @@
 namespace outbreak {
 
 void CharacterSelection::Describe(Reflect<CharacterSelection>& r) {
+  r.about("The weapon screen: every gun with its specifications, buying guns with cash, equipping "
+          "a primary and a secondary gun, the gun carried into the next level, the guided first "
+          "visit, and the power and upgrades of the guns");
   using C = CharacterSelection;
-  r.field("guns", &C::guns);
-  r.field("displayGunsSpecification", &C::displayGunsSpecification);
-  r.field("price", &C::price);
-  r.field("lockImageOfChar", &C::lockImageOfChar);
-  r.field("selectCharacterButton", &C::selectCharacterButton);
-  r.field("purchaseCharacterButton", &C::purchaseCharacterButton);
-  r.field("EquiptedButton", &C::EquiptedButton);
-  r.field("primary_Secondary_Gun_EquiptedButton", &C::primary_Secondary_Gun_EquiptedButton);
-  r.field("LeftArrow", &C::LeftArrow);
-  r.field("RightArrow", &C::RightArrow);
-  r.field("BuyButton", &C::BuyButton);
-  r.field("BuyTutorial", &C::BuyTutorial);
-  r.field("buttons", &C::buttons);
-  r.field("characterRenderer", &C::characterRenderer);
-  r.field("buttonAudioSource", &C::buttonAudioSource);
-  r.field("infoDialoge", &C::infoDialoge);
-  r.field("MainMenu", &C::MainMenu);
-  r.field("GunsSelectionNew", &C::GunsSelectionNew);
-  r.field("MainSelectorImages", &C::MainSelectorImages);
-  r.field("SelectionImage", &C::SelectionImage);
-  r.field("primary_Secondary_Gun_Selection_Images", &C::primary_Secondary_Gun_Selection_Images);
-  r.field("GunsToChangeMeterrials", &C::GunsToChangeMeterrials);
-  r.field("optionalGunsPrimary", &C::optionalGunsPrimary);
-  r.field("optionalGunsSecondary", &C::optionalGunsSecondary);
-  r.field("Selector1", &C::Selector1);
-  r.field("Selector2", &C::Selector2);
-  r.field("NoWeapon", &C::NoWeapon);
-  r.field("SelectorImage", &C::SelectorImage);
-  r.field("selectorImageForUpdate", &C::selectorImageForUpdate);
-  r.field("Tutorial_Items", &C::Tutorial_Items);
-  r.field("currentGunPower", &C::currentGunPower);
-  r.field("EqupptedPower1", &C::EqupptedPower1);
-  r.field("EqupptedPower2", &C::EqupptedPower2);
-  r.field("DemageText", &C::DemageText);
-  r.field("RangeText", &C::RangeText);
-  r.field("MegSizeText", &C::MegSizeText);
-  r.field("FireRate", &C::FireRate);
-  r.field("currentCharacterIndex", &C::currentCharacterIndex);
-  r.field("NewcurrentCharacterIndex", &C::NewcurrentCharacterIndex);
+  r.field("guns", &C::guns,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("displayGunsSpecification", &C::displayGunsSpecification,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("price", &C::price,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("lockImageOfChar", &C::lockImageOfChar,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("selectCharacterButton", &C::selectCharacterButton,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("purchaseCharacterButton", &C::purchaseCharacterButton,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("EquiptedButton", &C::EquiptedButton,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("primary_Secondary_Gun_EquiptedButton", &C::primary_Secondary_Gun_EquiptedButton,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("LeftArrow", &C::LeftArrow,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("RightArrow", &C::RightArrow,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("BuyButton", &C::BuyButton,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("BuyTutorial", &C::BuyTutorial,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("buttons", &C::buttons, "the cash-help group shown when a purchase fails");
+  r.field("characterRenderer", &C::characterRenderer,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("buttonAudioSource", &C::buttonAudioSource,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("infoDialoge", &C::infoDialoge,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("MainMenu", &C::MainMenu, "where the screen returns when no caller said");
+  r.field("GunsSelectionNew", &C::GunsSelectionNew,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("MainSelectorImages", &C::MainSelectorImages,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("SelectionImage", &C::SelectionImage,
+          "the guns table: entry 0 the starting pistol, then six families of three tiers");
+  r.field("primary_Secondary_Gun_Selection_Images", &C::primary_Secondary_Gun_Selection_Images,
+          "one entry per gun 1..18, at index gun - 1");
+  r.field("GunsToChangeMeterrials", &C::GunsToChangeMeterrials,
+          "one entry per gun 1..18, at index gun - 1");
+  r.field("optionalGunsPrimary", &C::optionalGunsPrimary, "equipped-gun icons, indexed by gun");
+  r.field("optionalGunsSecondary", &C::optionalGunsSecondary, "equipped-gun icons, indexed by gun");
+  r.field("Selector1", &C::Selector1, "equipped-gun icons, indexed by gun");
+  r.field("Selector2", &C::Selector2, "equipped-gun icons, indexed by gun");
+  r.field("NoWeapon", &C::NoWeapon, "equipped-gun icons, indexed by gun");
+  r.field("SelectorImage", &C::SelectorImage, "equipped-gun icons, indexed by gun");
+  r.field("selectorImageForUpdate", &C::selectorImageForUpdate,
+          "equipped-gun icons, indexed by gun");
+  r.field("Tutorial_Items", &C::Tutorial_Items, "equipped-gun icons, indexed by gun");
+  r.field("currentGunPower", &C::currentGunPower, "equipped-gun icons, indexed by gun");
+  r.field("EqupptedPower1", &C::EqupptedPower1, "equipped-gun icons, indexed by gun");
+  r.field("EqupptedPower2", &C::EqupptedPower2, "equipped-gun icons, indexed by gun");
+  r.field("DemageText", &C::DemageText, "equipped-gun icons, indexed by gun");
+  r.field("RangeText", &C::RangeText, "equipped-gun icons, indexed by gun");
+  r.field("MegSizeText", &C::MegSizeText, "equipped-gun icons, indexed by gun");
+  r.field("FireRate", &C::FireRate, "equipped-gun icons, indexed by gun");
+  r.field("currentCharacterIndex", &C::currentCharacterIndex, "the gun being looked at");
+  r.field("NewcurrentCharacterIndex", &C::NewcurrentCharacterIndex, "the gun a slot view opens on");
 
   r.call("NextCharacter", &C::NextCharacter);
   r.call("PreviousCharacter", &C::PreviousCharacter);

@@ -3,17 +3,18 @@
 namespace outbreak {
 
 void Guns::Describe(Reflect<Guns>& r) {
-  r.field("m_Gun", &Guns::m_Gun);
-  r.field("Name", &Guns::Name);
-  r.field("Price", &Guns::Price);
-  r.field("Damage", &Guns::Damage);
-  r.field("Rang", &Guns::Rang);
-  r.field("Stability", &Guns::Stability);
-  r.field("MaxZoom", &Guns::MaxZoom);
-  r.field("MagSize", &Guns::MagSize);
-  r.field("FireRate", &Guns::FireRate);
-  r.field("Reloading", &Guns::Reloading);
-  r.field("Power", &Guns::Power);
+  r.field("m_Gun", &Guns::m_Gun, "the gun's model on the turntable");
+  r.field("Name", &Guns::Name, "gun name; the names of the table below are relied on by code");
+  r.field("Price", &Guns::Price, "price in cash");
+  r.field("Damage", &Guns::Damage, "specification values, shown on seven sliders");
+  r.field("Rang", &Guns::Rang, "specification values, shown on seven sliders");
+  r.field("Stability", &Guns::Stability, "specification values, shown on seven sliders");
+  r.field("MaxZoom", &Guns::MaxZoom, "specification values, shown on seven sliders");
+  r.field("MagSize", &Guns::MagSize, "specification values, shown on seven sliders");
+  r.field("FireRate", &Guns::FireRate, "specification values, shown on seven sliders");
+  r.field("Reloading", &Guns::Reloading, "specification values, shown on seven sliders");
+  r.field("Power", &Guns::Power,
+          "The starting power; while the gun is viewed it holds the profile's stored power");
 }
 
 namespace {
@@ -33,18 +34,18 @@ void DisplayGunsSpecification::ShowSliders(const Guns& gun) const {
 }
 
 void DisplayGunsSpecification::Describe(Reflect<DisplayGunsSpecification>& r) {
-  r.field("GunName", &DisplayGunsSpecification::GunName);
-  r.field("Damage", &DisplayGunsSpecification::Damage);
-  r.field("range", &DisplayGunsSpecification::range);
-  r.field("Stability", &DisplayGunsSpecification::Stability);
-  r.field("MaxZoom", &DisplayGunsSpecification::MaxZoom);
-  r.field("MagSize", &DisplayGunsSpecification::MagSize);
-  r.field("FireRate", &DisplayGunsSpecification::FireRate);
-  r.field("Reloading", &DisplayGunsSpecification::Reloading);
+  r.field("GunName", &DisplayGunsSpecification::GunName, "the gun's name");
+  r.field("Damage", &DisplayGunsSpecification::Damage, "the slider of the gun's damage");
+  r.field("range", &DisplayGunsSpecification::range, "the slider of the gun's range");
+  r.field("Stability", &DisplayGunsSpecification::Stability, "the slider of the gun's stability");
+  r.field("MaxZoom", &DisplayGunsSpecification::MaxZoom, "the slider of the gun's zoom");
+  r.field("MagSize", &DisplayGunsSpecification::MagSize, "the slider of the gun's magazine size");
+  r.field("FireRate", &DisplayGunsSpecification::FireRate, "the slider of the gun's fire rate");
+  r.field("Reloading", &DisplayGunsSpecification::Reloading, "the slider of the gun's reloading");
 }
 
 void GunsSelection::Describe(Reflect<GunsSelection>& r) {
-  r.field("m_Gun1", &GunsSelection::m_Gun1);
+  r.field("m_Gun1", &GunsSelection::m_Gun1, "the family's tier tiles, lowest tier first");
 }
 
 OUTBREAK_RECORD(Guns)

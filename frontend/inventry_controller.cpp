@@ -47,11 +47,14 @@ void InventryController::PrivacyPolicyBtn() {
 }
 
 void InventryController::Describe(Reflect<InventryController>& r) {
+  r.about("The inventory panel: the guns the player owns; the one picked is carried into the next "
+          "level");
   r.base<PanelSwitches>();
-  r.field("topBar", &InventryController::topBar);
-  r.field("infoDialoge", &InventryController::infoDialoge);
-  r.field("Gun", &InventryController::Gun);
-  r.field("GunsImage", &InventryController::GunsImage);
+  r.field("topBar", &InventryController::topBar, "the top bar, told when the stock changes");
+  r.field("infoDialoge", &InventryController::infoDialoge, "the dialog that tells of refusals");
+  r.field("Gun", &InventryController::Gun, "the guns the inventory shows");
+  r.field("GunsImage", &InventryController::GunsImage,
+          "the owned picture of each slot's gun, same order");
   r.call("onBtnClickGun", &InventryController::onBtnClickGun);
   r.call("PrivacyPolicyBtn", &InventryController::PrivacyPolicyBtn);
 }

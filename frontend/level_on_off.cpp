@@ -33,12 +33,18 @@ void LevelOnOff::Clicked() {
 }
 
 void LevelOnOff::Describe(Reflect<LevelOnOff>& r) {
-  r.field("normalizedValue", &LevelOnOff::normalizedValue);
-  r.field("Episodes", &LevelOnOff::Episodes);
-  r.field("level", &LevelOnOff::level);
-  r.field("episode1Temp", &LevelOnOff::episode1Temp);
-  r.field("T", &LevelOnOff::T);
-  r.field("check", &LevelOnOff::check);
+  r.about("Slides the first episode page between two rest positions and swaps the episode and "
+          "level views");
+  r.field("normalizedValue", &LevelOnOff::normalizedValue,
+          "the share of the remaining offset each frame keeps: 0 snaps at once, near 1 glides");
+  r.field("Episodes", &LevelOnOff::Episodes, "the three page rectangles");
+  r.field("level", &LevelOnOff::level,
+          "the share of the remaining offset each frame keeps: 0 snaps at once, near 1 glides");
+  r.field("episode1Temp", &LevelOnOff::episode1Temp,
+          "the rest positions for `check` true and false");
+  r.field("T", &LevelOnOff::T, "the rest positions for `check` true and false");
+  r.field("check", &LevelOnOff::check,
+          "the share of the remaining offset each frame keeps: 0 snaps at once, near 1 glides");
   r.call("Clicked", &LevelOnOff::Clicked);
 }
 

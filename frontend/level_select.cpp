@@ -245,30 +245,48 @@ void LevelSelect::Click() {
 }
 
 void LevelSelect::Describe(Reflect<LevelSelect>& r) {
-  r.field("Playbutton", &LevelSelect::Playbutton);
-  r.field("Eps", &LevelSelect::Eps);
-  r.field("GoldText", &LevelSelect::GoldText);
-  r.field("cashText", &LevelSelect::cashText);
-  r.field("Decription", &LevelSelect::Decription);
-  r.field("Decription2", &LevelSelect::Decription2);
-  r.field("charSelection", &LevelSelect::charSelection);
-  r.field("storyLevel_One", &LevelSelect::storyLevel_One);
-  r.field("LevelOneGold", &LevelSelect::LevelOneGold);
-  r.field("levelSettings", &LevelSelect::levelSettings);
-  r.field("LevelOneDescription", &LevelSelect::LevelOneDescription);
-  r.field("LevelObjectives", &LevelSelect::LevelObjectives);
-  r.field("buttonAudioSource", &LevelSelect::buttonAudioSource);
-  r.field("storySceneName_One", &LevelSelect::storySceneName_One);
-  r.field("Loading", &LevelSelect::Loading);
-  r.field("sceneLoader", &LevelSelect::sceneLoader);
-  r.field("specialMission", &LevelSelect::specialMission);
-  r.field("levelCompletedButton", &LevelSelect::levelCompletedButton);
-  r.field("healthQuantity", &LevelSelect::healthQuantity);
-  r.field("BombQuantity", &LevelSelect::BombQuantity);
-  r.field("levelSelectionTutorial", &LevelSelect::levelSelectionTutorial);
-  r.field("Insufficient_Panel", &LevelSelect::Insufficient_Panel);
-  r.field("Insufficient_Panel_Small", &LevelSelect::Insufficient_Panel_Small);
-  r.field("StartButton2", &LevelSelect::StartButton2);
+  r.about("The level list: locks and numbers of the story levels, the next level's rewards, "
+          "cleared marks, the gun-power gate before every second level from level 4 on, and "
+          "starting a level");
+  r.field("Playbutton", &LevelSelect::Playbutton, "the play button");
+  r.field("Eps", &LevelSelect::Eps, "episode pages, ten levels each");
+  r.field("GoldText", &LevelSelect::GoldText, "reward labels of the next level");
+  r.field("cashText", &LevelSelect::cashText, "reward labels of the next level");
+  r.field("Decription", &LevelSelect::Decription, "description and objectives of the chosen level");
+  r.field("Decription2", &LevelSelect::Decription2,
+          "description and objectives of the chosen level");
+  r.field("charSelection", &LevelSelect::charSelection, "the weapon screen");
+  r.field("storyLevel_One", &LevelSelect::storyLevel_One,
+          "one level button per story level, in level order");
+  r.field("LevelOneGold", &LevelSelect::LevelOneGold,
+          "per-level gold and cash shown as the level's reward");
+  r.field("levelSettings", &LevelSelect::levelSettings,
+          "the settings of each story level, in level order: the cash the list shows for a level "
+          "is the cash its settings pay, read from the one place both the list and the level take "
+          "it");
+  r.field("LevelOneDescription", &LevelSelect::LevelOneDescription,
+          "per-level description and objectives text");
+  r.field("LevelObjectives", &LevelSelect::LevelObjectives,
+          "per-level description and objectives text");
+  r.field("buttonAudioSource", &LevelSelect::buttonAudioSource, "click sound");
+  r.field("storySceneName_One", &LevelSelect::storySceneName_One,
+          "story scene to load; default \"StoryOne_Levels\"");
+  r.field("Loading", &LevelSelect::Loading, "loading screen");
+  r.field("sceneLoader", &LevelSelect::sceneLoader,
+          "brings the story scene in behind its loading screen");
+  r.field("specialMission", &LevelSelect::specialMission, "the endless-level button");
+  r.field("levelCompletedButton", &LevelSelect::levelCompletedButton,
+          "per-level marks of a cleared level, in level order");
+  r.field("healthQuantity", &LevelSelect::healthQuantity, "stock of health packs and bombs");
+  r.field("BombQuantity", &LevelSelect::BombQuantity, "stock of health packs and bombs");
+  r.field("levelSelectionTutorial", &LevelSelect::levelSelectionTutorial,
+          "tutorial markers of this panel");
+  r.field("Insufficient_Panel", &LevelSelect::Insufficient_Panel,
+          "the large and small panels telling that the gun is too weak");
+  r.field("Insufficient_Panel_Small", &LevelSelect::Insufficient_Panel_Small,
+          "the large and small panels telling that the gun is too weak");
+  r.field("StartButton2", &LevelSelect::StartButton2,
+          "stands in for Play while the gate is closed");
 
   r.call("CheckLocks", &LevelSelect::CheckLocks);
   r.call("AssignCurrentLevelPropety", &LevelSelect::AssignCurrentLevelPropety);

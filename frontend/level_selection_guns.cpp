@@ -33,12 +33,14 @@ void levelSelectionGuns::openweapon() {
 }
 
 void levelSelectionGuns::Describe(Reflect<levelSelectionGuns>& r) {
-  r.field("optionalGunsPrimary", &levelSelectionGuns::optionalGunsPrimary);
-  r.field("optionalGunsSecondary", &levelSelectionGuns::optionalGunsSecondary);
-  r.field("PowerText1", &levelSelectionGuns::PowerText1);
-  r.field("PowerText2", &levelSelectionGuns::PowerText2);
-  r.field("Recommended", &levelSelectionGuns::Recommended);
-  r.field("Current_Power", &levelSelectionGuns::Current_Power);
+  r.about("The level list's summary of the equipped guns: their icons, their power, and the power "
+          "the next gated level asks for");
+  r.field("optionalGunsPrimary", &levelSelectionGuns::optionalGunsPrimary, "icons by gun");
+  r.field("optionalGunsSecondary", &levelSelectionGuns::optionalGunsSecondary, "icons by gun");
+  r.field("PowerText1", &levelSelectionGuns::PowerText1, "the equipped gun's power");
+  r.field("PowerText2", &levelSelectionGuns::PowerText2, "the power the level asks for");
+  r.field("Recommended", &levelSelectionGuns::Recommended, "the gun recommended for the level");
+  r.field("Current_Power", &levelSelectionGuns::Current_Power, "the power of the equipped gun");
   r.call("openweapon", &levelSelectionGuns::openweapon);
 }
 

@@ -214,24 +214,29 @@ void MainMenu::Tell(const std::string& text) {
 }
 
 void MainMenu::Describe(Reflect<MainMenu>& r) {
-  r.field("MissionTutorial", &MainMenu::MissionTutorial);
-  r.field("MissionTutorialBG", &MainMenu::MissionTutorialBG);
-  r.field("MissionTutorialBG2", &MainMenu::MissionTutorialBG2);
-  r.field("buttonAudioSource", &MainMenu::buttonAudioSource);
-  r.field("MainMenuPlayer", &MainMenu::MainMenuPlayer);
-  r.field("MainMenuPanal", &MainMenu::MainMenuPanal);
-  r.field("LevelPanal", &MainMenu::LevelPanal);
-  r.field("GunSelectionPanal", &MainMenu::GunSelectionPanal);
-  r.field("InvetoryPanal", &MainMenu::InvetoryPanal);
-  r.field("ShopPanal", &MainMenu::ShopPanal);
-  r.field("topBar", &MainMenu::topBar);
-  r.field("charSelection", &MainMenu::charSelection);
-  r.field("nameDialouge", &MainMenu::nameDialouge);
-  r.field("customiszationTutorial", &MainMenu::customiszationTutorial);
-  r.field("infoDialoge", &MainMenu::infoDialoge);
-  r.field("Loading", &MainMenu::Loading);
-  r.field("RewardPanel", &MainMenu::RewardPanel);
-  r.field("sceneLoader", &MainMenu::sceneLoader);
+  r.about("The front end's hub");
+  r.field("MissionTutorial", &MainMenu::MissionTutorial,
+          "the tutorial marker over the missions button");
+  r.field("MissionTutorialBG", &MainMenu::MissionTutorialBG,
+          "the backdrop of the missions tutorial");
+  r.field("MissionTutorialBG2", &MainMenu::MissionTutorialBG2,
+          "the second backdrop of the missions tutorial");
+  r.field("buttonAudioSource", &MainMenu::buttonAudioSource, "the click sound");
+  r.field("MainMenuPlayer", &MainMenu::MainMenuPlayer, "the player's model on the main menu");
+  r.field("MainMenuPanal", &MainMenu::MainMenuPanal, "the main menu's own panel");
+  r.field("LevelPanal", &MainMenu::LevelPanal, "the level list");
+  r.field("GunSelectionPanal", &MainMenu::GunSelectionPanal, "the weapon screen");
+  r.field("InvetoryPanal", &MainMenu::InvetoryPanal, "the inventory panel");
+  r.field("ShopPanal", &MainMenu::ShopPanal, "the shop");
+  r.field("topBar", &MainMenu::topBar, "the top bar");
+  r.field("charSelection", &MainMenu::charSelection, "the weapon screen");
+  r.field("nameDialouge", &MainMenu::nameDialouge, "the dialog that asks for the player's name");
+  r.field("customiszationTutorial", &MainMenu::customiszationTutorial,
+          "the tutorial marker over the customization button");
+  r.field("infoDialoge", &MainMenu::infoDialoge, "the dialog that tells of refusals and rewards");
+  r.field("Loading", &MainMenu::Loading, "the loading screen");
+  r.field("RewardPanel", &MainMenu::RewardPanel, "the reward panel");
+  r.field("sceneLoader", &MainMenu::sceneLoader, "brings scenes in behind their loading screen");
   r.call("InitializeName", &MainMenu::InitializeName);
   r.call("CharacterSelectionn", &MainMenu::CharacterSelectionn);
   r.call("loadUnlimitedLevel_mainMenu", &MainMenu::loadUnlimitedLevel_mainMenu);

@@ -63,13 +63,16 @@ void NameManager::SetName() {
 }
 
 void NameManager::Describe(Reflect<NameManager>& r) {
-  r.field("topBarScript", &NameManager::topBarScript);
-  r.field("namePanel", &NameManager::namePanel);
-  r.field("nameText", &NameManager::nameText);
-  r.field("nameInput", &NameManager::nameInput);
-  r.field("okButton", &NameManager::okButton);
-  r.field("placeholderText", &NameManager::placeholderText);
-  r.field("buttonAudioSource", &NameManager::buttonAudioSource);
+  r.about("The dialog that asks a new player for a name: a typed prompt, then the input field and "
+          "its OK button");
+  r.field("topBarScript", &NameManager::topBarScript, "the top bar, told when the name changes");
+  r.field("namePanel", &NameManager::namePanel, "the panel that asks for the name");
+  r.field("nameText", &NameManager::nameText, "shows the stored name");
+  r.field("nameInput", &NameManager::nameInput, "where the player types the name");
+  r.field("okButton", &NameManager::okButton, "keeps the name typed");
+  r.field("placeholderText", &NameManager::placeholderText,
+          "shows the stored name while nothing is typed");
+  r.field("buttonAudioSource", &NameManager::buttonAudioSource, "the click sound");
   r.call("Initialization", &NameManager::Initialization);
   r.call("EnterNameMethod", &NameManager::EnterNameMethod);
   r.call("ActiveButtons", &NameManager::ActiveButtons);

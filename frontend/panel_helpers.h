@@ -8,10 +8,6 @@
 
 namespace outbreak {
 
-inline void SetText(const Ref<Text>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 inline bool InList(const std::vector<Ref<SceneObject>>& list, int index) {
   return index >= 0 && static_cast<size_t>(index) < list.size();
 }

@@ -22,11 +22,13 @@ void PanelSwitches::OnGunSelectionClick() {
 void PanelSwitches::OnShopClick() { ShowOnly(ShopPanal); }
 
 void PanelSwitches::Describe(Reflect<PanelSwitches>& r) {
-  r.field("buttonAudioSource", &PanelSwitches::buttonAudioSource);
-  r.field("MainMenuPanal", &PanelSwitches::MainMenuPanal);
-  r.field("GunSelectionPanal", &PanelSwitches::GunSelectionPanal);
-  r.field("InvetoryPanal", &PanelSwitches::InvetoryPanal);
-  r.field("ShopPanal", &PanelSwitches::ShopPanal);
+  r.about("The four panel switches the inventory and the shop share: back to the main menu, or "
+          "over to the inventory, the weapon screen or the shop");
+  r.field("buttonAudioSource", &PanelSwitches::buttonAudioSource, "the click sound");
+  r.field("MainMenuPanal", &PanelSwitches::MainMenuPanal, "the main menu's own panel");
+  r.field("GunSelectionPanal", &PanelSwitches::GunSelectionPanal, "the weapon screen");
+  r.field("InvetoryPanal", &PanelSwitches::InvetoryPanal, "the inventory panel");
+  r.field("ShopPanal", &PanelSwitches::ShopPanal, "the shop");
   r.call("OnMissionClick", &PanelSwitches::OnMissionClick);
   r.call("OnInventoryClick", &PanelSwitches::OnInventoryClick);
   r.call("OnGunSelectionClick", &PanelSwitches::OnGunSelectionClick);

@@ -144,17 +144,20 @@ void Settings::Click() {
 }
 
 void Settings::Describe(Reflect<Settings>& r) {
-  r.field("AmbientSound", &Settings::AmbientSound);
-  r.field("AmbientMusic", &Settings::AmbientMusic);
-  r.field("colorEffect", &Settings::colorEffect);
-  r.field("lowQualityToggle", &Settings::lowQualityToggle);
-  r.field("midQualityToggle", &Settings::midQualityToggle);
-  r.field("highQualityToggle", &Settings::highQualityToggle);
-  r.field("lowResToggle", &Settings::lowResToggle);
-  r.field("medResToggle", &Settings::medResToggle);
-  r.field("highResToggle", &Settings::highResToggle);
-  r.field("buttonAudioSource", &Settings::buttonAudioSource);
-  r.field("bgMusicAudioSource", &Settings::bgMusicAudioSource);
+  r.about("The settings panel: sound effects, music and the colour effect on and off, and the "
+          "graphics quality and screen resolution");
+  r.field("AmbientSound", &Settings::AmbientSound, "turns the sounds on or off");
+  r.field("AmbientMusic", &Settings::AmbientMusic, "turns the music on or off");
+  r.field("colorEffect", &Settings::colorEffect, "turns the colour effect on or off");
+  r.field("lowQualityToggle", &Settings::lowQualityToggle, "picks the low quality level");
+  r.field("midQualityToggle", &Settings::midQualityToggle, "picks the middle quality level");
+  r.field("highQualityToggle", &Settings::highQualityToggle, "picks the high quality level");
+  r.field("lowResToggle", &Settings::lowResToggle, "picks the low resolution");
+  r.field("medResToggle", &Settings::medResToggle, "picks the middle resolution");
+  r.field("highResToggle", &Settings::highResToggle, "picks the high resolution");
+  r.field("buttonAudioSource", &Settings::buttonAudioSource,
+          "the click, and the sound effects the sound toggle switches");
+  r.field("bgMusicAudioSource", &Settings::bgMusicAudioSource, "the background music");
   r.call("Initialization", &Settings::Initialization);
   r.call("Set_AmbientSound", &Settings::Set_AmbientSound);
   r.call("Set_AmbientMusic", &Settings::Set_AmbientMusic);

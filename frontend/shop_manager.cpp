@@ -38,9 +38,12 @@ void ShopManager::BuyMoney(int pack) {
 }
 
 void ShopManager::Describe(Reflect<ShopManager>& r) {
+  r.about("The shop panel's exchange: three fixed packs that turn gold into cash, beside the "
+          "panel switches it shares with the inventory");
   r.base<PanelSwitches>();
-  r.field("topBar", &ShopManager::topBar);
-  r.field("infoDialoge", &ShopManager::infoDialoge);
+  r.field("topBar", &ShopManager::topBar, "the top bar, told when the cash or gold changes");
+  r.field("infoDialoge", &ShopManager::infoDialoge,
+          "the dialog that tells of refusals and purchases");
   r.call("BuyMoney", &ShopManager::BuyMoney);
 }
 

@@ -3,14 +3,14 @@
 namespace outbreak {
 
 void Shop::Describe(Reflect<Shop>& r) {
-  r.field("Item", &Shop::Item);
+  r.field("Item", &Shop::Item, "the items of this category");
 }
 
 void ShopChild::Describe(Reflect<ShopChild>& r) {
-  r.field("ItemChild", &ShopChild::ItemChild);
-  r.field("Name", &ShopChild::Name);
-  r.field("Price", &ShopChild::Price);
-  r.field("RewardMoney", &ShopChild::RewardMoney);
+  r.field("ItemChild", &ShopChild::ItemChild, "the item's detail view");
+  r.field("Name", &ShopChild::Name, "item name; the names below decide what the item grants");
+  r.field("Price", &ShopChild::Price, "price in gold");
+  r.field("RewardMoney", &ShopChild::RewardMoney, "cash granted by a money pack");
 }
 
 OUTBREAK_RECORD(Shop)

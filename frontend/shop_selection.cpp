@@ -124,13 +124,15 @@ void ShopSelection::RefreshTopBar() {
 }
 
 void ShopSelection::Describe(Reflect<ShopSelection>& r) {
-  r.field("ShopSelectionNew", &ShopSelection::ShopSelectionNew);
-  r.field("ShopChildNew", &ShopSelection::ShopChildNew);
-  r.field("CurrentSelectedItemPrice", &ShopSelection::CurrentSelectedItemPrice);
-  r.field("BuyButton", &ShopSelection::BuyButton);
-  r.field("InformationPanel", &ShopSelection::InformationPanel);
-  r.field("Selectors", &ShopSelection::Selectors);
-  r.field("Child_Selectors", &ShopSelection::Child_Selectors);
+  r.about("The main shop panel: five categories of three items bought with gold");
+  r.field("ShopSelectionNew", &ShopSelection::ShopSelectionNew, "the item tiles, 3 per category");
+  r.field("ShopChildNew", &ShopSelection::ShopChildNew, "the items, same indices");
+  r.field("CurrentSelectedItemPrice", &ShopSelection::CurrentSelectedItemPrice,
+          "the price of the item viewed");
+  r.field("BuyButton", &ShopSelection::BuyButton, "buys the item viewed");
+  r.field("InformationPanel", &ShopSelection::InformationPanel, "tells what the item viewed is");
+  r.field("Selectors", &ShopSelection::Selectors, "one highlight per category");
+  r.field("Child_Selectors", &ShopSelection::Child_Selectors, "one highlight per item");
   r.call("ShopselectionUI", &ShopSelection::ShopselectionUI);
   r.call("ChildselectionUI", &ShopSelection::ChildselectionUI);
   r.call("BuyMoney", &ShopSelection::BuyMoney);

@@ -74,13 +74,18 @@ void Splash::Load(const std::string& scene) {
 }
 
 void Splash::Describe(Reflect<Splash>& r) {
-  r.field("startingCash", &Splash::startingCash);
-  r.field("startingGold", &Splash::startingGold);
-  r.field("gdprPanel", &Splash::gdprPanel);
-  r.field("loadingScreen", &Splash::loadingScreen);
-  r.field("SceneName", &Splash::SceneName);
-  r.field("SceneName1", &Splash::SceneName1);
-  r.field("sceneLoader", &Splash::sceneLoader);
+  r.about("The game's first scene: keeps the screen awake, gives a brand-new profile its starting "
+          "values, asks once for advertising consent, then sends the player on — into the first "
+          "story level while fewer than two levels are done, else to the front end");
+  r.field("startingCash", &Splash::startingCash, "cash balance given to a new profile");
+  r.field("startingGold", &Splash::startingGold, "gold balance given to a new profile");
+  r.field("gdprPanel", &Splash::gdprPanel, "the consent panel with its two buttons");
+  r.field("loadingScreen", &Splash::loadingScreen,
+          "the loading screen shown while the next scene loads");
+  r.field("SceneName", &Splash::SceneName, "the front end, for a returning player");
+  r.field("SceneName1", &Splash::SceneName1, "the story scene, which starts the selected level");
+  r.field("sceneLoader", &Splash::sceneLoader,
+          "brings the next scene in behind its loading screen");
   r.call("SeeReleventAds", &Splash::SeeReleventAds);
   r.call("SeeLessReleventAds", &Splash::SeeLessReleventAds);
   r.call("GDPRDone", &Splash::GDPRDone);

@@ -55,13 +55,19 @@ void TopBarScript::OpenUrl() {
 }
 
 void TopBarScript::Describe(Reflect<TopBarScript>& r) {
-  r.field("nameText", &TopBarScript::nameText);
-  r.field("cashText", &TopBarScript::cashText);
-  r.field("GoldText", &TopBarScript::GoldText);
-  r.field("PrivacyPolicyURL", &TopBarScript::PrivacyPolicyURL);
-  r.field("buttonAudioSource", &TopBarScript::buttonAudioSource);
-  r.field("infoDialoge", &TopBarScript::infoDialoge);
-  r.field("Setting", &TopBarScript::Setting);
+  r.about("The bar above every front-end panel: the player's name and balances, the settings "
+          "button, a rewarded video for more coins, and the store and privacy links");
+  r.field("nameText", &TopBarScript::nameText, "the player's name");
+  r.field("cashText", &TopBarScript::cashText, "the cash the player holds");
+  r.field("GoldText", &TopBarScript::GoldText, "the gold the player holds");
+  r.field("PrivacyPolicyURL", &TopBarScript::PrivacyPolicyURL,
+          "empty: the privacy policy of the game's link settings");
+  r.field("buttonAudioSource", &TopBarScript::buttonAudioSource,
+          "empty: the privacy policy of the game's link settings");
+  r.field("infoDialoge", &TopBarScript::infoDialoge,
+          "empty: the privacy policy of the game's link settings");
+  r.field("Setting", &TopBarScript::Setting,
+          "empty: the privacy policy of the game's link settings");
   r.call("Initialization", &TopBarScript::Initialization);
   r.call("SettingPanal", &TopBarScript::SettingPanal);
   r.call("GetMoreCoin", &TopBarScript::GetMoreCoin);

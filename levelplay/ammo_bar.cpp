@@ -122,13 +122,15 @@ void AmmoBar::OnPress() {
 }
 
 void AmmoBar::Describe(Reflect<AmmoBar>& r) {
+  r.about("The gun and pistol buttons: a press equips the targeted gun, then prepares the next "
+          "press's target and icon, alternating between the carried guns and the pistol");
   r.base<PressButtonBar>();
-  r.field("type", &AmmoBar::type);
-  r.field("a", &AmmoBar::a);
-  r.field("y", &AmmoBar::y);
-  r.field("z", &AmmoBar::z);
-  r.field("GunsImage", &AmmoBar::GunsImage);
-  r.field("CurrnetGUnImage", &AmmoBar::CurrnetGUnImage);
+  r.field("type", &AmmoBar::type, "1: the next press selects a carried gun; 2: the pistol");
+  r.field("a", &AmmoBar::a, "the primary gun is the one last selected");
+  r.field("y", &AmmoBar::y, "the first press is yet to come: it decides what the presses take");
+  r.field("z", &AmmoBar::z, "the first press is just past: the next one takes a carried gun");
+  r.field("GunsImage", &AmmoBar::GunsImage, "entry g-1: icon of gun g; 18: no secondary gun");
+  r.field("CurrnetGUnImage", &AmmoBar::CurrnetGUnImage, "the icon of what the next press takes");
   r.call("callno", &AmmoBar::callno);
 }
 

@@ -8,7 +8,10 @@ class CharacterSelector : public CharacterSelectorBase {
  public:
   static bool Switch;  // a portrait was pressed
 
-  static void Describe(Reflect<CharacterSelector>& r) { r.base<CharacterSelectorBase>(); }
+  static void Describe(Reflect<CharacterSelector>& r) {
+    r.about("A portrait button: takes control of its character and moves the arrow over it");
+    r.base<CharacterSelectorBase>();
+  }
   static void ResetClassState() { Switch = false; }
 
  protected:

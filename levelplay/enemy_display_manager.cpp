@@ -143,10 +143,14 @@ void EnemyDisplayManager::OnRemove() {
 }
 
 void EnemyDisplayManager::Describe(Reflect<EnemyDisplayManager>& r) {
-  r.field("HealthPrototype", &EnemyDisplayManager::HealthPrototype);
-  r.field("ArrowPrototype", &EnemyDisplayManager::ArrowPrototype);
-  r.field("Player", &EnemyDisplayManager::Player);
-  r.field("Offset", &EnemyDisplayManager::Offset);
+  r.about("Screen markers for the other side's characters: a health bar over each one in sight, "
+          "and an arrow at the screen's edge toward each one out of it");
+  r.field("HealthPrototype", &EnemyDisplayManager::HealthPrototype,
+          "copied as the health bar over each foe");
+  r.field("ArrowPrototype", &EnemyDisplayManager::ArrowPrototype,
+          "copied as the arrow over each foe");
+  r.field("Player", &EnemyDisplayManager::Player, "the player, whose foes are shown");
+  r.field("Offset", &EnemyDisplayManager::Offset, "where the bar and arrow sit above a foe");
 }
 
 OUTBREAK_COMPONENT(EnemyDisplayManager)

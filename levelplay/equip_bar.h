@@ -6,7 +6,10 @@ namespace outbreak {
 // The melee button: equips the slot holding its target weapon.
 class EquipBar : public PressButtonBar {
  public:
-  static void Describe(Reflect<EquipBar>& r) { r.base<PressButtonBar>(); }
+  static void Describe(Reflect<EquipBar>& r) {
+    r.about("The melee button: equips the slot holding its target weapon");
+    r.base<PressButtonBar>();
+  }
 
  protected:
   void OnPress() override;

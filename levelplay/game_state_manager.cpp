@@ -23,11 +23,6 @@ namespace {
 
 constexpr int kHeadShotCash = 50;
 
-
-void SetText(const Ref<Text>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 // A whole number with a leading 0 below 10: 7 -> "07", 12 -> "12".
 std::string TwoDigits(int value) {
   char buffer[16];

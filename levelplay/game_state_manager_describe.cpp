@@ -7,114 +7,155 @@
 namespace outbreak {
 
 void GameStateManager::Describe(Reflect<GameStateManager>& r) {
+  r.about("The one coordinator of a running level: level settings, timer, pause, settings, "
+          "notices, scene changes with the loading read-out, spawning of the player and "
+          "companion, and the end of the level with its result screens and the respawn");
   using G = GameStateManager;
-  r.field("levelCash", &G::levelCash);
-  r.field("useTimeLimit", &G::useTimeLimit);
-  r.field("seconds", &G::seconds);
-  r.field("minutes", &G::minutes);
-  r.field("currentActiveLevel", &G::currentActiveLevel);
-  r.field("playerSpawnPoint", &G::playerSpawnPoint);
-  r.field("companionSpawnPoint", &G::companionSpawnPoint);
-  r.field("InstenceSpawnCompanion", &G::InstenceSpawnCompanion);
-  r.field("gamePlayType", &G::gamePlayType);
-  r.field("timeCheck", &G::timeCheck);
-  r.field("alarmCheck", &G::alarmCheck);
-  r.field("timeText", &G::timeText);
-  r.field("timeBar", &G::timeBar);
-  r.field("source", &G::source);
-  r.field("alarm", &G::alarm);
-  r.field("winEffect", &G::winEffect);
-  r.field("loseEffect", &G::loseEffect);
-  r.field("gamePauseScreen", &G::gamePauseScreen);
-  r.field("ambientSound", &G::ambientSound);
-  r.field("ambientMusic", &G::ambientMusic);
-  r.field("colorEffect", &G::colorEffect);
-  r.field("buttonAudioSource", &G::buttonAudioSource);
-  r.field("bgMusicAudioSource", &G::bgMusicAudioSource);
-  r.field("canvasSceneName", &G::canvasSceneName);
-  r.field("loadingScreen", &G::loadingScreen);
-  r.field("loadingRadial", &G::loadingRadial);
-  r.field("loadingRadial1", &G::loadingRadial1);
-  r.field("loadingText", &G::loadingText);
-  r.field("HeadShoot", &G::HeadShoot);
-  r.field("MoneyADDTextPanal", &G::MoneyADDTextPanal);
-  r.field("MoneyText", &G::MoneyText);
-  r.field("BulletPanal", &G::BulletPanal);
-  r.field("BulletText", &G::BulletText);
-  r.field("HealthPanal", &G::HealthPanal);
-  r.field("HealthText", &G::HealthText);
-  r.field("totalkilledZombies", &G::totalkilledZombies);
-  r.field("HeadshotsRate", &G::HeadshotsRate);
-  r.field("BulletesEarned", &G::BulletesEarned);
-  r.field("totalZombiesText", &G::totalZombiesText);
-  r.field("HeadshotRateText", &G::HeadshotRateText);
-  r.field("BulletEarnedText", &G::BulletEarnedText);
-  r.field("HealthQuantity", &G::HealthQuantity);
-  r.field("BombQuantity", &G::BombQuantity);
-  r.field("healthButton", &G::healthButton);
-  r.field("pistol_button", &G::pistol_button);
-  r.field("Gun_button", &G::Gun_button);
-  r.field("PauseButton", &G::PauseButton);
-  r.field("Touchpad", &G::Touchpad);
-  r.field("GameControlPanal", &G::GameControlPanal);
-  r.field("gameObjectiveScreen", &G::gameObjectiveScreen);
-  r.field("skipButton", &G::skipButton);
-  r.field("gameObjectivePanelWithoutCutScene", &G::gameObjectivePanelWithoutCutScene);
-  r.field("objectiveTextTyperwithOutCutScene", &G::objectiveTextTyperwithOutCutScene);
-  r.field("objectiveText", &G::objectiveText);
-  r.field("DistenceText", &G::DistenceText);
-  r.field("OnStayMissionPanal", &G::OnStayMissionPanal);
-  r.field("MissionProgressBar", &G::MissionProgressBar);
-  r.field("fadeIn", &G::fadeIn);
-  r.field("infoDialoge", &G::infoDialoge);
-  r.field("PlayerForHealth", &G::PlayerForHealth);
-  r.field("First_levelCompletedScreen", &G::First_levelCompletedScreen);
-  r.field("levelCompletedScreen", &G::levelCompletedScreen);
-  r.field("currentEarnedCash", &G::currentEarnedCash);
-  r.field("gameRateScreen", &G::gameRateScreen);
-  r.field("levelcomplete_Unlimited_panel", &G::levelcomplete_Unlimited_panel);
-  r.field("currentEarnedCash_unlimited", &G::currentEarnedCash_unlimited);
-  r.field("mianmenuButton", &G::mianmenuButton);
-  r.field("nextButtonm", &G::nextButtonm);
-  r.field("FakeHome", &G::FakeHome);
-  r.field("level5POP", &G::level5POP);
-  r.field("SkullSound", &G::SkullSound);
-  r.field("First_levelFailScreen", &G::First_levelFailScreen);
-  r.field("levelFailScreen", &G::levelFailScreen);
-  r.field("levelFailWait", &G::levelFailWait);
-  r.field("levelFailFinal", &G::levelFailFinal);
-  r.field("timesUpText", &G::timesUpText);
-  r.field("skipLevel", &G::skipLevel);
-  r.field("customGranede", &G::customGranede);
-  r.field("players", &G::players);
-  r.field("PlayerAndCompanion", &G::PlayerAndCompanion);
-  r.field("currentPlayer", &G::currentPlayer);
-  r.field("CurrentCompanion", &G::CurrentCompanion);
-  r.field("PCCamera", &G::PCCamera);
-  r.field("PCamera", &G::PCamera);
-  r.field("PCCameraClone", &G::PCCameraClone);
-  r.field("PCameraClone", &G::PCameraClone);
-  r.field("ActorHUD", &G::ActorHUD);
-  r.field("PMode", &G::PMode);
-  r.field("PModeHealth", &G::PModeHealth);
-  r.field("PModeStemina", &G::PModeStemina);
-  r.field("PCMode", &G::PCMode);
-  r.field("PHealth", &G::PHealth);
-  r.field("PStemina", &G::PStemina);
-  r.field("CHealth", &G::CHealth);
-  r.field("CStemina", &G::CStemina);
-  r.field("PPortraitMask", &G::PPortraitMask);
-  r.field("CPortraitMask", &G::CPortraitMask);
-  r.field("PlayerButton", &G::PlayerButton);
-  r.field("CompanionButton", &G::CompanionButton);
-  r.field("PlayerArrow", &G::PlayerArrow);
-  r.field("PlayerArrowRedrerViewPort", &G::PlayerArrowRedrerViewPort);
-  r.field("Melee", &G::Melee);
-  r.field("Revolver", &G::Revolver);
-  r.field("Rifle", &G::Rifle);
-  r.field("Grenade", &G::Grenade);
-  r.field("AttackButton", &G::AttackButton);
-  r.field("JoyStickButton", &G::JoyStickButton);
+  r.field("levelCash", &G::levelCash, "cash paid on completion");
+  r.field("useTimeLimit", &G::useTimeLimit, "the level has a time limit");
+  r.field("seconds", &G::seconds, "seconds part of the remaining time");
+  r.field("minutes", &G::minutes, "minutes part of the remaining time");
+  r.field("currentActiveLevel", &G::currentActiveLevel,
+          "the level's settings component (kept, not otherwise used)");
+  r.field("playerSpawnPoint", &G::playerSpawnPoint, "where the player and the companion appear");
+  r.field("companionSpawnPoint", &G::companionSpawnPoint,
+          "where the player and the companion appear");
+  r.field("InstenceSpawnCompanion", &G::InstenceSpawnCompanion,
+          "a companion is spawned with the player");
+  r.field("gamePlayType", &G::gamePlayType, "Player (0) or PlayerWithCompanion (1)");
+  r.field("timeCheck", &G::timeCheck,
+          "the level timer and the level are live; false before the level starts and after it has "
+          "ended");
+  r.field("alarmCheck", &G::alarmCheck, "the ten-second alarm has played in this level run");
+  r.field("timeText", &G::timeText, "the remaining time");
+  r.field("timeBar", &G::timeBar, "the time display, shown only in timed levels");
+  r.field("source", &G::source,
+          "the coordinator's own audio source, taken from its own object at start");
+  r.field("alarm", &G::alarm, "ten-second alarm, success and failure sounds");
+  r.field("winEffect", &G::winEffect, "ten-second alarm, success and failure sounds");
+  r.field("loseEffect", &G::loseEffect, "ten-second alarm, success and failure sounds");
+  r.field("gamePauseScreen", &G::gamePauseScreen, "pause screen and settings");
+  r.field("ambientSound", &G::ambientSound, "pause screen and settings");
+  r.field("ambientMusic", &G::ambientMusic, "pause screen and settings");
+  r.field("colorEffect", &G::colorEffect, "pause screen and settings");
+  r.field("buttonAudioSource", &G::buttonAudioSource, "pause screen and settings");
+  r.field("bgMusicAudioSource", &G::bgMusicAudioSource, "pause screen and settings");
+  r.field("canvasSceneName", &G::canvasSceneName, "scene loading");
+  r.field("loadingScreen", &G::loadingScreen, "scene loading");
+  r.field("loadingRadial", &G::loadingRadial, "scene loading");
+  r.field("loadingRadial1", &G::loadingRadial1, "scene loading");
+  r.field("loadingText", &G::loadingText, "scene loading");
+  r.field("HeadShoot", &G::HeadShoot, "reward notices");
+  r.field("MoneyADDTextPanal", &G::MoneyADDTextPanal, "reward notices");
+  r.field("MoneyText", &G::MoneyText, "reward notices");
+  r.field("BulletPanal", &G::BulletPanal, "reward notices");
+  r.field("BulletText", &G::BulletText, "reward notices");
+  r.field("HealthPanal", &G::HealthPanal, "reward notices");
+  r.field("HealthText", &G::HealthText, "reward notices");
+  r.field("totalkilledZombies", &G::totalkilledZombies, "statistics");
+  r.field("HeadshotsRate", &G::HeadshotsRate, "statistics");
+  r.field("BulletesEarned", &G::BulletesEarned, "statistics");
+  r.field("totalZombiesText", &G::totalZombiesText, "statistics");
+  r.field("HeadshotRateText", &G::HeadshotRateText, "statistics");
+  r.field("BulletEarnedText", &G::BulletEarnedText, "statistics");
+  r.field("HealthQuantity", &G::HealthQuantity, "the health-pack count");
+  r.field("BombQuantity", &G::BombQuantity, "consumables and controls");
+  r.field("healthButton", &G::healthButton, "consumables and controls");
+  r.field("pistol_button", &G::pistol_button, "consumables and controls");
+  r.field("Gun_button", &G::Gun_button, "consumables and controls");
+  r.field("PauseButton", &G::PauseButton, "consumables and controls");
+  r.field("Touchpad", &G::Touchpad, "consumables and controls");
+  r.field("GameControlPanal", &G::GameControlPanal,
+          "attack button, movement stick, the control panel");
+  r.field("gameObjectiveScreen", &G::gameObjectiveScreen, "objective panels");
+  r.field("skipButton", &G::skipButton, "objective panels");
+  r.field("gameObjectivePanelWithoutCutScene", &G::gameObjectivePanelWithoutCutScene,
+          "objective panels");
+  r.field("objectiveTextTyperwithOutCutScene", &G::objectiveTextTyperwithOutCutScene,
+          "objective panels");
+  r.field("objectiveText", &G::objectiveText, "objective panels");
+  r.field("DistenceText", &G::DistenceText, "used by other components through `instance`");
+  r.field("OnStayMissionPanal", &G::OnStayMissionPanal,
+          "used by other components through `instance`");
+  r.field("MissionProgressBar", &G::MissionProgressBar,
+          "used by other components through `instance`");
+  r.field("fadeIn", &G::fadeIn, "used by other components through `instance`");
+  r.field("infoDialoge", &G::infoDialoge, "used by other components through `instance`");
+  r.field("PlayerForHealth", &G::PlayerForHealth,
+          "the object tagged \"Player\", refreshed every frame");
+  r.field("First_levelCompletedScreen", &G::First_levelCompletedScreen,
+          "first success screen, shown for 2 s");
+  r.field("levelCompletedScreen", &G::levelCompletedScreen, "main success screen");
+  r.field("currentEarnedCash", &G::currentEarnedCash,
+          "\"Cash earned : \" line of the success screen");
+  r.field("gameRateScreen", &G::gameRateScreen, "rate-the-game offer");
+  r.field("levelcomplete_Unlimited_panel", &G::levelcomplete_Unlimited_panel,
+          "success panel of the endless level");
+  r.field("currentEarnedCash_unlimited", &G::currentEarnedCash_unlimited,
+          "its \"Cash earned : \" line");
+  r.field("mianmenuButton", &G::mianmenuButton,
+          "buttons and a pop-up of the success screen adjusted per level");
+  r.field("nextButtonm", &G::nextButtonm,
+          "buttons and a pop-up of the success screen adjusted per level");
+  r.field("FakeHome", &G::FakeHome,
+          "buttons and a pop-up of the success screen adjusted per level");
+  r.field("level5POP", &G::level5POP,
+          "buttons and a pop-up of the success screen adjusted per level");
+  r.field("SkullSound", &G::SkullSound, "played when the first success screen is shown");
+  r.field("First_levelFailScreen", &G::First_levelFailScreen,
+          "first failure screen, shown for 2 s");
+  r.field("levelFailScreen", &G::levelFailScreen, "main failure screen");
+  r.field("levelFailWait", &G::levelFailWait,
+          "failure stage with the countdown of `LeveFailWaitRadial`");
+  r.field("levelFailFinal", &G::levelFailFinal, "final failure stage");
+  r.field("timesUpText", &G::timesUpText, "\"Time Over.\" line");
+  r.field("skipLevel", &G::skipLevel,
+          "hidden together with the info dialog opened by the respawn button");
+  r.field("customGranede", &G::customGranede, "a template, copied over the player on a respawn");
+  r.field("players", &G::players, "the player character of Player levels");
+  r.field("PlayerAndCompanion", &G::PlayerAndCompanion,
+          "the pair used in PlayerWithCompanion levels");
+  r.field("currentPlayer", &G::currentPlayer, "the spawned characters (run time)");
+  r.field("CurrentCompanion", &G::CurrentCompanion, "the spawned characters (run time)");
+  r.field("PCCamera", &G::PCCamera,
+          "follow-camera rigs for companion and Player levels; `PCCameraClone`, `PCameraClone` "
+          "are their spawned copies (run time)");
+  r.field("PCamera", &G::PCamera,
+          "follow-camera rigs for companion and Player levels; `PCCameraClone`, `PCameraClone` "
+          "are their spawned copies (run time)");
+  r.field("PCCameraClone", &G::PCCameraClone,
+          "characters, cameras, status panels, portraits and weapon buttons");
+  r.field("PCameraClone", &G::PCameraClone,
+          "characters, cameras, status panels, portraits and weapon buttons");
+  r.field("ActorHUD", &G::ActorHUD, "the kit's actor heads-up display");
+  r.field("PMode", &G::PMode, "single-character status panel and its health and stamina bars");
+  r.field("PModeHealth", &G::PModeHealth,
+          "single-character status panel and its health and stamina bars");
+  r.field("PModeStemina", &G::PModeStemina,
+          "single-character status panel and its health and stamina bars");
+  r.field("PCMode", &G::PCMode,
+          "two-character status panel and the health and stamina bars of player and companion");
+  r.field("PHealth", &G::PHealth,
+          "two-character status panel and the health and stamina bars of player and companion");
+  r.field("PStemina", &G::PStemina,
+          "two-character status panel and the health and stamina bars of player and companion");
+  r.field("CHealth", &G::CHealth,
+          "two-character status panel and the health and stamina bars of player and companion");
+  r.field("CStemina", &G::CStemina,
+          "two-character status panel and the health and stamina bars of player and companion");
+  r.field("PPortraitMask", &G::PPortraitMask, "player and companion portrait buttons");
+  r.field("CPortraitMask", &G::CPortraitMask, "player and companion portrait buttons");
+  r.field("PlayerButton", &G::PlayerButton, "the portraits' containers");
+  r.field("CompanionButton", &G::CompanionButton, "the portraits' containers");
+  r.field("PlayerArrow", &G::PlayerArrow, "the current player's checkpoint arrow (run time)");
+  r.field("PlayerArrowRedrerViewPort", &G::PlayerArrowRedrerViewPort,
+          "the view that renders the arrow");
+  r.field("Melee", &G::Melee, "the weapon buttons");
+  r.field("Revolver", &G::Revolver, "the weapon buttons");
+  r.field("Rifle", &G::Rifle, "the weapon buttons");
+  r.field("Grenade", &G::Grenade, "the weapon buttons");
+  r.field("AttackButton", &G::AttackButton, "attack button, movement stick, the control panel");
+  r.field("JoyStickButton", &G::JoyStickButton, "attack button, movement stick, the control panel");
 
   r.call("OkButton", &G::OkButton);
   r.call("SkipCutScene", &G::SkipCutScene);

@@ -25,12 +25,6 @@ constexpr float kRespawnFieldOfView = 120;
 constexpr float kGrenadeHeight = 5;
 constexpr float kRespawnLift = 3;
 
-
-void SetText(const Ref<Text>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
-
 bool Shown(const Ref<SceneObject>& screen) { return screen && screen->activeSelf(); }
 
 void PayLevel(int levelCash) {

@@ -180,17 +180,18 @@ void GameStateManager::GrenadeTutorialMethod() {
 }
 
 void GameStateManager::DescribeTutorial(Reflect<GameStateManager>& r) {
-  r.field("TutorialPanal", &G::TutorialPanal);
-  r.field("TrackpadTutorial", &G::TrackpadTutorial);
-  r.field("JoyStickTutorial", &G::JoyStickTutorial);
-  r.field("AxeSelect", &G::AxeSelect);
-  r.field("AxeAttack", &G::AxeAttack);
-  r.field("RevolverTutorial", &G::RevolverTutorial);
-  r.field("RifleTutorial", &G::RifleTutorial);
-  r.field("GrenadeTutorial", &G::GrenadeTutorial);
-  r.field("Radar", &G::Radar);
-  r.field("Indicator", &G::Indicator);
-  r.field("playerhealthbarnew", &G::playerhealthbarnew);
+  r.field("TutorialPanal", &G::TutorialPanal, "the tutorial's panel");
+  r.field("TrackpadTutorial", &G::TrackpadTutorial, "the hint over the aiming pad");
+  r.field("JoyStickTutorial", &G::JoyStickTutorial, "the hint over the stick");
+  r.field("AxeSelect", &G::AxeSelect, "the hint over the axe button");
+  r.field("AxeAttack", &G::AxeAttack, "the hint to strike with the axe");
+  r.field("RevolverTutorial", &G::RevolverTutorial, "the hint over the pistol button");
+  r.field("RifleTutorial", &G::RifleTutorial, "the hint over the rifle button");
+  r.field("GrenadeTutorial", &G::GrenadeTutorial, "the hint over the grenade button");
+  r.field("Radar", &G::Radar, "the radar, shown once the tutorial lets it");
+  r.field("Indicator", &G::Indicator, "the direction indicator, shown once the tutorial lets it");
+  r.field("playerhealthbarnew", &G::playerhealthbarnew,
+          "the player's health bar, shown once the tutorial lets it");
   r.call("TutorialVsInput", &G::TutorialVsInput);
   r.call("OFFtutorial", &G::OFFtutorial);
   r.call("RevolverTutorialMethod", &G::RevolverTutorialMethod);

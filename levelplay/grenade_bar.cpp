@@ -80,6 +80,8 @@ void GrenadeBar::bombtutorial2() {
 }
 
 void GrenadeBar::Describe(Reflect<GrenadeBar>& r) {
+  r.about("The grenade button: a press takes a grenade out while bombs are left, the release "
+          "throws it, and it points the level's grenade tutorial at itself until that is done");
   r.base<PressButtonBar>();
   r.call("bombtutorial2", &GrenadeBar::bombtutorial2);
 }

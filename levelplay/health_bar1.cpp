@@ -35,13 +35,17 @@ void HealthBar1::SetVisible(bool visible) {
 }
 
 void HealthBar1::Describe(Reflect<HealthBar1>& r) {
-  r.field("Target", &HealthBar1::Target);
-  r.field("Value", &HealthBar1::Value);
-  r.field("HideWhenDead", &HealthBar1::HideWhenDead);
-  r.field("HideWhenNone", &HealthBar1::HideWhenNone);
-  r.field("BackgroundRect", &HealthBar1::BackgroundRect);
-  r.field("FillRect", &HealthBar1::FillRect);
-  r.field("Name", &HealthBar1::Name);
+  r.about("The player's health bar: follows whatever is tagged \"Player\" and stretches its fill "
+          "rectangle to the share of health left, with the character's name beside it");
+  r.field("Target", &HealthBar1::Target,
+          "the character followed; the one tagged \"Player\" when none");
+  r.field("Value", &HealthBar1::Value, "the share of health shown, 0 to 1");
+  r.field("HideWhenDead", &HealthBar1::HideWhenDead, "hides the bar once the character is dead");
+  r.field("HideWhenNone", &HealthBar1::HideWhenNone,
+          "hides the bar while there is no character to follow");
+  r.field("BackgroundRect", &HealthBar1::BackgroundRect, "the bar's background");
+  r.field("FillRect", &HealthBar1::FillRect, "the fill, stretched to the share of health left");
+  r.field("Name", &HealthBar1::Name, "the character's name beside the bar");
 }
 
 OUTBREAK_COMPONENT(HealthBar1)

@@ -6,7 +6,10 @@ namespace outbreak {
 // A second player health bar of the scene data, the same in every respect.
 class HealthBar2 : public HealthBar1 {
  public:
-  static void Describe(Reflect<HealthBar2>& r) { r.base<HealthBar1>(); }
+  static void Describe(Reflect<HealthBar2>& r) {
+    r.about("A second player health bar of the scene data, the same in every respect");
+    r.base<HealthBar1>();
+  }
 };
 
 }  // namespace outbreak

@@ -67,8 +67,11 @@ void InfoDialoge::ShowAds() {
 }
 
 void InfoDialoge::Describe(Reflect<InfoDialoge>& r) {
-  r.field("infoText", &InfoDialoge::infoText);
-  r.field("infoDialogeMenu", &InfoDialoge::infoDialogeMenu);
+  r.about("The modal message panel every screen tells the player things through: refusals, "
+          "rewards, mission texts");
+  r.field("infoText", &InfoDialoge::infoText,
+          "the message; its object carries the dialog's `TextTyper`");
+  r.field("infoDialogeMenu", &InfoDialoge::infoDialogeMenu, "the panel that is shown and hidden");
   r.call("ShowInformation",
          static_cast<void (InfoDialoge::*)(const std::string&)>(&InfoDialoge::ShowInformation));
   r.call("ShowInformationWithTyping", &InfoDialoge::ShowInformationWithTyping);

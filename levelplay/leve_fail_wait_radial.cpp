@@ -47,8 +47,9 @@ void LeveFailWaitRadial::Stop() {
 }
 
 void LeveFailWaitRadial::Describe(Reflect<LeveFailWaitRadial>& r) {
-  r.field("stop", &LeveFailWaitRadial::stop);
-  r.field("radial", &LeveFailWaitRadial::radial);
+  r.field("stop", &LeveFailWaitRadial::stop, "the countdown is stopped");
+  r.field("radial", &LeveFailWaitRadial::radial,
+          "its fill amount (0 to 1, the engine clamps it to that range) is the time left");
   r.call("Stop", &LeveFailWaitRadial::Stop);
 }
 

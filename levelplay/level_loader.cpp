@@ -44,10 +44,14 @@ void LevelLoader::OnFrame() {
 }
 
 void LevelLoader::Describe(Reflect<LevelLoader>& r) {
-  r.field("levels", &LevelLoader::levels);
-  r.field("testingGame", &LevelLoader::testingGame);
-  r.field("levelNumber", &LevelLoader::levelNumber);
-  r.field("levelToLoad", &LevelLoader::levelToLoad);
+  r.about("Shows exactly one level root of a gameplay scene: the chosen story level, the endless "
+          "level, or a fixed level while testing");
+  r.field("levels", &LevelLoader::levels,
+          "entry i: story level i; entry 9 is also the endless level");
+  r.field("testingGame", &LevelLoader::testingGame, "ignore the profile and show `levelNumber`");
+  r.field("levelNumber", &LevelLoader::levelNumber, "1-based, with testingGame");
+  r.field("levelToLoad", &LevelLoader::levelToLoad,
+          "the level index taken from the profile at start");
 }
 
 OUTBREAK_COMPONENT(LevelLoader)

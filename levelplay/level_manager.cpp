@@ -39,14 +39,17 @@ void LevelManager::spawnCompanion() {
 }
 
 void LevelManager::Describe(Reflect<LevelManager>& r) {
-  r.field("gamePlayType", &LevelManager::gamePlayType);
-  r.field("useTime", &LevelManager::useTime);
-  r.field("seconds", &LevelManager::seconds);
-  r.field("minutes", &LevelManager::minutes);
-  r.field("onLevelCompleteCash", &LevelManager::onLevelCompleteCash);
-  r.field("ManPlayer", &LevelManager::ManPlayer);
-  r.field("WomanPlayer", &LevelManager::WomanPlayer);
-  r.field("InstenceSpawnCompanion", &LevelManager::InstenceSpawnCompanion);
+  r.about("The settings of one level, on its level root: handed to the coordinator when the root "
+          "starts");
+  r.field("gamePlayType", &LevelManager::gamePlayType, "alone or with a companion");
+  r.field("useTime", &LevelManager::useTime, "the level has a time limit");
+  r.field("seconds", &LevelManager::seconds, "starting seconds");
+  r.field("minutes", &LevelManager::minutes, "starting minutes");
+  r.field("onLevelCompleteCash", &LevelManager::onLevelCompleteCash, "cash paid on completion");
+  r.field("ManPlayer", &LevelManager::ManPlayer, "player spawn point");
+  r.field("WomanPlayer", &LevelManager::WomanPlayer, "companion spawn point");
+  r.field("InstenceSpawnCompanion", &LevelManager::InstenceSpawnCompanion,
+          "spawn the companion together with the player");
   r.call("spawnCompanion", &LevelManager::spawnCompanion);
 }
 

@@ -14,7 +14,8 @@ void LockAtPlayer::OnPhysicsStep() {
 }
 
 void LockAtPlayer::Describe(Reflect<LockAtPlayer>& r) {
-  r.field("camra", &LockAtPlayer::camra);
+  r.about("Keeps its object facing the main camera (labels and markers over characters)");
+  r.field("camra", &LockAtPlayer::camra, "the camera it turns towards the player");
 }
 
 OUTBREAK_COMPONENT(LockAtPlayer)

@@ -19,8 +19,9 @@ void LookAtCamera::OnPhysicsStep() {
 }
 
 void LookAtCamera::Describe(Reflect<LookAtCamera>& r) {
-  r.field("objectToLook", &LookAtCamera::objectToLook);
-  r.field("damping", &LookAtCamera::damping);
+  r.about("Turns its object smoothly toward a target, every physics step");
+  r.field("objectToLook", &LookAtCamera::objectToLook, "what turns to face the camera");
+  r.field("damping", &LookAtCamera::damping, "how quickly it turns to face the camera");
 }
 
 OUTBREAK_COMPONENT(LookAtCamera)

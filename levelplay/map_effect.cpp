@@ -58,14 +58,15 @@ Sequence MapEffect::ShowButtonsAfterClosing() {
 }
 
 void MapEffect::Describe(Reflect<MapEffect>& r) {
-  r.field("MapOpenButton", &MapEffect::MapOpenButton);
-  r.field("MapClosingButton", &MapEffect::MapClosingButton);
-  r.field("Map", &MapEffect::Map);
-  r.field("MapButtonObject", &MapEffect::MapButtonObject);
-  r.field("ObjectivePanal", &MapEffect::ObjectivePanal);
-  r.field("RightArrows", &MapEffect::RightArrows);
-  r.field("LeftArrows", &MapEffect::LeftArrows);
-  r.field("Isopened", &MapEffect::Isopened);
+  r.about("The sliding map and objective panel");
+  r.field("MapOpenButton", &MapEffect::MapOpenButton, "opens the map");
+  r.field("MapClosingButton", &MapEffect::MapClosingButton, "closes the map");
+  r.field("Map", &MapEffect::Map, "the map");
+  r.field("MapButtonObject", &MapEffect::MapButtonObject, "the map's buttons");
+  r.field("ObjectivePanal", &MapEffect::ObjectivePanal, "the objective panel beside the map");
+  r.field("RightArrows", &MapEffect::RightArrows, "the arrows shown while the map is open");
+  r.field("LeftArrows", &MapEffect::LeftArrows, "the arrows shown while the map is closed");
+  r.field("Isopened", &MapEffect::Isopened, "whether the map is open");
   r.call("OpenMap", &MapEffect::OpenMap);
   r.call("CloseMap", &MapEffect::CloseMap);
 }

@@ -11,8 +11,10 @@ void MoneyAddAnimation::ShowMoneyText(int) {
 }
 
 void MoneyAddAnimation::Describe(Reflect<MoneyAddAnimation>& r) {
-  r.field("MoneyADDTextPanal", &MoneyAddAnimation::MoneyADDTextPanal);
-  r.field("MoneyText", &MoneyAddAnimation::MoneyText);
+  r.about("The money notice of the scene data: hidden when it comes on, shown on demand");
+  r.field("MoneyADDTextPanal", &MoneyAddAnimation::MoneyADDTextPanal,
+          "the notice of the cash added");
+  r.field("MoneyText", &MoneyAddAnimation::MoneyText, "the amount added");
   r.call("ShowMoneyText", &MoneyAddAnimation::ShowMoneyText);
 }
 

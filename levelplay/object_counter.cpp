@@ -28,7 +28,8 @@ void ObjectCounter::OnDecrease() {
 }
 
 void ObjectCounter::Describe(Reflect<ObjectCounter>& r) {
-  r.field("Object", &ObjectCounter::Object);
+  r.about("Counts down the objects a level is about; the level is won once one or none is left");
+  r.field("Object", &ObjectCounter::Object, "the objects it counts");
   r.call("OnDecrease", &ObjectCounter::OnDecrease);
 }
 

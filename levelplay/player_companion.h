@@ -8,8 +8,9 @@ struct PlayerCompanion {
   Ref<SceneObject> Player;
   Ref<SceneObject> Companion;
   static void Describe(Reflect<PlayerCompanion>& r) {
-    r.field("Player", &PlayerCompanion::Player);
-    r.field("Companion", &PlayerCompanion::Companion);
+    r.about("The two characters of a companion level, as templates");
+    r.field("Player", &PlayerCompanion::Player, "the player's object");
+    r.field("Companion", &PlayerCompanion::Companion, "the companion's object");
   }
 };
 

@@ -10,8 +10,9 @@ void PlayerState::PrivacyPolicyBtn() {
 }
 
 void PlayerState::Describe(Reflect<PlayerState>& r) {
-  r.field("playerState", &PlayerState::playerState);
-  r.field("ButtonSound", &PlayerState::ButtonSound);
+  r.about("The player's status image and the privacy-policy button beside it");
+  r.field("playerState", &PlayerState::playerState, "the player's status image");
+  r.field("ButtonSound", &PlayerState::ButtonSound, "the click sound");
   r.call("PrivacyPolicyBtn", &PlayerState::PrivacyPolicyBtn);
 }
 

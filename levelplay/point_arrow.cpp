@@ -135,12 +135,14 @@ Sequence PointArrow::SpawnBehindFade() {
 }
 
 void PointArrow::Describe(Reflect<PointArrow>& r) {
-  r.field("Player", &PointArrow::Player);
-  r.field("playerArrow", &PointArrow::playerArrow);
-  r.field("ArrowCanvas", &PointArrow::ArrowCanvas);
-  r.field("Destination", &PointArrow::Destination);
-  r.field("CheckPointForArrow", &PointArrow::CheckPointForArrow);
-  r.field("arrowtext", &PointArrow::arrowtext);
+  r.about("The arrow that points the player to the next checkpoint, with its description text");
+  r.field("Player", &PointArrow::Player, "the player the arrow sits over");
+  r.field("playerArrow", &PointArrow::playerArrow, "the arrow itself");
+  r.field("ArrowCanvas", &PointArrow::ArrowCanvas, "the arrow's canvas");
+  r.field("Destination", &PointArrow::Destination, "where the arrow points now");
+  r.field("CheckPointForArrow", &PointArrow::CheckPointForArrow,
+          "the checkpoints the arrow points at, in order");
+  r.field("arrowtext", &PointArrow::arrowtext, "the description shown for each checkpoint");
   r.call("updateArrowDestination", &PointArrow::updateArrowDestination);
   r.call("updatearrowText", &PointArrow::updatearrowText);
   r.call("OffArrow", &PointArrow::OffArrow);

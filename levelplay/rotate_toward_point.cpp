@@ -33,8 +33,12 @@ void RotateTowardPoint::OnFrame() {
 }
 
 void RotateTowardPoint::Describe(Reflect<RotateTowardPoint>& r) {
-  r.field("Destination", &RotateTowardPoint::Destination);
-  r.field("RotationSpeed", &RotateTowardPoint::RotationSpeed);
+  r.about("The direction arrow over a character: turns smoothly toward its destination and "
+          "reports the distance to the heads-up display");
+  r.field("Destination", &RotateTowardPoint::Destination,
+          "may be empty: the arrow then stays as it is");
+  r.field("RotationSpeed", &RotateTowardPoint::RotationSpeed,
+          "how quickly it turns towards the point");
 }
 
 OUTBREAK_COMPONENT(RotateTowardPoint)

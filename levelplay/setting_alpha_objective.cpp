@@ -7,8 +7,9 @@ void SettingAlphaObjective::OnEnable() {
 }
 
 void SettingAlphaObjective::Describe(Reflect<SettingAlphaObjective>& r) {
-  r.field("img", &SettingAlphaObjective::img);
-  r.field("c", &SettingAlphaObjective::c);
+  r.about("Gives an image its colour (and so its transparency) whenever it comes on");
+  r.field("img", &SettingAlphaObjective::img, "the image it fades");
+  r.field("c", &SettingAlphaObjective::c, "the colour it fades");
 }
 
 OUTBREAK_COMPONENT(SettingAlphaObjective)

@@ -22,8 +22,10 @@ void ShowDistence::showDiscription(const std::string& a) {
 }
 
 void ShowDistence::Describe(Reflect<ShowDistence>& r) {
-  r.field("DistenceText", &ShowDistence::DistenceText);
-  r.field("ArrowDiscription", &ShowDistence::ArrowDiscription);
+  r.about("The distance and description labels under the checkpoint arrow");
+  r.field("DistenceText", &ShowDistence::DistenceText, "the metres left to where the arrow points");
+  r.field("ArrowDiscription", &ShowDistence::ArrowDiscription,
+          "the description of where the arrow points");
   r.call("Show", &ShowDistence::Show);
   r.call("showDiscription", &ShowDistence::showDiscription);
 }

@@ -41,10 +41,13 @@ void TestBehave::EnableFirButton() {
 }
 
 void TestBehave::Describe(Reflect<TestBehave>& r) {
-  r.field("buttons", &TestBehave::buttons);
-  r.field("buttonDumy", &TestBehave::buttonDumy);
-  r.field("animation", &TestBehave::animation);
-  r.field("FireIndexNumber", &TestBehave::FireIndexNumber);
+  r.about("Steps through the fire and grenade hint buttons of the first levels: one button at a "
+          "time, then all of them once the hints are done, when the dummies and their animations "
+          "go");
+  r.field("buttons", &TestBehave::buttons, "the hint buttons, in the order shown");
+  r.field("buttonDumy", &TestBehave::buttonDumy, "the stand-ins shown while a button is hidden");
+  r.field("animation", &TestBehave::animation, "the hint animations, one per button");
+  r.field("FireIndexNumber", &TestBehave::FireIndexNumber, "the hint button shown now");
   r.call("DisableButtons", &TestBehave::DisableButtons);
   r.call("PressFire", &TestBehave::PressFire);
   r.call("EnableFirButton", &TestBehave::EnableFirButton);

@@ -95,13 +95,16 @@ Sequence TextTyper::Closing(Ref<TextTyper> typer, Ref<InfoDialoge> dialog) {
 }
 
 void TextTyper::Describe(Reflect<TextTyper>& r) {
-  r.field("autoStart", &TextTyper::autoStart);
-  r.field("useInfoDialog", &TextTyper::useInfoDialog);
-  r.field("textt", &TextTyper::textt);
-  r.field("texttForRewardedProperty", &TextTyper::texttForRewardedProperty);
-  r.field("letterPause", &TextTyper::letterPause);
-  r.field("myText", &TextTyper::myText);
-  r.field("infoDialoge", &TextTyper::infoDialoge);
+  r.about("Types a text into a label letter by letter, in game time");
+  r.field("autoStart", &TextTyper::autoStart, "type the label's own text at start");
+  r.field("useInfoDialog", &TextTyper::useInfoDialog,
+          "the typer belongs to an info dialog and closes it when done");
+  r.field("textt", &TextTyper::textt, "the label typed into");
+  r.field("texttForRewardedProperty", &TextTyper::texttForRewardedProperty,
+          "a second label for the second typing mode");
+  r.field("letterPause", &TextTyper::letterPause, "seconds between letters");
+  r.field("myText", &TextTyper::myText, "the full text of the first mode");
+  r.field("infoDialoge", &TextTyper::infoDialoge, "the dialog it belongs to, found at start");
   r.call("StartTexting", &TextTyper::StartTexting);
   r.call("StartTextingForRewardedProperty", &TextTyper::StartTextingForRewardedProperty);
   r.call("Method", &TextTyper::Method);

@@ -11,8 +11,9 @@ void totalEnemies::OnFrame() {
 }
 
 void totalEnemies::Describe(Reflect<totalEnemies>& r) {
-  r.field("totalenemis", &totalEnemies::totalenemis);
-  r.field("HIDEARROW", &totalEnemies::HIDEARROW);
+  r.about("The number of enemies left in the level, shown every frame");
+  r.field("totalenemis", &totalEnemies::totalenemis, "the count of foes left");
+  r.field("HIDEARROW", &totalEnemies::HIDEARROW, "hidden when the count starts");
 }
 
 OUTBREAK_COMPONENT(totalEnemies)

@@ -34,9 +34,12 @@ void CheckInternetConnection::CheckInternet() {
 }
 
 void CheckInternetConnection::Describe(Reflect<CheckInternetConnection>& r) {
-  r.field("Offpanel", &CheckInternetConnection::Offpanel);
-  r.field("InternetPanel", &CheckInternetConnection::InternetPanel);
-  r.field("calendar", &CheckInternetConnection::calendar);
+  r.about("Starts the daily-reward calendar when the device is online; offline, it asks for a "
+          "connection");
+  r.field("Offpanel", &CheckInternetConnection::Offpanel, "shown while the device is online");
+  r.field("InternetPanel", &CheckInternetConnection::InternetPanel,
+          "asks for a connection; shown while the device is offline");
+  r.field("calendar", &CheckInternetConnection::calendar, "the calendar this check starts");
   r.call("CheckInternet", &CheckInternetConnection::CheckInternet);
 }
 

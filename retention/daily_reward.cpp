@@ -165,18 +165,26 @@ void DailyReward::offparicle() {
 }
 
 void DailyReward::Describe(Reflect<DailyReward>& r) {
-  r.field("timeLabel", &DailyReward::timeLabel);
-  r.field("timerButton", &DailyReward::timerButton);
-  r.field("SpeedUpButton", &DailyReward::SpeedUpButton);
-  r.field("SpeedupButton", &DailyReward::SpeedupButton);
-  r.field("Updateparticle", &DailyReward::Updateparticle);
-  r.field("weaponSelection", &DailyReward::weaponSelection);
-  r.field("_progress", &DailyReward::_progress);
-  r.field("upgradeButton", &DailyReward::upgradeButton);
-  r.field("upgradeCaption", &DailyReward::upgradeCaption);
-  r.field("sec", &DailyReward::sec);
-  r.field("_timerComplete", &DailyReward::_timerComplete);
-  r.field("_timerIsReady", &DailyReward::_timerIsReady);
+  r.about("The gun-upgrade countdown of the weapon screen: after a paid upgrade the player waits, "
+          "and when the wait ends the upgrade is applied to the gun paid for");
+  r.field("timeLabel", &DailyReward::timeLabel,
+          "shows the remaining time in minutes and seconds (Algorithms 1)");
+  r.field("timerButton", &DailyReward::timerButton, "shown again when a countdown ends");
+  r.field("SpeedUpButton", &DailyReward::SpeedUpButton, "the speed-up button's object");
+  r.field("SpeedupButton", &DailyReward::SpeedupButton, "its clickable part");
+  r.field("Updateparticle", &DailyReward::Updateparticle,
+          "effect shown for 4 s when the upgrade is applied");
+  r.field("weaponSelection", &DailyReward::weaponSelection,
+          "the countdown's panel on the weapon screen");
+  r.field("_progress", &DailyReward::_progress, "fills with the part of the wait still to go");
+  r.field("upgradeButton", &DailyReward::upgradeButton,
+          "the weapon screen's upgrade button, locked while the wait runs");
+  r.field("upgradeCaption", &DailyReward::upgradeCaption,
+          "its caption, which shows the wait meanwhile");
+  r.field("sec", &DailyReward::sec,
+          "time left; scene data gives the first value, every completed countdown resets it to 30");
+  r.field("_timerComplete", &DailyReward::_timerComplete, "the countdown has ended");
+  r.field("_timerIsReady", &DailyReward::_timerIsReady, "the countdown is running");
   r.call("rewardClicked", &DailyReward::rewardClicked);
   r.call("Speedup", &DailyReward::Speedup);
   r.call("weaponSelection_ObjectsTrue", &DailyReward::weaponSelection_ObjectsTrue);

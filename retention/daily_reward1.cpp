@@ -36,6 +36,8 @@ Ref<Text> DailyReward1::Label() {
 }
 
 void DailyReward1::Describe(Reflect<DailyReward1>& r) {
+  r.about("The special-mission countdown: it keeps the special mission of the level list locked "
+          "until its time runs out, then shows \"Unlocked\"");
   DescribeCountdown(r);
 }
 

@@ -26,9 +26,11 @@ void DailyReward2::off_rewardPanel() {
 }
 
 void DailyReward2::Describe(Reflect<DailyReward2>& r) {
+  r.about("The reward-panel countdown of the main menu: the daily-reward panel stays locked until "
+          "its time runs out, then the label shows \"Unlocked\"");
   DescribeCountdown(r);
-  r.field("DailyRewwardPanel", &DailyReward2::DailyRewwardPanel);
-  r.field("namePanel", &DailyReward2::namePanel);
+  r.field("DailyRewwardPanel", &DailyReward2::DailyRewwardPanel, "the daily-reward panel");
+  r.field("namePanel", &DailyReward2::namePanel, "the name dialog, shown before the reward");
   r.call("off_rewardPanel", &DailyReward2::off_rewardPanel);
 }
 

@@ -73,10 +73,13 @@ void DailyRewardCalendar::Claim() {
 }
 
 void DailyRewardCalendar::Describe(Reflect<DailyRewardCalendar>& r) {
-  r.field("rewards", &DailyRewardCalendar::rewards);
-  r.field("dayText", &DailyRewardCalendar::dayText);
-  r.field("rewardText", &DailyRewardCalendar::rewardText);
-  r.field("claimButton", &DailyRewardCalendar::claimButton);
+  r.about("The daily-reward calendar: one cash reward a calendar day of the local clock, claimed "
+          "on its panel, the rewards climbing day by day while the player comes back on "
+          "consecutive days and starting over after a missed day");
+  r.field("rewards", &DailyRewardCalendar::rewards, "cash, by day of the round");
+  r.field("dayText", &DailyRewardCalendar::dayText, "\"Day 3\"");
+  r.field("rewardText", &DailyRewardCalendar::rewardText, "the cash of the day to claim");
+  r.field("claimButton", &DailyRewardCalendar::claimButton, "claims the day's reward");
   r.call("Claim", &DailyRewardCalendar::Claim);
 }
 

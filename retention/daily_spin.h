@@ -8,7 +8,11 @@ namespace outbreak {
 
 class DailySpin : public PrizeWheel {
  public:
-  static void Describe(Reflect<DailySpin>& r) { DescribeWheel(r); }
+  static void Describe(Reflect<DailySpin>& r) {
+    r.about("The simpler copy of the prize wheel: no panel of its own, no price display and no "
+            "bonus timer");
+    DescribeWheel(r);
+  }
 };
 
 }  // namespace outbreak

@@ -89,11 +89,12 @@ void DailySpinMain::ShowReady(bool ready) {
 }
 
 void DailySpinMain::Describe(Reflect<DailySpinMain>& r) {
-  r.field("bounsBtn", &DailySpinMain::bounsBtn);
-  r.field("readyDot", &DailySpinMain::readyDot);
-  r.field("bonustimer", &DailySpinMain::bonustimer);
-  r.field("msToWait", &DailySpinMain::msToWait);
-  r.field("secondsLeft", &DailySpinMain::secondsLeft);
+  r.about("The bonus button with its 40-minute timer");
+  r.field("bounsBtn", &DailySpinMain::bounsBtn, "the bonus button");
+  r.field("readyDot", &DailySpinMain::readyDot, "shown once the bonus is ready");
+  r.field("bonustimer", &DailySpinMain::bonustimer, "the time left until the bonus");
+  r.field("msToWait", &DailySpinMain::msToWait, "milliseconds between one bonus and the next");
+  r.field("secondsLeft", &DailySpinMain::secondsLeft, "seconds left until the bonus");
   r.call("BounusClick", &DailySpinMain::BounusClick);
 }
 

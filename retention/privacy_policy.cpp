@@ -7,8 +7,10 @@ void PrivacyPolicy::OnEnable() {
 }
 
 void PrivacyPolicy::Describe(Reflect<PrivacyPolicy>& r) {
-  r.field("m_Text_privacyPolicy", &PrivacyPolicy::m_Text_privacyPolicy);
-  r.field("AgrementText", &PrivacyPolicy::AgrementText);
+  r.about("The privacy screen: shows the agreement text of the scene data");
+  r.field("m_Text_privacyPolicy", &PrivacyPolicy::m_Text_privacyPolicy,
+          "where the agreement is shown");
+  r.field("AgrementText", &PrivacyPolicy::AgrementText, "the agreement the player is shown");
 }
 
 OUTBREAK_COMPONENT(PrivacyPolicy)

@@ -54,17 +54,17 @@ class PrizeWheel : public Component {
 
   template <class T>
   static void DescribeWheel(Reflect<T>& r) {
-    r.field("layout", &T::layout);
-    r.field("gold1Panal", &T::gold1Panal);
-    r.field("MoneyPanal", &T::MoneyPanal);
-    r.field("gold2Panal", &T::gold2Panal);
-    r.field("GetPanalInBonus", &T::GetPanalInBonus);
-    r.field("spinbtn", &T::spinbtn);
-    r.field("weaponBtn", &T::weaponBtn);
-    r.field("gold", &T::gold);
-    r.field("gold1", &T::gold1);
-    r.field("money", &T::money);
-    r.field("money1", &T::money1);
+    r.field("layout", &T::layout, "the prize strip that slides to the prize of the turn");
+    r.field("gold1Panal", &T::gold1Panal, "the claim panel of the 1 gold prize");
+    r.field("MoneyPanal", &T::MoneyPanal, "the claim panel of the cash prize");
+    r.field("gold2Panal", &T::gold2Panal, "the claim panel of the 2 gold prize");
+    r.field("GetPanalInBonus", &T::GetPanalInBonus, "the claim panel brought in after the slide");
+    r.field("spinbtn", &T::spinbtn, "the spin button");
+    r.field("weaponBtn", &T::weaponBtn, "the button to the weapon screen");
+    r.field("gold", &T::gold, "the gold the player holds");
+    r.field("gold1", &T::gold1, "the gold the player holds, on the claim panel");
+    r.field("money", &T::money, "the cash the player holds");
+    r.field("money1", &T::money1, "the cash the player holds, on the claim panel");
     r.call("SpinWheel", &T::SpinWheel);
     r.call("OpenPanal", &T::OpenPanal);
     r.call("waitForpanal", &T::waitForpanal);

@@ -23,8 +23,9 @@ void RateUs::SetRatePref() {
 }
 
 void RateUs::Describe(Reflect<RateUs>& r) {
-  r.field("likeScreen", &RateUs::likeScreen);
-  r.field("rateScreen", &RateUs::rateScreen);
+  r.about("The rate screen: it opens the game's page on the store");
+  r.field("likeScreen", &RateUs::likeScreen, "asks whether the player likes the game");
+  r.field("rateScreen", &RateUs::rateScreen, "asks the player to rate it");
   r.call("RateUsButton", &RateUs::RateUsButton);
   r.call("SetRatePref", &RateUs::SetRatePref);
 }

@@ -42,8 +42,10 @@ Sequence ScreenTransition::Slide() {
 }
 
 void ScreenTransition::Describe(Reflect<ScreenTransition>& r) {
-  r.field("seconds", &ScreenTransition::seconds);
-  r.field("distance", &ScreenTransition::distance);
+  r.about("The transition that brings a panel in: the panel comes on at once and slides up into "
+          "its place over a short time");
+  r.field("seconds", &ScreenTransition::seconds, "how long a panel takes to come in");
+  r.field("distance", &ScreenTransition::distance, "how far below its place the panel starts");
 }
 
 OUTBREAK_COMPONENT(ScreenTransition)

@@ -8,14 +8,6 @@
 
 namespace outbreak {
 
-namespace {
-
-void Write(const Ref<Text>& label, int value) {
-  if (label) label->text = std::to_string(value);
-}
-
-}  // namespace
-
 void spinwheel::OnEnable() {
   PrizeWheel::OnEnable();
   setPriceAndGold();
@@ -47,16 +39,17 @@ void spinwheel::AfterSpin() {
 void spinwheel::setPriceAndGold() {
   const int goldAmount = Prefs::GetInt(keys::Gold);
   const int cashAmount = Prefs::GetInt(keys::Cash);
-  Write(gold, goldAmount);
-  Write(gold1, goldAmount);
-  Write(money, cashAmount);
-  Write(money1, cashAmount);
+  SetText(gold, std::to_string(goldAmount));
+  SetText(gold1, std::to_string(goldAmount));
+  SetText(money, std::to_string(cashAmount));
+  SetText(money1, std::to_string(cashAmount));
 }
 
 void spinwheel::Describe(Reflect<spinwheel>& r) {
+  r.about("The prize wheel of its own panel, with a price display of the player's gold and cash");
   DescribeWheel(r);
-  r.field("panalSpin", &spinwheel::panalSpin);
-  r.field("bonus", &spinwheel::bonus);
+  r.field("panalSpin", &spinwheel::panalSpin, "the wheel's panel");
+  r.field("bonus", &spinwheel::bonus, "the bonus timer whose bonus a spin is");
   r.call("WheelSpin", &spinwheel::WheelSpin);
   r.call("FreeSpin", &spinwheel::FreeSpin);
   r.call("setPriceAndGold", &spinwheel::setPriceAndGold);

@@ -38,12 +38,12 @@ class UnlockCountdown : public Component {
 
   template <class T>
   static void DescribeCountdown(Reflect<T>& r) {
-    r.field("text", &T::text);
-    r.field("sec", &T::sec);
-    r.field("remainingTime", &T::remainingTime);
-    r.field("lockImage", &T::lockImage);
-    r.field("a", &T::a);
-    r.field("Timer", &T::Timer);
+    r.field("text", &T::text, "the time left, then \"Unlocked\"");
+    r.field("sec", &T::sec, "seconds left");
+    r.field("remainingTime", &T::remainingTime, "whole seconds left");
+    r.field("lockImage", &T::lockImage, "the lock, shown or hidden by the counting state");
+    r.field("a", &T::a, "whether it is counting");
+    r.field("Timer", &T::Timer, "the timer widget the screens around it show and hide");
     r.call("Counter", &T::Counter);
     r.call("Timer_On", &T::Timer_On);
     r.call("Timer_Off", &T::Timer_Off);

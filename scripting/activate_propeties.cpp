@@ -53,7 +53,9 @@ void ActivatePropeties::OnTriggerEnter(Collider& other) {
 }
 
 void ActivatePropeties::Describe(Reflect<ActivatePropeties>& r) {
-  r.field("ActivateProperty", &ActivatePropeties::ActivateProperty);
+  r.about("A weapon of the tutorial lying on the ground: touching it at the right step of the "
+          "tutorial teaches that weapon");
+  r.field("ActivateProperty", &ActivatePropeties::ActivateProperty, "the objects it switches on");
 }
 
 OUTBREAK_COMPONENT(ActivatePropeties)

@@ -8,7 +8,8 @@ void AirConFan::OnPhysicsStep() {
 }
 
 void AirConFan::Describe(Reflect<AirConFan>& r) {
-  r.field("speed", &AirConFan::speed);
+  r.about("A fan that turns at a steady rate with the physics clock");
+  r.field("speed", &AirConFan::speed, "degrees per second about its own z axis");
 }
 
 OUTBREAK_COMPONENT(AirConFan)

@@ -65,15 +65,17 @@ void Airstrike::DestoryAll() {
 }
 
 void Airstrike::Describe(Reflect<Airstrike>& r) {
-  r.field("jahaz", &Airstrike::jahaz);
-  r.field("jahaz_Rigidbody", &Airstrike::jahaz_Rigidbody);
-  r.field("EnablePlayer", &Airstrike::EnablePlayer);
-  r.field("AnimatedCamea", &Airstrike::AnimatedCamea);
-  r.field("BombZombies", &Airstrike::BombZombies);
-  r.field("Gernade", &Airstrike::Gernade);
-  r.field("OffZombies", &Airstrike::OffZombies);
-  r.field("JahazSound", &Airstrike::JahazSound);
-  r.field("enimes", &Airstrike::enimes);
+  r.about("The air-strike finale: an aircraft flies over, bombs the zombies, and the level is won");
+  r.field("jahaz", &Airstrike::jahaz, "the aircraft");
+  r.field("jahaz_Rigidbody", &Airstrike::jahaz_Rigidbody, "the body that flies the aircraft");
+  r.field("EnablePlayer", &Airstrike::EnablePlayer,
+          "the player, brought back once the strike is over");
+  r.field("AnimatedCamea", &Airstrike::AnimatedCamea, "the camera that watches the strike");
+  r.field("BombZombies", &Airstrike::BombZombies, "the bombs that fall on the zombies");
+  r.field("Gernade", &Airstrike::Gernade, "the blast of the bombs");
+  r.field("OffZombies", &Airstrike::OffZombies, "the zombies taken away by the strike");
+  r.field("JahazSound", &Airstrike::JahazSound, "the aircraft's sound");
+  r.field("enimes", &Airstrike::enimes, "the enemies alive when the bombs fall");
   r.call("getEnimes", &Airstrike::getEnimes);
   r.call("enableJahaz", &Airstrike::enableJahaz);
   r.call("animatedcam", &Airstrike::animatedcam);

@@ -198,19 +198,30 @@ void Checkpoint::dealyyes() {
 }
 
 void Checkpoint::Describe(Reflect<Checkpoint>& r) {
-  r.field("cutSceneOption", &Checkpoint::cutSceneOption);
-  r.field("EnemySpawnManager", &Checkpoint::EnemySpawnManager);
-  r.field("CheckPointManager", &Checkpoint::CheckPointManager);
-  r.field("m_levelManager", &Checkpoint::m_levelManager);
-  r.field("EnableTime", &Checkpoint::EnableTime);
-  r.field("CutSceneCam", &Checkpoint::CutSceneCam);
-  r.field("CutSceneCamPath", &Checkpoint::CutSceneCamPath);
-  r.field("showMissionText", &Checkpoint::showMissionText);
-  r.field("missionText", &Checkpoint::missionText);
-  r.field("levelEnd", &Checkpoint::levelEnd);
-  r.field("UseProgreessionBar", &Checkpoint::UseProgreessionBar);
-  r.field("NextPointHaveNoFuntion", &Checkpoint::NextPointHaveNoFuntion);
-  r.field("ActivateEnemies", &Checkpoint::ActivateEnemies);
+  r.about("One checkpoint of a level's chain: a trigger that, by its option, plays a cut-scene, "
+          "types an objective, releases a wave manager, re-spawns the player with a companion, or "
+          "ends the level");
+  r.field("cutSceneOption", &Checkpoint::cutSceneOption, "what the checkpoint does");
+  r.field("EnemySpawnManager", &Checkpoint::EnemySpawnManager,
+          "the wave manager's object; kept inactive until released");
+  r.field("CheckPointManager", &Checkpoint::CheckPointManager,
+          "the chain this checkpoint belongs to");
+  r.field("m_levelManager", &Checkpoint::m_levelManager, "the level's settings component");
+  r.field("EnableTime", &Checkpoint::EnableTime,
+          "delay before and after releasing the wave manager");
+  r.field("CutSceneCam", &Checkpoint::CutSceneCam, "the cut-scene camera");
+  r.field("CutSceneCamPath", &Checkpoint::CutSceneCamPath,
+          "the animated path the cut-scene camera follows");
+  r.field("showMissionText", &Checkpoint::showMissionText,
+          "type `missionText` into the info dialog");
+  r.field("missionText", &Checkpoint::missionText, "the objective text");
+  r.field("levelEnd", &Checkpoint::levelEnd, "this checkpoint ends the level in success");
+  r.field("UseProgreessionBar", &Checkpoint::UseProgreessionBar,
+          "value written to `UseProgression` when this checkpoint advances the chain");
+  r.field("NextPointHaveNoFuntion", &Checkpoint::NextPointHaveNoFuntion,
+          "value written to `ForOtherObject` when this checkpoint advances the chain");
+  r.field("ActivateEnemies", &Checkpoint::ActivateEnemies,
+          "enemies released by a `Trigger_Show_Text_Only` checkpoint");
   r.call("show", &Checkpoint::show);
   r.call("Delayyes", &Checkpoint::Delayyes);
   r.call("dealyyes", &Checkpoint::dealyyes);

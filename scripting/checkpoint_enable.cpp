@@ -13,7 +13,8 @@ void checkpointEnable::EnableCheckpoint() {
 }
 
 void checkpointEnable::Describe(Reflect<checkpointEnable>& r) {
-  r.field("checkpoint", &checkpointEnable::checkpoint);
+  r.about("Switches on one checkpoint when a health component reaches its kill target");
+  r.field("checkpoint", &checkpointEnable::checkpoint, "the checkpoint it switches on");
   r.call("EnableCheckpoint", &checkpointEnable::EnableCheckpoint);
 }
 

@@ -142,13 +142,22 @@ void CheckpointManager::yes(int total) {
 }
 
 void CheckpointManager::Describe(Reflect<CheckpointManager>& r) {
-  r.field("gameStateManager", &CheckpointManager::gameStateManager);
-  r.field("currentCheckpoint", &CheckpointManager::currentCheckpoint);
-  r.field("checkpoints", &CheckpointManager::checkpoints);
-  r.field("arrow", &CheckpointManager::arrow);
-  r.field("ActiveEnemies", &CheckpointManager::ActiveEnemies);
-  r.field("dooropen", &CheckpointManager::dooropen);
-  r.field("openingPending", &CheckpointManager::openingPending);
+  r.about("The checkpoint chain of one level: shows one checkpoint at a time, moves on when the "
+          "current one has done its work, and aims the characters' direction arrows at the new "
+          "one");
+  r.field("gameStateManager", &CheckpointManager::gameStateManager,
+          "the coordinator's instance when left empty");
+  r.field("currentCheckpoint", &CheckpointManager::currentCheckpoint,
+          "index of the active checkpoint; equal to the array length once the chain is finished");
+  r.field("checkpoints", &CheckpointManager::checkpoints,
+          "the chain, in order; index 0 is the first checkpoint");
+  r.field("arrow", &CheckpointManager::arrow,
+          "the arrow display that the level-0 opening switches on");
+  r.field("ActiveEnemies", &CheckpointManager::ActiveEnemies, "enemies released by `enable()`");
+  r.field("dooropen", &CheckpointManager::dooropen,
+          "the door trigger whose box collider the level-0 opening enables");
+  r.field("openingPending", &CheckpointManager::openingPending,
+          "the level-0 opening of `yes` has not run yet");
   r.call("NextCheckpoint", &CheckpointManager::NextCheckpoint);
   r.call("enable", &CheckpointManager::enable);
   r.call("yes", &CheckpointManager::yes);

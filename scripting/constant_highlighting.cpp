@@ -8,8 +8,9 @@ void ConstantHighlighting::OnStart() {
 }
 
 void ConstantHighlighting::Describe(Reflect<ConstantHighlighting>& r) {
+  r.about("Keeps its object outlined in one colour from the start, to draw the eye to it");
   r.base<HighlighterController>();
-  r.field("color", &ConstantHighlighting::color);
+  r.field("color", &ConstantHighlighting::color, "the colour of the outline");
 }
 
 OUTBREAK_COMPONENT(ConstantHighlighting)

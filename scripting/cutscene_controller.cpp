@@ -49,9 +49,13 @@ void cutsceneController::OnTriggerEnter(Collider& other) {
 }
 
 void cutsceneController::Describe(Reflect<cutsceneController>& r) {
-  r.field("EnableObjects", &cutsceneController::EnableObjects);
-  r.field("DisEnableObjects", &cutsceneController::DisEnableObjects);
-  r.field("button", &cutsceneController::button);
+  r.about("The cut-scenes of levels 1 and 2: level 2 opens with the touch pad away for a few "
+          "seconds; a trigger in level 1 shows the scene ahead and moves the arrow on");
+  r.field("EnableObjects", &cutsceneController::EnableObjects,
+          "switched on when the cut-scene ends");
+  r.field("DisEnableObjects", &cutsceneController::DisEnableObjects,
+          "switched off when the cut-scene ends");
+  r.field("button", &cutsceneController::button, "skips the cut-scene");
   r.call("DiableLavel2CutScene", &cutsceneController::DiableLavel2CutScene);
   r.call("DiableLavel3CutScene", &cutsceneController::DiableLavel3CutScene);
 }

@@ -39,10 +39,14 @@ void cutsceneMachinelevel3::disableMachine() {
 }
 
 void cutsceneMachinelevel3::Describe(Reflect<cutsceneMachinelevel3>& r) {
-  r.field("enable_CheckPoint", &cutsceneMachinelevel3::enable_CheckPoint);
-  r.field("enable_machine", &cutsceneMachinelevel3::enable_machine);
-  r.field("canvas", &cutsceneMachinelevel3::canvas);
-  r.field("openGate", &cutsceneMachinelevel3::openGate);
+  r.about("Level 2's machine: once the area is nearly clear the player reaches it, the machine "
+          "runs and the gate opens");
+  r.field("enable_CheckPoint", &cutsceneMachinelevel3::enable_CheckPoint,
+          "the checkpoint switched on after the cut-scene");
+  r.field("enable_machine", &cutsceneMachinelevel3::enable_machine, "the machine switched on");
+  r.field("canvas", &cutsceneMachinelevel3::canvas,
+          "the level's controls, hidden during the cut-scene");
+  r.field("openGate", &cutsceneMachinelevel3::openGate, "the gate that opens");
   r.call("opengate", &cutsceneMachinelevel3::opengate);
   r.call("disableMachine", &cutsceneMachinelevel3::disableMachine);
 }

@@ -21,8 +21,10 @@ void DisableObject::OnTriggerEnter(Collider& other) {
 }
 
 void DisableObject::Describe(Reflect<DisableObject>& r) {
-  r.field("Object", &DisableObject::Object);
-  r.field("DisableObjects", &DisableObject::DisableObjects);
+  r.about("A switch that can deactivate another object when it comes on, when the player walks "
+          "in, or when it goes off");
+  r.field("Object", &DisableObject::Object, "the object it switches off");
+  r.field("DisableObjects", &DisableObject::DisableObjects, "the objects it switches off");
 }
 
 OUTBREAK_COMPONENT(DisableObject)

@@ -18,8 +18,9 @@ void Door::Offcam() {
 }
 
 void Door::Describe(Reflect<Door>& r) {
-  r.field("door", &Door::door);
-  r.field("camera", &Door::camera);
+  r.about("A door that swings open when its level starts, watched for a few seconds by a camera");
+  r.field("door", &Door::door, "carries the animator that swings it");
+  r.field("camera", &Door::camera, "the camera that watches it open");
   r.call("Offcam", &Door::Offcam);
 }
 

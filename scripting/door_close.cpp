@@ -15,7 +15,8 @@ void DoorClose::OnTriggerExit(Collider& other) {
 }
 
 void DoorClose::Describe(Reflect<DoorClose>& r) {
-  r.field("Door", &DoorClose::Door);
+  r.about("Closes a door behind the player as it leaves the doorway");
+  r.field("Door", &DoorClose::Door, "the door that closes");
 }
 
 OUTBREAK_COMPONENT(DoorClose)

@@ -39,11 +39,13 @@ void DoorOpen::DoorOpenNow() {
 }
 
 void DoorOpen::Describe(Reflect<DoorOpen>& r) {
-  r.field("Door", &DoorOpen::Door);
-  r.field("Door2", &DoorOpen::Door2);
-  r.field("DoorAnim", &DoorOpen::DoorAnim);
-  r.field("DoorAnim2", &DoorOpen::DoorAnim2);
-  r.field("Arrows", &DoorOpen::Arrows);
+  r.about("A pair of doors: the first opens as the player walks up, the second on a cut-scene's "
+          "cue");
+  r.field("Door", &DoorOpen::Door, "the door that opens");
+  r.field("Door2", &DoorOpen::Door2, "the second door that opens");
+  r.field("DoorAnim", &DoorOpen::DoorAnim, "taken from Door and Door2 at start");
+  r.field("DoorAnim2", &DoorOpen::DoorAnim2, "taken from Door and Door2 at start");
+  r.field("Arrows", &DoorOpen::Arrows, "[0] goes off, [1] comes on as the player goes through");
   r.call("DoorOpenNow", &DoorOpen::DoorOpenNow);
 }
 

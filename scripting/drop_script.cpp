@@ -31,7 +31,9 @@ void DropScript::complete() {
 }
 
 void DropScript::Describe(Reflect<DropScript>& r) {
-  r.field("DropBoxes", &DropScript::DropBoxes);
+  r.about("The drop zone of the box level: each visit after a pick-up delivers one box; the third "
+          "wins the level");
+  r.field("DropBoxes", &DropScript::DropBoxes, "the delivered boxes, shown one per delivery");
   r.call("complete", &DropScript::complete);
 }
 

@@ -47,8 +47,12 @@ void enableBomb::On_Shoot() {
 }
 
 void enableBomb::Describe(Reflect<enableBomb>& r) {
-  r.field("enableBombButton", &enableBomb::enableBombButton);
-  r.field("Player", &enableBomb::Player);
+  r.about("The point where the grenade button is revealed: automatic fire pauses for a few "
+          "seconds so the player can try it");
+  r.field("enableBombButton", &enableBomb::enableBombButton,
+          "[0..2] the grenade controls, [3] the grenade hint, [4] what goes when the lesson is "
+          "over");
+  r.field("Player", &enableBomb::Player, "the object tagged \"Player\", looked up every frame");
   r.call("On_Shoot", &enableBomb::On_Shoot);
 }
 

@@ -20,7 +20,10 @@ void EnableDiablePoint::g() {
 }
 
 void EnableDiablePoint::Describe(Reflect<EnableDiablePoint>& r) {
-  r.field("bullets", &EnableDiablePoint::bullets);
+  r.about("A point the player reaches once: it hands over to the next object and moves the arrow "
+          "on");
+  r.field("bullets", &EnableDiablePoint::bullets,
+          "the bullets switched on when the player reaches the point");
   r.call("g", &EnableDiablePoint::g);
 }
 

@@ -21,8 +21,10 @@ void EnableObject::OnTriggerEnter(Collider& other) {
 }
 
 void EnableObject::Describe(Reflect<EnableObject>& r) {
-  r.field("Object", &EnableObject::Object);
-  r.field("enableObjects", &EnableObject::enableObjects);
+  r.about("A switch that can activate another object when it comes on, when the player walks in, "
+          "or when it goes off");
+  r.field("Object", &EnableObject::Object, "the object it switches on");
+  r.field("enableObjects", &EnableObject::enableObjects, "the objects it switches on");
 }
 
 OUTBREAK_COMPONENT(EnableObject)

@@ -16,7 +16,8 @@ void goggleScript::OnTriggerEnter(Collider& other) {
 }
 
 void goggleScript::Describe(Reflect<goggleScript>& r) {
-  r.field("nightvision", &goggleScript::nightvision);
+  r.about("Night-vision goggles: walking into them switches the night vision on");
+  r.field("nightvision", &goggleScript::nightvision, "the night-vision effect");
 }
 
 OUTBREAK_COMPONENT(goggleScript)

@@ -27,8 +27,9 @@ void jumpMyScript::OnFrame() {
 }
 
 void jumpMyScript::Describe(Reflect<jumpMyScript>& r) {
-  r.field("Distance", &jumpMyScript::Distance);
-  r.field("zombieAnimator", &jumpMyScript::zombieAnimator);
+  r.about("Makes a zombie jump over the first block it runs into");
+  r.field("Distance", &jumpMyScript::Distance, "how far ahead the zombie looks for a block");
+  r.field("zombieAnimator", &jumpMyScript::zombieAnimator, "the parent's, taken at start");
 }
 
 OUTBREAK_COMPONENT(jumpMyScript)

@@ -42,11 +42,14 @@ void level14CutSceneController::DisablemachineCutscene() {
 }
 
 void level14CutSceneController::Describe(Reflect<level14CutSceneController>& r) {
+  r.about("Level 13's scene: the first checkpoint shows when one enemy is left; the bullets point "
+          "opens the door and lets the next zombies in");
   using L = level14CutSceneController;
-  r.field("FirstCheckPoint", &L::FirstCheckPoint);
-  r.field("DisableMachne", &L::DisableMachne);
-  r.field("Door", &L::Door);
-  r.field("Zombies", &L::Zombies);
+  r.field("FirstCheckPoint", &L::FirstCheckPoint,
+          "the first checkpoint, switched on after the cut-scene");
+  r.field("DisableMachne", &L::DisableMachne, "the machine switched off");
+  r.field("Door", &L::Door, "the door that opens");
+  r.field("Zombies", &L::Zombies, "the zombies switched on after the cut-scene");
   r.call("aoog", &L::aoog);
   r.call("OpenDorr", &L::OpenDorr);
   r.call("DisablemachineCutscene", &L::DisablemachineCutscene);

@@ -27,9 +27,12 @@ void level16cutscene::offCamera() {
 }
 
 void level16cutscene::Describe(Reflect<level16cutscene>& r) {
-  r.field("OffCutScene", &level16cutscene::OffCutScene);
-  r.field("Door", &level16cutscene::Door);
-  r.field("SecndChecpoint", &level16cutscene::SecndChecpoint);
+  r.about("Level 15's opening: the door opens in a cut-scene, then the second checkpoint shows");
+  r.field("OffCutScene", &level16cutscene::OffCutScene,
+          "the cut-scene objects switched off when it ends");
+  r.field("Door", &level16cutscene::Door, "the door that opens");
+  r.field("SecndChecpoint", &level16cutscene::SecndChecpoint,
+          "the second checkpoint, switched on after the cut-scene");
   r.call("OpenDoor", &level16cutscene::OpenDoor);
   r.call("offCamera", &level16cutscene::offCamera);
 }

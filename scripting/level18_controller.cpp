@@ -21,8 +21,11 @@ void level18Controller::DropboxesFunction() {
 }
 
 void level18Controller::Describe(Reflect<level18Controller>& r) {
-  r.field("PickBoxes", &level18Controller::PickBoxes);
-  r.field("DropBoxes", &level18Controller::DropBoxes);
+  r.about("Level 17's boxes, hidden one by one as scene events pick them up and drop them");
+  r.field("PickBoxes", &level18Controller::PickBoxes,
+          "the boxes, hidden one by one as they are picked up");
+  r.field("DropBoxes", &level18Controller::DropBoxes,
+          "the boxes' drop places, hidden one by one as boxes are dropped");
   r.call("PickboxesFunction", &level18Controller::PickboxesFunction);
   r.call("DropboxesFunction", &level18Controller::DropboxesFunction);
 }

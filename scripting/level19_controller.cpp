@@ -18,8 +18,9 @@ void level19Controller::OnTriggerEnter(Collider& other) {
 }
 
 void level19Controller::Describe(Reflect<level19Controller>& r) {
-  r.field("totalEnemes", &level19Controller::totalEnemes);
-  r.field("NextPoint", &level19Controller::NextPoint);
+  r.about("A point of level 18 that hands over to the next one when the player reaches it");
+  r.field("totalEnemes", &level19Controller::totalEnemes, "live enemies, refreshed every frame");
+  r.field("NextPoint", &level19Controller::NextPoint, "the point switched on next");
 }
 
 OUTBREAK_COMPONENT(level19Controller)

@@ -34,8 +34,11 @@ Sequence level5Cutscene::Opening() {
 }
 
 void level5Cutscene::Describe(Reflect<level5Cutscene>& r) {
-  r.field("EnableObjects", &level5Cutscene::EnableObjects);
-  r.field("DisEnableObjects", &level5Cutscene::DisEnableObjects);
+  r.about("Level 4's opening: a cut-scene with a run of hints, after which the level's objects "
+          "come on");
+  r.field("EnableObjects", &level5Cutscene::EnableObjects, "switched on when the cut-scene ends");
+  r.field("DisEnableObjects", &level5Cutscene::DisEnableObjects,
+          "switched off when the cut-scene ends");
 }
 
 OUTBREAK_COMPONENT(level5Cutscene)

@@ -26,8 +26,10 @@ Sequence level7cutscene::CameraRun() {
 }
 
 void level7cutscene::Describe(Reflect<level7cutscene>& r) {
-  r.field("camera", &level7cutscene::camera);
-  r.field("path", &level7cutscene::path);
+  r.about("Level 6's cut-scene: when its checkpoint is reached a camera flies the path for a few "
+          "seconds");
+  r.field("camera", &level7cutscene::camera, "the cut-scene camera");
+  r.field("path", &level7cutscene::path, "the path it flies along");
   r.call("enableDisablecam", &level7cutscene::enableDisablecam);
 }
 

@@ -61,15 +61,23 @@ void levelController::CamerasOff() {
 }
 
 void levelController::Describe(Reflect<levelController>& r) {
-  r.field("Camera", &levelController::Camera);
-  r.field("killEmenmiesBylevels", &levelController::killEmenmiesBylevels);
-  r.field("levelCompleted", &levelController::levelCompleted);
+  r.about("A clear-the-area objective: when no enemy is left (or a health component reports its "
+          "kill target) it completes the level or reveals the next objective; a gate can also "
+          "finish the level");
+  r.field("Camera", &levelController::Camera, "an opening camera, switched off 5 s after start");
+  r.field("killEmenmiesBylevels", &levelController::killEmenmiesBylevels,
+          "live enemies, refreshed every frame");
+  r.field("levelCompleted", &levelController::levelCompleted,
+          "armed: the no-enemies completion has not fired yet");
   r.field("WantToLevelCompleteAfterAllEnemyKills",
-          &levelController::WantToLevelCompleteAfterAllEnemyKills);
-  r.field("EnableObjectAfterAllKills", &levelController::EnableObjectAfterAllKills);
-  r.field("TimeToEnable", &levelController::TimeToEnable);
-  r.field("DoortoOpen", &levelController::DoortoOpen);
-  r.field("Arrows", &levelController::Arrows);
+          &levelController::WantToLevelCompleteAfterAllEnemyKills,
+          "whether the last kill completes the level");
+  r.field("EnableObjectAfterAllKills", &levelController::EnableObjectAfterAllKills,
+          "the next objective revealed after the area is cleared");
+  r.field("TimeToEnable", &levelController::TimeToEnable, "delay before that reveal");
+  r.field("DoortoOpen", &levelController::DoortoOpen,
+          "gate with an animator, opened by `TriggerGate()`");
+  r.field("Arrows", &levelController::Arrows, "the arrow display shown with the reveal");
   r.call("LevelCompete", &levelController::LevelCompete);
   r.call("TriggerGate", &levelController::TriggerGate);
   r.call("CamerasOff", &levelController::CamerasOff);

@@ -268,14 +268,19 @@ Sequence levelWiseText::Level19StartFunction() {
 }
 
 void levelWiseText::Describe(Reflect<levelWiseText>& r) {
+  r.about("The per-level text panels and hints, one list per level, and each level's scripted "
+          "sequence of showing and hiding them at fixed times");
   using T = levelWiseText;
-  r.field("whichLevel", &T::whichLevel);
+  r.field("whichLevel", &T::whichLevel,
+          "the level whose start sequence runs; `Level1` = 0 … `Level20` = 19, the level index");
   static const char* const kNames[kLevels] = {
       "level1Objects",  "level2Objects",  "level3Objects",  "level4Objects",  "level5Objects",
       "level6Objects",  "level7Objects",  "level8Objects",  "level9Objects",  "level10Objects",
       "level11Objects", "level12Objects", "level13Objects", "level14Objects", "level15Objects",
       "level16Objects", "level17Objects", "level18Objects", "level19Objects", "level20Objects"};
-  for (int i = 0; i < kLevels; ++i) r.field(kNames[i], kLists[i]);
+  for (int i = 0; i < kLevels; ++i)
+    r.field(kNames[i], kLists[i],
+            "that level's text panels and hints, which its sequence shows and hides");
   r.call("level1", &T::level1);
   r.call("level2", &T::level2);
   r.call("Level5StartFunction", &T::Level5StartFunction);

@@ -37,9 +37,14 @@ void MAchineGunEnable::disabletest() {
 }
 
 void MAchineGunEnable::Describe(Reflect<MAchineGunEnable>& r) {
-  r.field("sliderImage", &MAchineGunEnable::sliderImage);
-  r.field("SliderEnable", &MAchineGunEnable::SliderEnable);
-  r.field("EnableOtherObject", &MAchineGunEnable::EnableOtherObject);
+  r.about("A zone the player must stand in while a bar fills to collect the machine gun; stepping "
+          "out loses the progress");
+  r.field("sliderImage", &MAchineGunEnable::sliderImage,
+          "the fill that grows while the player stands at the gun");
+  r.field("SliderEnable", &MAchineGunEnable::SliderEnable,
+          "the bar, shown while the player stands in the zone");
+  r.field("EnableOtherObject", &MAchineGunEnable::EnableOtherObject,
+          "what comes next once the gun is collected");
   r.call("disabletest", &MAchineGunEnable::disabletest);
 }
 

@@ -18,8 +18,10 @@ void makechild::chalMeraPutt() {
 }
 
 void makechild::Describe(Reflect<makechild>& r) {
-  r.field("Positions", &makechild::Positions);
-  r.field("Player", &makechild::Player);
+  r.about("Hands a set of positions over to the player a few seconds into the level, so they "
+          "follow it");
+  r.field("Positions", &makechild::Positions, "goes along with the player");
+  r.field("Player", &makechild::Player, "found when the positions are handed over");
   r.call("chalMeraPutt", &makechild::chalMeraPutt);
 }
 

@@ -96,12 +96,18 @@ void MissionProgression::ProgressIncrement() {
 }
 
 void MissionProgression::Describe(Reflect<MissionProgression>& r) {
-  r.field("CheckPointManager", &MissionProgression::CheckPointManager);
-  r.field("GivenEntitiy", &MissionProgression::GivenEntitiy);
-  r.field("wait", &MissionProgression::wait);
-  r.field("CurrentProgression", &MissionProgression::CurrentProgression);
-  r.field("LastProgression", &MissionProgression::LastProgression);
-  r.field("CallSent", &MissionProgression::CallSent);
+  r.about("A hold-the-zone objective: while the player stands in the trigger a progress bar fills "
+          "one step at a time; past 98 the zone hands out its reward and lets the checkpoint "
+          "chain move on");
+  r.field("CheckPointManager", &MissionProgression::CheckPointManager, "the chain to advance");
+  r.field("GivenEntitiy", &MissionProgression::GivenEntitiy,
+          "activated when the bar fills (a reward or the next objective)");
+  r.field("wait", &MissionProgression::wait, "interval between two progress steps");
+  r.field("CurrentProgression", &MissionProgression::CurrentProgression, "progress steps taken");
+  r.field("LastProgression", &MissionProgression::LastProgression,
+          "reset at start; not otherwise used");
+  r.field("CallSent", &MissionProgression::CallSent,
+          "the repeating step call has been started (and is set again by every step)");
   r.call("ProgressIncrement", &MissionProgression::ProgressIncrement);
 }
 

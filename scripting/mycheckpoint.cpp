@@ -55,7 +55,10 @@ void MYCHECKPOINT::OnTriggerEnter(Collider& other) {
 }
 
 void MYCHECKPOINT::Describe(Reflect<MYCHECKPOINT>& r) {
-  r.field("ActivateEnemies", &MYCHECKPOINT::ActivateEnemies);
+  r.about("A free-standing checkpoint: walking into it releases its enemies and fires the level's "
+          "beat");
+  r.field("ActivateEnemies", &MYCHECKPOINT::ActivateEnemies,
+          "the enemies switched on at the checkpoint");
 }
 
 OUTBREAK_COMPONENT(MYCHECKPOINT)

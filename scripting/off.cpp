@@ -16,7 +16,8 @@ void off::offfff() {
 }
 
 void off::Describe(Reflect<off>& r) {
-  r.field("offcamer", &off::offcamer);
+  r.about("Switches a camera off a few seconds after its level starts");
+  r.field("offcamer", &off::offcamer, "the camera it switches off");
   r.call("offfff", &off::offfff);
 }
 

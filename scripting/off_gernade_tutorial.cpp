@@ -18,7 +18,8 @@ void offGernadetutorial::bombtutorial2() {
 }
 
 void offGernadetutorial::Describe(Reflect<offGernadetutorial>& r) {
-  r.field("tutorial", &offGernadetutorial::tutorial);
+  r.about("Puts the grenade lesson away once the player has thrown one");
+  r.field("tutorial", &offGernadetutorial::tutorial, "the grenade tutorial it switches off");
   r.call("bombtutorial2", &offGernadetutorial::bombtutorial2);
 }
 

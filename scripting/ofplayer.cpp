@@ -16,6 +16,7 @@ void ofplayer::offplayer() {
 }
 
 void ofplayer::Describe(Reflect<ofplayer>& r) {
+  r.about("Wins the level a few seconds after it comes on: the closing shot of a finale");
   r.call("offplayer", &ofplayer::offplayer);
 }
 

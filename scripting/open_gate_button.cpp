@@ -16,8 +16,10 @@ void OpenGateButton::OnTriggerEnter(Collider& other) {
 }
 
 void OpenGateButton::Describe(Reflect<OpenGateButton>& r) {
-  r.field("Key", &OpenGateButton::Key);
-  r.field("Door", &OpenGateButton::Door);
+  r.about("A key the player walks over: it is taken, and the door it belongs to opens and lets "
+          "the player by");
+  r.field("Key", &OpenGateButton::Key, "the key, taken away when the player opens the gate");
+  r.field("Door", &OpenGateButton::Door, "carries a DoorOpen and the collider that bars the way");
 }
 
 OUTBREAK_COMPONENT(OpenGateButton)

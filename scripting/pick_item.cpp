@@ -14,7 +14,10 @@ void PickItem::OnTriggerEnter(Collider& other) {
 }
 
 void PickItem::Describe(Reflect<PickItem>& r) {
-  r.field("Object", &PickItem::Object);
+  r.about("An item lying about: it shows when its point comes on and goes when the player reaches "
+          "it");
+  r.field("Object", &PickItem::Object,
+          "shown while the item waits, taken away when the player walks in");
 }
 
 OUTBREAK_COMPONENT(PickItem)

@@ -24,9 +24,12 @@ void pickScript::OnTriggerStay(Collider& other) {
 }
 
 void pickScript::Describe(Reflect<pickScript>& r) {
-  r.field("PickBoxes", &pickScript::PickBoxes);
-  r.field("Fillimage", &pickScript::Fillimage);
-  r.field("image", &pickScript::image);
+  r.about("A pick-up zone of the box level: standing in it fills a bar until the next box is in "
+          "hand");
+  r.field("PickBoxes", &pickScript::PickBoxes, "the boxes waiting, by delivery count");
+  r.field("Fillimage", &pickScript::Fillimage,
+          "the fill that grows while the player stands at the pick-up");
+  r.field("image", &pickScript::image, "the bar, shown while a box is being picked up");
 }
 
 OUTBREAK_COMPONENT(pickScript)

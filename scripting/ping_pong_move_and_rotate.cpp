@@ -20,19 +20,20 @@ void PingPongMoveAndRotate::OnStart() {
 }
 
 void PingPongMoveAndRotate::Describe(Reflect<PingPongMoveAndRotate>& r) {
+  r.about("A decoration that bobs back and forth, keeps turning, and grows once to its size");
   using P = PingPongMoveAndRotate;
-  r.field("xNew", &P::xNew);
-  r.field("yNew", &P::yNew);
-  r.field("zNew", &P::zNew);
-  r.field("xNewRot", &P::xNewRot);
-  r.field("yNewRot", &P::yNewRot);
-  r.field("zNewRot", &P::zNewRot);
-  r.field("xNewScl", &P::xNewScl);
-  r.field("yNewScl", &P::yNewScl);
-  r.field("zNewScl", &P::zNewScl);
-  r.field("movingtime", &P::movingtime);
-  r.field("rotatingtime", &P::rotatingtime);
-  r.field("scalingtime", &P::scalingtime);
+  r.field("xNew", &P::xNew, "how far it bobs along x");
+  r.field("yNew", &P::yNew, "how far it bobs along y");
+  r.field("zNew", &P::zNew, "how far it bobs along z");
+  r.field("xNewRot", &P::xNewRot, "how far it turns about x in one turn");
+  r.field("yNewRot", &P::yNewRot, "how far it turns about y in one turn");
+  r.field("zNewRot", &P::zNewRot, "how far it turns about z in one turn");
+  r.field("xNewScl", &P::xNewScl, "the size it grows to along x");
+  r.field("yNewScl", &P::yNewScl, "the size it grows to along y");
+  r.field("zNewScl", &P::zNewScl, "the size it grows to along z");
+  r.field("movingtime", &P::movingtime, "seconds of one pass of the bobbing");
+  r.field("rotatingtime", &P::rotatingtime, "seconds of one turn");
+  r.field("scalingtime", &P::scalingtime, "seconds it takes to grow to its size");
 }
 
 OUTBREAK_COMPONENT(PingPongMoveAndRotate)

@@ -16,11 +16,12 @@ void PingPongScale::OnStart() {
 }
 
 void PingPongScale::Describe(Reflect<PingPongScale>& r) {
-  r.field("xNewScl", &PingPongScale::xNewScl);
-  r.field("yNewScl", &PingPongScale::yNewScl);
-  r.field("zNewScl", &PingPongScale::zNewScl);
-  r.field("scalingtime", &PingPongScale::scalingtime);
-  r.field("Istrue", &PingPongScale::Istrue);
+  r.about("A decoration that grows to a size, and if asked keeps pulsing between its sizes");
+  r.field("xNewScl", &PingPongScale::xNewScl, "the size it grows to along x");
+  r.field("yNewScl", &PingPongScale::yNewScl, "the size it grows to along y");
+  r.field("zNewScl", &PingPongScale::zNewScl, "the size it grows to along z");
+  r.field("scalingtime", &PingPongScale::scalingtime, "seconds it takes to grow to its size");
+  r.field("Istrue", &PingPongScale::Istrue, "keep pulsing after the first growth");
 }
 
 OUTBREAK_COMPONENT(PingPongScale)

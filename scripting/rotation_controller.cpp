@@ -8,9 +8,10 @@ void RotationController::OnFrame() {
 }
 
 void RotationController::Describe(Reflect<RotationController>& r) {
-  r.field("speedX", &RotationController::speedX);
-  r.field("speedY", &RotationController::speedY);
-  r.field("speedZ", &RotationController::speedZ);
+  r.about("Spins a decoration about its own axes");
+  r.field("speedX", &RotationController::speedX, "degrees per second about its own axes");
+  r.field("speedY", &RotationController::speedY, "degrees per second about its own axes");
+  r.field("speedZ", &RotationController::speedZ, "degrees per second about its own axes");
 }
 
 OUTBREAK_COMPONENT(RotationController)

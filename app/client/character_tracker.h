@@ -30,6 +30,7 @@ class CharacterTracker {
     float health = 0;
     const void* item = nullptr;
     int steps = 0;    // footfalls heard so far
+    bool reloadHeard = false;  // the reload going on has been heard
     int groans = -1;  // the groan beat heard last; -1: none yet
   };
 

@@ -1,5 +1,6 @@
 #include "app/client/dev_overlay.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -42,11 +43,26 @@ bool DevOverlay::Handle(const SDL_Event& event) {
   return (mouse && io.WantCaptureMouse) || (keys && io.WantCaptureKeyboard);
 }
 
+std::string FrameRateLabel(const std::vector<float>& frameSeconds) {
+  if (frameSeconds.empty()) return "-";
+  double seconds = 0;
+  size_t frames = 0;
+  for (auto it = frameSeconds.rbegin(); it != frameSeconds.rend() && seconds < 1.0; ++it, ++frames)
+    seconds += *it;
+  char label[48];
+  const double last = static_cast<double>(frameSeconds.back()) * 1000.0;
+  if (seconds > 0)
+    std::snprintf(label, sizeof label, "%.1f ms, %.0f fps", last, static_cast<double>(frames) / seconds);
+  else
+    std::snprintf(label, sizeof label, "%.1f ms, - fps", last);
+  return label;
+}
+
 void DevOverlay::Timings(const Engine& engine, const std::vector<float>& frameSeconds) {
   if (!frameSeconds.empty()) {
     std::vector<float> ms(frameSeconds.size());
     for (size_t i = 0; i < ms.size(); ++i) ms[i] = frameSeconds[i] * 1000.0f;
-    const std::string now = std::to_string(ms.back()).substr(0, 5) + " ms";
+    const std::string now = FrameRateLabel(frameSeconds);
     ImGui::PlotLines("frame", ms.data(), static_cast<int>(ms.size()), 0, now.c_str(), 0.0f, 50.0f,
                      ImVec2(0, 60));
   }

@@ -1,6 +1,6 @@
 #pragma once
-// The developer overlay (F3), for people making levels: frame time and the engine's per-phase
-// timings as graphs, and the scene tree with every component's reflected fields, editable while
+// The developer overlay (F3), for people making levels: frame time with the frame rate and the
+// engine's per-phase timings as graphs, and the scene tree with every component's reflected fields, editable while
 // the game runs. Off until asked for.
 #include <array>
 #include <string>
@@ -13,6 +13,10 @@ union SDL_Event;
 namespace outbreak {
 
 class Window;
+
+// "16.7 ms, 60 fps": the last frame's time beside the frames per second over about the last
+// second of them; "-" for a rate not yet known.
+std::string FrameRateLabel(const std::vector<float>& frameSeconds);
 
 class DevOverlay {
  public:

@@ -9,6 +9,7 @@
 
 #include "app/client/camera_view.h"
 #include "app/client/dev_overlay.h"
+#include "app/client/font_file.h"
 #include "app/client/png_file.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -59,7 +60,7 @@ uint64_t GameClient::FramesPlayed() {
 
 bool GameClient::Open(std::string* error) {
   if (!window_.Open("Outbreak", Window::kDefaultWidth, Window::kDefaultHeight, error)) return false;
-  if (!world_.Init() || !meshRenderer_.Init() || !interface_.Init("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) {
+  if (!world_.Init() || !meshRenderer_.Init() || !interface_.Init(WindowFontFile())) {
     *error = "the shaders do not build (the engine log says why)";
     return false;
   }
@@ -75,6 +76,7 @@ void GameClient::Attach(GameSession& session) {
   engine_ = &session.engine();
   current = this;
   session.input().SetBindings(keys_);
+  tintsBefore_ = session.input().tints();
   session.input().SetTints(&theme_.tints());
   engine_->onDraw = [this] { OnDraw(); };
   hitWatch_ = WatchHits([this](const Hit& hit) {
@@ -95,7 +97,8 @@ void GameClient::Detach() {
   UnwatchHits(hitWatch_);
   Vibration::SetHandler({});
   if (AudioOutput::installed() == &audio_) AudioOutput::Install(nullptr);
-  session_->input().SetTints(nullptr);
+  // A session played on after the window (what was not watched) keeps the tints it came with.
+  session_->input().SetTints(tintsBefore_);
   engine_ = nullptr;
   session_ = nullptr;
   if (current == this) current = nullptr;

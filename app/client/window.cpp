@@ -5,6 +5,12 @@
 
 namespace outbreak {
 
+std::string NoDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* value = SDL_getenv(name); value && *value) return {};
+  return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
+
 Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);

@@ -7,6 +7,10 @@ struct SDL_Window;
 
 namespace outbreak {
 
+// Why no window can open here, before SDL is asked: the environment names no display (DISPLAY,
+// WAYLAND_DISPLAY) and no video driver by name (SDL_VIDEODRIVER). Empty when one may open.
+std::string NoDisplay();
+
 class Window {
  public:
   static constexpr int kDefaultWidth = 1280;

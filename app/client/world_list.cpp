@@ -10,16 +10,19 @@
 #include "app/client/hull_mesh.h"
 #include "app/client/materials.h"
 #include "app/client/mesh_library.h"
+#include "app/client/surface_textures.h"
 #include "platform/effects/highlighter_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/character_motor.h"
 #include "platform/kit/model.h"
 #include "platform/kit/renderer.h"
+#include "platform/kit/strike.h"
 #include "platform/kit/third_person_camera.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/mesh_collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/sphere_collider.h"
 
 namespace outbreak {
@@ -228,16 +231,32 @@ struct Gatherer {
     return OutfitColours(motor.isEnemy, top, serial);
   }
 
-  // What a character's doings sound like: its steps, blows, throws and, for a zombie, its groans.
+  // The surface a character stands on, by name ("asphalt"), for the sound of its steps.
+  std::string GroundUnder(const SceneObject& o) const {
+    RaycastHit ground;
+    const bool found = Physics::Raycast(
+        o.transform.position() + Vec3(0, 0.3f, 0), Vec3(0, -1, 0), 1.0f, &ground,
+        [](const RaycastHit& hit) { return IsScenery(*hit.collider); }, RaySolids::WithoutBodies);
+    if (!found) return "asphalt";
+    const SceneObject& floor = ground.collider->object();
+    const auto* r = floor.GetComponent<Renderer>();
+    const int layer = materials.SurfaceOf(r && r->enabled() ? r->material : std::string(), floor.tag);
+    return layer >= 0 ? std::string(kSurfaceNames[static_cast<size_t>(layer)]) : "asphalt";
+  }
+
+  // What a character's doings sound like: its steps, blows, throws, reloads and, for a zombie,
+  // its groans.
   void Listen(const SceneObject& o, const CharacterMotor& motor, CharacterTracker::Tracked& t) {
     const Vec3 at = o.transform.position() + Vec3(0, 1, 0);
     const AnimationCues& c = t.cues;
     if (c.strike == now) out.sounds.push_back({"ZombieStrike", at});
     if (c.swing == now) out.sounds.push_back({"AxeSwing", at});
     if (c.thrown == now) out.sounds.push_back({"ThrowWhoosh", at});
+    if (c.reloading && !t.reloadHeard) out.sounds.push_back({"MagazineReload", at});
+    t.reloadHeard = c.reloading;
     const int steps = t.animation.steps();
     if (steps != t.steps && c.alive && c.speed > 0.25f)
-      out.sounds.push_back({motor.isEnemy ? "ZombieStepDirt" : "FootstepAsphalt", o.transform.position()});
+      out.sounds.push_back({(motor.isEnemy ? "ZombieStep" : "Footstep") + GroundUnder(o), o.transform.position()});
     t.steps = steps;
     if (motor.isEnemy && c.alive) {
       // Now and then, each on a beat of its own.

@@ -274,7 +274,9 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
 
   CLI::App* replay = app.add_subcommand(
       "replay", "Play a recording back in the window, or check it with --headless");
-  replay->add_option("FILE", t.replayFile, "The recording, or a bug report's folder")->required();
+  replay->add_option("FILE", t.replayFile, "The recording, or a bug report's folder")
+      ->required()
+      ->type_name("FILE");
   replay->add_flag("--headless")->description(
       "Play it as fast as it goes without a window and check that the world ends as recorded "
       "(exit 0), or name the first frame where it differs (exit 1)");

@@ -6,6 +6,8 @@
 
 #include "app/client/client_run.h"
 #include "app/client/layout_check.h"
+#include "app/client/theme.h"
+#include "app/client/window.h"
 #include "app/program/ad_settings_file.h"
 #include "app/program/assets_folder_check.h"
 #include "app/program/command_line.h"
@@ -29,27 +31,56 @@ namespace {
 // Every launch of the game opens on the splash screen.
 constexpr const char* kFirstScene = "Splash";
 
-// The game in its window; without a display, the headless demo.
-int RunGame(const CommandLine& line) {
-  WindowRun window{line.script.empty() ? std::nullopt : std::optional(line.script),
-                   AssetsFolder(line), line.profile, line.seed, kFirstScene};
-  window.record = line.record;
-  // A player's own game keeps its progress in the profile file; a script plays on a fresh one.
-  if (!window.script && !window.profile && !line.memoryProfile)
-    window.profile = DefaultProfilePath();
-  // What the machine's renderer holds is measured once and kept beside the log.
-  if (const std::optional<std::filesystem::path> log = DefaultLogPath())
-    window.qualityFile = log->parent_path() / "renderer.json";
-  std::string noWindow;
-  if (std::optional<int> code = RunWindow(window, std::cout, std::cerr, &noWindow)) return *code;
+std::string StartLine(const CommandLine& line, const std::optional<std::filesystem::path>& profile) {
+  return std::string("outbreak ") + ProgramVersion() + " (revision " + ProgramRevision() +
+         "): profile " + (profile ? profile->string() : "memory") + ", assets " +
+         AssetsFolder(line).string();
+}
+
+// What every run that plays does before its first frame: its start line, naming the profile it
+// really plays on, and the settings files. False when a settings file is wrong.
+bool StartPlaying(const CommandLine& line, const std::optional<std::filesystem::path>& profile,
+                  ProgramLog& log) {
+  log.Info(StartLine(line, profile));
+  return UseAdSettings(line, std::cerr) && UseLinkSettings(line, std::cerr);
+}
+
+// The window's theme, which also decides what covers a widget in a run without a window.
+bool LoadTheme(const std::filesystem::path& assets, Theme* theme) {
+  return LoadConfig(assets / "config" / "theme.json", *theme, std::cerr);
+}
+
+int RunDemo(const CommandLine& line, const std::string& noWindow, ProgramLog& log) {
   HeadlessRun demo;
   demo.assets = AssetsFolder(line);
   demo.script = demo.assets / "scripts" / "demo.scn";
   demo.profile = line.profile;
   demo.firstScene = kFirstScene;
-  std::cout << "outbreak: no window (" << noWindow << "); running the headless demo "
-            << demo.script.string() << '\n';
+  Theme theme;
+  if (!LoadTheme(demo.assets, &theme)) return kExitBadInput;
+  demo.tints = &theme.tints();
+  std::cout << "outbreak: " << noWindow << "; running the headless demo " << demo.script.string()
+            << std::endl;
+  if (!StartPlaying(line, demo.profile, log)) return kExitBadInput;
   return RunHeadless(demo, std::cout, std::cerr);
+}
+
+// The game in its window; without a display, the headless demo. Whether there is a display is
+// the first thing told, before any library is asked for a window.
+int RunGame(const CommandLine& line, ProgramLog& log) {
+  if (std::string noDisplay = NoDisplay(); !noDisplay.empty()) return RunDemo(line, noDisplay, log);
+  WindowRun window{line.script.empty() ? std::nullopt : std::optional(line.script),
+                   AssetsFolder(line), line.profile, line.seed, kFirstScene};
+  window.record = line.record;
+  // A player's own game keeps its progress in the profile file; a script plays on a fresh one.
+  if (!window.script && !window.profile && !line.memoryProfile) window.profile = DefaultProfilePath();
+  // What the machine's renderer holds is measured once and kept beside the log.
+  if (const std::optional<std::filesystem::path> log = DefaultLogPath())
+    window.qualityFile = log->parent_path() / "renderer.json";
+  if (!StartPlaying(line, window.profile, log)) return kExitBadInput;
+  std::string noWindow;
+  if (std::optional<int> code = RunWindow(window, std::cout, std::cerr, &noWindow)) return *code;
+  return RunDemo(line, "no window (" + noWindow + ")", log);
 }
 
 bool Plays(const CommandLine& line) {
@@ -60,6 +91,9 @@ bool Plays(const CommandLine& line) {
 // outbreak replay FILE: in the window unless --headless.
 int RunReplayMode(const CommandLine& line) {
   ReplayRun replay{line.replayFile, AssetsFolder(line), {}};
+  Theme theme;
+  if (!LoadTheme(replay.assets, &theme)) return kExitBadInput;
+  replay.tints = &theme.tints();
   if (!line.replayHeadless)
     replay.window = [&replay](GameSession& game, const WatchAdvance& advance, std::string* why) {
       return WatchInWindow(game, replay.assets, advance, std::cerr, why);
@@ -79,12 +113,6 @@ LogLevel DefaultLogLevel(const CommandLine& line) {
   return line.mode == CommandLine::Mode::Game ? LogLevel::Info : LogLevel::Warn;
 }
 
-std::string StartLine(const CommandLine& line) {
-  const std::string profile = line.profile ? line.profile->string() : "memory";
-  return std::string("outbreak ") + ProgramVersion() + " (revision " + ProgramRevision() +
-         "): profile " + profile + ", assets " + AssetsFolder(line).string();
-}
-
 // outbreak bot ...: the bot plays levels headless. Its words were read by the command line; the
 // bot's own rules (bot/bot_options.h) say what they mean.
 int RunBotMode(const CommandLine& line) {
@@ -95,6 +123,9 @@ int RunBotMode(const CommandLine& line) {
     return kExitBadInput;
   }
   bot.assets = AssetsFolder(line);
+  Theme theme;
+  if (!LoadTheme(*bot.assets, &theme)) return kExitBadInput;
+  bot.run.tints = &theme.tints();
   bot.programVersion = ProgramVersion();
   bot.revision = ProgramRevision();
   if (bot.watch)
@@ -132,16 +163,14 @@ int RunProgram(const std::vector<std::string>& args) {
     }
     KeepBakedMeshes();
   }
-  if (Plays(line)) {
-    log.Info(StartLine(line));
-    if (!UseAdSettings(line, std::cerr)) return kExitBadInput;
-    if (!UseLinkSettings(line, std::cerr)) return kExitBadInput;
-  }
   switch (line.mode) {
     case CommandLine::Mode::Help:
       break;
     case CommandLine::Mode::Game:
-      return RunGame(line);
+      return RunGame(line, log);
+    case CommandLine::Mode::Replay:
+      if (!StartPlaying(line, std::nullopt, log)) return kExitBadInput;
+      return RunReplayMode(line);
     case CommandLine::Mode::Check:
       if (line.checkLayout) return RunLayoutCheck(AssetsFolder(line), std::cout, std::cerr);
       return RunCheck(AssetsFolder(line), std::cout);
@@ -150,13 +179,15 @@ int RunProgram(const std::vector<std::string>& args) {
                             line.profileCommand, std::cout, std::cerr);
     case CommandLine::Mode::Bot:
       return RunBotMode(line);
-    case CommandLine::Mode::Replay:
-      return RunReplayMode(line);
     case CommandLine::Mode::Describe:
       return RunDescribe(line.describeClass, line.describeSchema, std::cout, std::cerr);
     case CommandLine::Mode::Headless: {
+      if (!StartPlaying(line, line.profile, log)) return kExitBadInput;
       HeadlessRun run{line.script, AssetsFolder(line), line.profile, line.seed, line.frameSeconds};
       run.firstScene = kFirstScene;
+      Theme theme;
+      if (!LoadTheme(AssetsFolder(line), &theme)) return kExitBadInput;
+      run.tints = &theme.tints();
       run.record = line.record;
       return RunHeadless(run, std::cout, std::cerr);
     }

@@ -1,5 +1,10 @@
 #include "app/tools/describe_tool.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <vector>
+
 #include "platform/engine/reflect.h"
 #include "platform/engine/scene_schema.h"
 
@@ -20,6 +25,52 @@ std::string Cell(std::string text) {
   for (size_t at = text.find('|'); at != std::string::npos; at = text.find('|', at + 2))
     text.replace(at, 1, "\\|");
   return text;
+}
+
+// A class's line as a sentence: a capital first and a full stop last.
+std::string Sentence(std::string text) {
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  if (!text.empty() && text.back() != '.') text += '.';
+  return text;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// The number of letters to add, drop or change to turn one word into the other.
+size_t EditDistance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// The classes a mistyped name most likely meant, whatever its case: the nearest by spelling, a
+// slip of up to a quarter of the name's letters (at least one, at most three).
+std::vector<std::string> NearMisses(const std::string& name, const std::vector<const TypeInfo*>& types) {
+  const std::string wanted = Lower(name);
+  const size_t allowed = std::clamp<size_t>(wanted.size() / 4, 1, 3);
+  size_t best = allowed + 1;
+  std::vector<std::string> found;
+  for (const TypeInfo* type : types) {
+    const size_t distance = EditDistance(wanted, Lower(type->name));
+    if (distance > best) continue;
+    if (distance < best) found.clear();
+    best = distance;
+    found.push_back(type->name);
+  }
+  return found;
 }
 
 std::string TypeText(const FieldType& type) {
@@ -54,14 +105,15 @@ void Describe(const TypeInfo& type, std::ostream& out) {
     out << "Record (a field's value)";
   if (type.base) out << ", derived from " << type.base->name;
   out << ".\n";
+  if (!type.about.empty()) out << "\n" << Sentence(type.about) << "\n";
   if (!type.fields.empty()) {
     const nlohmann::ordered_json defaults = FieldDefaults(type);
-    out << "\n| field | type | default |\n|---|---|---|\n";
+    out << "\n| field | type | default | what it is for |\n|---|---|---|---|\n";
     for (const FieldInfo& field : type.fields) {
       std::string shown =
           defaults.contains(field.name) ? "`" + defaults[field.name].dump() + "`" : "";
       out << "| `" << field.name << "` | " << Cell(TypeText(*field.type)) << " | " << Cell(shown)
-          << " |\n";
+          << " | " << Cell(field.about) << " |\n";
     }
   }
   if (!type.calls.empty()) {
@@ -93,7 +145,11 @@ int RunDescribe(const std::string& className, bool schema, std::ostream& out, st
     Describe(*type, out);
     return 0;
   }
-  err << "outbreak: no class \"" << className << "\"; outbreak describe lists them all\n";
+  err << "outbreak: no class \"" << className << "\"";
+  const std::vector<std::string> near = NearMisses(className, types);
+  for (size_t i = 0; i < near.size(); ++i)
+    err << (i == 0 ? "; did you mean " : i + 1 == near.size() ? " or " : ", ") << near[i];
+  err << (near.empty() ? "" : "?") << " (outbreak describe lists them all)\n";
   return 2;
 }
 

@@ -32,11 +32,14 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Describe(Reflect<AudioSource>& r) {
-  r.field("clip", &AudioSource::clip);
-  r.field("volume", &AudioSource::volume);
-  r.field("loop", &AudioSource::loop);
-  r.field("mute", &AudioSource::mute);
-  r.field("playOnAwake", &AudioSource::playOnAwake);
+  r.about("A sound emitter on a scene object: its own clip (music, a click) and one-shots laid "
+          "over it");
+  r.field("clip", &AudioSource::clip, "the sound it plays, by name");
+  r.field("volume", &AudioSource::volume, "loudness, 0 to 1");
+  r.field("loop", &AudioSource::loop, "whether the sound starts again when it ends");
+  r.field("mute", &AudioSource::mute, "whether it is silenced");
+  r.field("playOnAwake", &AudioSource::playOnAwake,
+          "whether it plays as soon as its object is active");
   r.call("Play", &AudioSource::Play);
   r.call("Stop", &AudioSource::Stop);
   r.call("PlayOneShot", &AudioSource::PlayOneShot);

@@ -40,8 +40,11 @@ void HighlighterController::ConstantOffImmediate() {
 }
 
 void HighlighterController::Describe(Reflect<HighlighterController>& r) {
-  r.field("width", &HighlighterController::width);
-  r.field("fadeSeconds", &HighlighterController::fadeSeconds);
+  r.about("The outline highlighter: a component that asks for its object (and everything under "
+          "it) to be drawn with an outline in a colour");
+  r.field("width", &HighlighterController::width, "pixels on screen");
+  r.field("fadeSeconds", &HighlighterController::fadeSeconds,
+          "how long a constant outline takes to come up or go away");
   r.call("ConstantOff", &HighlighterController::ConstantOff);
   r.call("ConstantOffImmediate", &HighlighterController::ConstantOffImmediate);
 }

@@ -96,18 +96,20 @@ void Tween::Finish() {
 }
 
 void TweenArgs::Describe(Reflect<TweenArgs>& r) {
-  r.field("kind", &TweenArgs::kind);
-  r.field("to", &TweenArgs::to);
-  r.field("time", &TweenArgs::time);
-  r.field("delay", &TweenArgs::delay);
-  r.field("easeType", &TweenArgs::easeType);
-  r.field("loopType", &TweenArgs::loopType);
-  r.field("space", &TweenArgs::space);
-  r.field("onComplete", &TweenArgs::onComplete);
+  r.field("kind", &TweenArgs::kind, "move, turn or scale");
+  r.field("to", &TweenArgs::to, "a position, Euler angles in degrees, or a scale");
+  r.field("time", &TweenArgs::time, "seconds of game time one pass takes");
+  r.field("delay", &TweenArgs::delay, "seconds of game time before it begins");
+  r.field("easeType", &TweenArgs::easeType, "the easing curve of each pass");
+  r.field("loopType", &TweenArgs::loopType, "once, again from the start, or back and forth");
+  r.field("space", &TweenArgs::space, "scale is always the object's own");
+  r.field("onComplete", &TweenArgs::onComplete,
+          "sent to the object when a once tween ends; may be empty");
 }
 
 void Tween::Describe(Reflect<Tween>& r) {
-  r.field("args", &Tween::args);
+  r.field("args", &Tween::args,
+          "what the tween does: its kind, target, time, delay, easing and looping");
 }
 
 OUTBREAK_RECORD(TweenArgs)

@@ -40,7 +40,9 @@ void FrameList::Compact() {
 }
 
 const char* FrameTimings::Name(FramePhase phase) {
-  static const char* names[] = {"starts", "physics", "frame", "due", "after-frame", "draw", "removals"};
+  // Each phase by what it runs; "frame" alone would read as the whole frame.
+  static const char* names[] = {"starts",      "physics", "frame hooks", "due calls",
+                                "after-frame", "draw",    "removals"};
   return names[static_cast<size_t>(phase)];
 }
 

@@ -3,7 +3,8 @@
 // table serves scene files, template copies, calls by name, messages and the headless driver.
 //
 //   void GameStateManager::Describe(Reflect<GameStateManager>& r) {
-//     r.field("levelCash", &GameStateManager::levelCash);
+//     r.about("The one coordinator of a running level");
+//     r.field("levelCash", &GameStateManager::levelCash, "cash the level pays when won");
 //     r.call("RetryButton", &GameStateManager::RetryButton);
 //   }
 //   OUTBREAK_COMPONENT(GameStateManager)   // in the .cpp: registers it under its class name
@@ -88,6 +89,7 @@ struct FieldInfo {
   std::string name;
   const FieldType* type;
   std::function<void*(void* owner)> address;
+  std::string about;  // what the field is for, for the reference and editors; may be empty
 };
 
 struct CallInfo {
@@ -102,6 +104,7 @@ struct CallInfo {
 
 struct TypeInfo {
   std::string name;
+  std::string about;  // what the class is for, for the reference; may be empty
   const std::type_info* cppType = nullptr;
   const TypeInfo* base = nullptr;
   bool isComponent = false;
@@ -372,9 +375,11 @@ class Reflect {
     info_.base = &b;
     for (const FieldInfo& f : b.fields) {
       auto inner = f.address;
-      info_.fields.push_back({f.name, f.type, [inner](void* owner) {
+      info_.fields.push_back({f.name, f.type,
+                              [inner](void* owner) {
                                 return inner(static_cast<B*>(static_cast<T*>(owner)));
-                              }});
+                              },
+                              f.about});
     }
     for (const CallInfo& c : b.calls) {
       auto inner = c.invoke;
@@ -387,14 +392,22 @@ class Reflect {
     return *this;
   }
 
+  // One line on what the class is for, shown by `outbreak describe`.
+  Reflect& about(std::string_view text) {
+    info_.about = text;
+    return *this;
+  }
+
+  // A field, with a line on what it is for.
   template <class C, class F>
-  Reflect& field(std::string_view name, F C::*member) {
+  Reflect& field(std::string_view name, F C::*member, std::string_view about = {}) {
     static_assert(std::is_base_of_v<C, T>);
     Replace(info_.fields, name,
             FieldInfo{std::string(name), &reflect_detail::FieldTypeOf<F>(),
                       [member](void* owner) -> void* {
                         return &(static_cast<C*>(static_cast<T*>(owner))->*member);
-                      }});
+                      },
+                      std::string(about)});
     return *this;
   }
 
@@ -457,15 +470,19 @@ class Reflect {
   TypeInfo& info_;
 };
 
+namespace reflect_detail {
+
+// The class's entry in the registry, made at its first use. Everyone reads it through TypeOf;
+// only its registrar writes to it, to give it the name the class registers under.
 template <class T>
-const TypeInfo& TypeOf() {
-  static const TypeInfo info = [] {
+TypeInfo& TypeEntry() {
+  static TypeInfo info = [] {
     TypeInfo t;
-    t.name = reflect_detail::BareTypeName(typeid(T));
+    t.name = BareTypeName(typeid(T));
     t.cppType = &typeid(T);
     if constexpr (std::is_base_of_v<Component, T>) {
       t.isComponent = true;
-      t.hooks = reflect_detail::HookMaskOf<T>();
+      t.hooks = HookMaskOf<T>();
       t.ownerOf = [](Component* c) -> void* { return static_cast<T*>(c); };
       if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         t.create = [] { return std::unique_ptr<Component>(new T()); };
@@ -479,7 +496,7 @@ const TypeInfo& TypeOf() {
     if constexpr (!std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>) {
       t.makeRecord = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
     }
-    if constexpr (reflect_detail::Described<T>) {
+    if constexpr (Described<T>) {
       Reflect<T> r(t);
       T::Describe(r);
     }
@@ -488,12 +505,19 @@ const TypeInfo& TypeOf() {
   return info;
 }
 
+}  // namespace reflect_detail
+
+template <class T>
+const TypeInfo& TypeOf() {
+  return reflect_detail::TypeEntry<T>();
+}
+
 // Registers a class under its own name; a class with `static void ResetClassState()` has it run
 // at every launch.
 template <class T>
 struct TypeRegistrar {
   explicit TypeRegistrar(const char* name) {
-    auto& info = const_cast<TypeInfo&>(TypeOf<T>());
+    TypeInfo& info = reflect_detail::TypeEntry<T>();
     info.name = name;
     TypeRegistry::Add(info);
     if constexpr (requires { T::ResetClassState(); }) TypeRegistry::AddLaunchReset(&T::ResetClassState);

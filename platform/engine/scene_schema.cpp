@@ -157,7 +157,8 @@ Json FieldsSchema(const TypeInfo& type, bool component) {
   for (const FieldInfo& field : type.fields) {
     if (component && (field.name == "type" || field.name == "enabled")) continue;
     Json schema = ValueSchema(*field.type);
-    schema["description"] = field.type->Describe();
+    schema["description"] =
+        field.about.empty() ? field.type->Describe() : field.about + " (" + field.type->Describe() + ")";
     if (defaults.contains(field.name)) schema["default"] = defaults[field.name];
     properties[field.name] = std::move(schema);
   }

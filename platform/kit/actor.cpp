@@ -40,8 +40,9 @@ void Actor::ResetClassState() {
 }
 
 void Actor::Describe(Reflect<Actor>& r) {
-  r.field("Side", &Actor::Side);
-  r.field("IsAlive", &Actor::IsAlive);
+  r.about("A character as the others see it: which side it fights on and whether it still counts");
+  r.field("Side", &Actor::Side, "characters on the same side are friends");
+  r.field("IsAlive", &Actor::IsAlive, "whether the character still counts among the living");
 }
 
 OUTBREAK_COMPONENT(Actor)

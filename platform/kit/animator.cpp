@@ -22,7 +22,9 @@ void Animator::Play(const std::string& state) {
 }
 
 void Animator::Describe(Reflect<Animator>& r) {
-  r.field("controller", &Animator::controller);
+  r.about("The animation state of a model");
+  r.field("controller", &Animator::controller,
+          "the animation controller, shared between models by name");
   r.call("SetTrigger", &Animator::SetTrigger);
   r.call("Play", &Animator::Play);
 }

@@ -27,6 +27,8 @@ void BodyPart::OnHit(const Hit& hit) {
 }
 
 void BodyPart::Describe(Reflect<BodyPart>& r) {
+  r.about("A hit zone of a character (head, torso, limbs): a collider on an object below the "
+          "character's own that shots and blows land on");
   r.call("OnHit", &BodyPart::OnHit);
 }
 

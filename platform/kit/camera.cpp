@@ -70,7 +70,9 @@ bool Camera::IsInSight(const SceneObject& target, float height, float border) co
 }
 
 void Camera::Describe(Reflect<Camera>& r) {
-  r.field("fieldOfView", &Camera::fieldOfView);
+  r.about("The lens the scene is seen through: a perspective camera looking along its object's "
+          "forward (+Z), with +X to the right of the picture and +Y up");
+  r.field("fieldOfView", &Camera::fieldOfView, "vertical, in degrees");
 }
 
 OUTBREAK_COMPONENT(Camera)

@@ -14,8 +14,10 @@ void CharacterBar::OnAfterFrame() {
 }
 
 void CharacterBar::Describe(Reflect<CharacterBar>& r) {
-  r.field("Target", &CharacterBar::Target);
-  r.field("Fill", &CharacterBar::Fill);
+  r.about("A status bar that follows one character: after every frame its fill shows the share "
+          "the derived bar reads from the character (0 to 1)");
+  r.field("Target", &CharacterBar::Target, "the character followed");
+  r.field("Fill", &CharacterBar::Fill, "the image whose fill shows the share");
 }
 
 OUTBREAK_COMPONENT(CharacterBar)

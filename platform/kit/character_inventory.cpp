@@ -46,14 +46,20 @@ Gun* CharacterInventory::GunInSlot(int slot) const {
 }
 
 void WeaponSlot::Describe(Reflect<WeaponSlot>& r) {
-  r.field("RightItem", &WeaponSlot::RightItem);
-  r.field("LeftItem", &WeaponSlot::LeftItem);
+  r.about("What a character holds in each hand for one weapon slot");
+  r.field("RightItem", &WeaponSlot::RightItem, "what the right hand holds in this slot");
+  r.field("LeftItem", &WeaponSlot::LeftItem, "what the left hand holds in this slot");
 }
 
 void CharacterInventory::Describe(Reflect<CharacterInventory>& r) {
-  r.field("Weapons", &CharacterInventory::Weapons);
-  r.field("GunToChange", &CharacterInventory::GunToChange);
-  r.field("WeaponsMeterial", &CharacterInventory::WeaponsMeterial);
+  r.about("A character's weapons");
+  r.field("Weapons", &CharacterInventory::Weapons, "the weapon slots, in slot order");
+  r.field("GunToChange", &CharacterInventory::GunToChange,
+          "gun models and the material names they can be given; the game's rules say which is "
+          "which");
+  r.field("WeaponsMeterial", &CharacterInventory::WeaponsMeterial,
+          "gun models and the material names they can be given; the game's rules say which is "
+          "which");
 }
 
 OUTBREAK_RECORD(WeaponSlot)

@@ -203,18 +203,25 @@ void CharacterMotor::OnHit(const Hit& hit) {
 }
 
 void CharacterMotor::Describe(Reflect<CharacterMotor>& r) {
-  r.field("isAlive", &CharacterMotor::isAlive);
-  r.field("isEnemy", &CharacterMotor::isEnemy);
-  r.field("EquippedSlot", &CharacterMotor::EquippedSlot);
-  r.field("Stamina", &CharacterMotor::Stamina);
-  r.field("MaxStamina", &CharacterMotor::MaxStamina);
-  r.field("ArrowContainer", &CharacterMotor::ArrowContainer);
-  r.field("PlayerArrow", &CharacterMotor::PlayerArrow);
-  r.field("WalkSpeed", &CharacterMotor::WalkSpeed);
-  r.field("RunSpeed", &CharacterMotor::RunSpeed);
-  r.field("TurnSpeed", &CharacterMotor::TurnSpeed);
-  r.field("GrenadeTemplate", &CharacterMotor::GrenadeTemplate);
-  r.field("ThrowSpeed", &CharacterMotor::ThrowSpeed);
+  r.about("One character's body: alive or not, which weapon slot is in its hands, whether it "
+          "holds a grenade");
+  r.field("isAlive", &CharacterMotor::isAlive, "whether the character lives");
+  r.field("isEnemy", &CharacterMotor::isEnemy, "whether the character fights the player");
+  r.field("EquippedSlot", &CharacterMotor::EquippedSlot,
+          "a slot of the inventory; 0 is empty hands");
+  r.field("Stamina", &CharacterMotor::Stamina, "what is left for running");
+  r.field("MaxStamina", &CharacterMotor::MaxStamina, "the stamina when fully rested");
+  r.field("ArrowContainer", &CharacterMotor::ArrowContainer,
+          "shown over the character while it is the one controlled");
+  r.field("PlayerArrow", &CharacterMotor::PlayerArrow,
+          "the arrow pointing this character to its goal");
+  r.field("WalkSpeed", &CharacterMotor::WalkSpeed,
+          "metres per second at a full walk; a lighter push is slower");
+  r.field("RunSpeed", &CharacterMotor::RunSpeed, "metres per second when running");
+  r.field("TurnSpeed", &CharacterMotor::TurnSpeed, "degrees per second");
+  r.field("GrenadeTemplate", &CharacterMotor::GrenadeTemplate, "what the kit's throw copies");
+  r.field("ThrowSpeed", &CharacterMotor::ThrowSpeed,
+          "metres per second the grenade leaves the hand at");
   r.call("Die", &CharacterMotor::Die);
   r.call("Resurrect", &CharacterMotor::Resurrect);
   r.call("InputResurrect", &CharacterMotor::InputResurrect);

@@ -3,7 +3,8 @@
 namespace outbreak {
 
 void CharacterName::Describe(Reflect<CharacterName>& r) {
-  r.field("Name", &CharacterName::Name);
+  r.about("The name a character's bars and markers show");
+  r.field("Name", &CharacterName::Name, "the name shown over the character");
 }
 
 OUTBREAK_COMPONENT(CharacterName)

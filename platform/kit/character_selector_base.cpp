@@ -13,9 +13,10 @@ void CharacterSelectorBase::Press() {
 }
 
 void CharacterSelectorBase::Describe(Reflect<CharacterSelectorBase>& r) {
-  r.field("Index", &CharacterSelectorBase::Index);
-  r.field("Switcher", &CharacterSelectorBase::Switcher);
-  r.field("Dialog", &CharacterSelectorBase::Dialog);
+  r.about("A portrait button: a press hands control to the portrait's character");
+  r.field("Index", &CharacterSelectorBase::Index, "the character's index in the switcher");
+  r.field("Switcher", &CharacterSelectorBase::Switcher, "the switcher whose characters it selects");
+  r.field("Dialog", &CharacterSelectorBase::Dialog, "the portrait buttons' panel");
   r.call("Press", &CharacterSelectorBase::Press);
 }
 

@@ -46,9 +46,11 @@ void CharacterSwitcher::ApplyTags() {
 }
 
 void CharacterSwitcher::Describe(Reflect<CharacterSwitcher>& r) {
-  r.field("Characters", &CharacterSwitcher::Characters);
-  r.field("Active", &CharacterSwitcher::Active);
-  r.field("HUD", &CharacterSwitcher::HUD);
+  r.about("Which of a team's characters the player controls");
+  r.field("Characters", &CharacterSwitcher::Characters,
+          "the characters the player can switch between");
+  r.field("Active", &CharacterSwitcher::Active, "index into Characters");
+  r.field("HUD", &CharacterSwitcher::HUD, "shows the controlled character");
   r.call("SwitchTo", &CharacterSwitcher::SwitchTo);
 }
 

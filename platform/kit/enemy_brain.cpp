@@ -238,12 +238,19 @@ void EnemyBrain::OnHit(const Hit& hit) {
 }
 
 void EnemyBrain::Describe(Reflect<EnemyBrain>& r) {
-  r.field("SightDistance", &EnemyBrain::SightDistance);
-  r.field("InvestigationCheckDistance", &EnemyBrain::InvestigationCheckDistance);
-  r.field("SearchWalkDistance", &EnemyBrain::SearchWalkDistance);
-  r.field("Speed", &EnemyBrain::Speed);
-  r.field("CanRun", &EnemyBrain::CanRun);
-  r.field("Hunts", &EnemyBrain::Hunts);
+  r.about("An enemy's decisions, moving it through the NavMeshAgent on its object and fighting "
+          "with the Melee weapon its motor holds in the right hand: - it sees the player (the "
+          "object tagged \"Player\") within SightDistance when no scenery stands between its eyes "
+          "and the player's chest, and chases it, running at RunFactor times Speed when CanRun");
+  r.field("SightDistance", &EnemyBrain::SightDistance, "metres within which it sees the player");
+  r.field("InvestigationCheckDistance", &EnemyBrain::InvestigationCheckDistance,
+          "how close it must get to a noise to call it checked");
+  r.field("SearchWalkDistance", &EnemyBrain::SearchWalkDistance,
+          "how far it wanders while searching");
+  r.field("Speed", &EnemyBrain::Speed, "metres per second when walking");
+  r.field("CanRun", &EnemyBrain::CanRun, "whether it runs when chasing");
+  r.field("Hunts", &EnemyBrain::Hunts,
+          "whether it goes looking for the player instead of standing idle");
   r.call("OnHit", &EnemyBrain::OnHit);
 }
 

@@ -95,14 +95,15 @@ bool Gun::AimsAtFoe(Vec3 aim) const {
 }
 
 void Gun::Describe(Reflect<Gun>& r) {
-  r.field("Type", &Gun::Type);
-  r.field("Damage", &Gun::Damage);
-  r.field("Rate", &Gun::Rate);
-  r.field("BulletInventory", &Gun::BulletInventory);
-  r.field("MagazineSize", &Gun::MagazineSize);
-  r.field("LoadedBullets", &Gun::LoadedBullets);
-  r.field("Range", &Gun::Range);
-  r.field("ReloadTime", &Gun::ReloadTime);
+  r.about("A firearm carried as a weapon slot's item");
+  r.field("Type", &Gun::Type, "the kind of gun: what its hits count as");
+  r.field("Damage", &Gun::Damage, "per shot");
+  r.field("Rate", &Gun::Rate, "shots per second: the higher, the faster it fires");
+  r.field("BulletInventory", &Gun::BulletInventory, "spare bullets, outside the magazine");
+  r.field("MagazineSize", &Gun::MagazineSize, "bullets a full magazine holds");
+  r.field("LoadedBullets", &Gun::LoadedBullets, "bullets in the magazine");
+  r.field("Range", &Gun::Range, "how far a shot reaches, in metres");
+  r.field("ReloadTime", &Gun::ReloadTime, "seconds of game time a reload takes in the hands");
   r.call("Reload", &Gun::Reload);
 }
 

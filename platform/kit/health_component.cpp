@@ -127,13 +127,19 @@ void HealthComponent::OnRemove() {
 }
 
 void HealthComponent::Describe(Reflect<HealthComponent>& r) {
-  r.field("Health", &HealthComponent::Health);
-  r.field("MaxHealth", &HealthComponent::MaxHealth);
-  r.field("Regeneration", &HealthComponent::Regeneration);
-  r.field("DamageMultiplier", &HealthComponent::DamageMultiplier);
-  r.field("IsTakingDamage", &HealthComponent::IsTakingDamage);
-  r.field("IsRegisteringHits", &HealthComponent::IsRegisteringHits);
-  r.field("healthparticle", &HealthComponent::healthparticle);
+  r.about("A character's health: takes damage and heals, regenerates, clamps itself to its "
+          "maximum on its next step, tells the character's motor when health runs out, and "
+          "announces changes");
+  r.field("Health", &HealthComponent::Health, "what is left");
+  r.field("MaxHealth", &HealthComponent::MaxHealth, "the health when whole");
+  r.field("Regeneration", &HealthComponent::Regeneration,
+          "health regained per second of game time");
+  r.field("DamageMultiplier", &HealthComponent::DamageMultiplier,
+          "factor applied to every hit's damage");
+  r.field("IsTakingDamage", &HealthComponent::IsTakingDamage, "whether hits hurt at all");
+  r.field("IsRegisteringHits", &HealthComponent::IsRegisteringHits,
+          "false: shots pass through this character unregistered");
+  r.field("healthparticle", &HealthComponent::healthparticle, "the heal effect");
   r.call("Deal", &HealthComponent::Deal);
   r.call("Heal", &HealthComponent::Heal);
   r.call("RespawnPlayer", &HealthComponent::RespawnPlayer);

@@ -85,10 +85,11 @@ int Melee::Swing() {
 }
 
 void Melee::Describe(Reflect<Melee>& r) {
-  r.field("Type", &Melee::Type);
-  r.field("Damage", &Melee::Damage);
-  r.field("Rate", &Melee::Rate);
-  r.field("Reach", &Melee::Reach);
+  r.about("A close-combat weapon: fists, blades, and the butt of a gun");
+  r.field("Type", &Melee::Type, "the kind of blade or fist: what its blows count as");
+  r.field("Damage", &Melee::Damage, "per blow");
+  r.field("Rate", &Melee::Rate, "blows per second while the attack goes on");
+  r.field("Reach", &Melee::Reach, "metres in front of the wielder");
   r.call("Swing", &Melee::Swing);
 }
 

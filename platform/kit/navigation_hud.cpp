@@ -3,7 +3,8 @@
 namespace outbreak {
 
 void NavigationHUD::Describe(Reflect<NavigationHUD>& r) {
-  r.field("Camera", &NavigationHUD::Camera);
+  r.about("The radar and markers around a character, drawn as seen from one camera");
+  r.field("Camera", &NavigationHUD::Camera, "the camera whose view the markers are placed in");
 }
 
 OUTBREAK_COMPONENT(NavigationHUD)

@@ -15,11 +15,14 @@ void PressButtonBar::SetActiveAt(const std::vector<Ref<SceneObject>>& list, size
 }
 
 void PressButtonBar::Describe(Reflect<PressButtonBar>& r) {
-  r.field("EnableButton", &PressButtonBar::EnableButton);
-  r.field("DisableButton", &PressButtonBar::DisableButton);
-  r.field("bomb", &PressButtonBar::bomb);
-  r.field("Motor", &PressButtonBar::Motor);
-  r.field("Target", &PressButtonBar::Target);
+  r.about("An on-screen weapon button: a press acts on a character's motor and target item, and "
+          "shows or hides the objects of its two lists");
+  r.field("EnableButton", &PressButtonBar::EnableButton, "objects a press may show");
+  r.field("DisableButton", &PressButtonBar::DisableButton, "objects a press may hide");
+  r.field("bomb", &PressButtonBar::bomb, "the grenade marker");
+  r.field("Motor", &PressButtonBar::Motor, "the character whose held button the bar fills for");
+  r.field("Target", &PressButtonBar::Target,
+          "the item the button selects: a gun's or a weapon's object");
   r.call("Press", &PressButtonBar::Press);
   r.call("Release", &PressButtonBar::Release);
 }

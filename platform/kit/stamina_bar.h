@@ -6,7 +6,10 @@ namespace outbreak {
 // The followed character's stamina against its maximum.
 class StaminaBar : public CharacterBar {
  public:
-  static void Describe(Reflect<StaminaBar>& r) { r.base<CharacterBar>(); }
+  static void Describe(Reflect<StaminaBar>& r) {
+    r.about("The followed character's stamina against its maximum");
+    r.base<CharacterBar>();
+  }
 
  protected:
   std::optional<float> Share(const SceneObject& character) const override;

@@ -101,12 +101,18 @@ void ThirdPersonCamera::OnAfterFrame() {
 }
 
 void ThirdPersonCamera::Describe(Reflect<ThirdPersonCamera>& r) {
-  r.field("Target", &ThirdPersonCamera::Target);
-  r.field("CrosshairAlpha", &ThirdPersonCamera::CrosshairAlpha);
-  r.field("CrosshairVisible", &ThirdPersonCamera::CrosshairVisible);
-  r.field("ArmRadius", &ThirdPersonCamera::ArmRadius);
-  r.field("FollowSharpness", &ThirdPersonCamera::FollowSharpness);
-  r.field("AimZoom", &ThirdPersonCamera::AimZoom);
+  r.about("The camera rig that follows the controlled character: whom it follows, its crosshair "
+          "and its shake");
+  r.field("Target", &ThirdPersonCamera::Target, "the character the camera follows");
+  r.field("CrosshairAlpha", &ThirdPersonCamera::CrosshairAlpha,
+          "how solid the crosshair is drawn, 0 to 1");
+  r.field("CrosshairVisible", &ThirdPersonCamera::CrosshairVisible, "whether the crosshair shows");
+  r.field("ArmRadius", &ThirdPersonCamera::ArmRadius,
+          "metres: how near the camera comes to a wall");
+  r.field("FollowSharpness", &ThirdPersonCamera::FollowSharpness,
+          "per second: how fast it closes on a moving target; 0 at once");
+  r.field("AimZoom", &ThirdPersonCamera::AimZoom,
+          "the field of view while aiming, as a share of the usual");
 }
 
 OUTBREAK_COMPONENT(ThirdPersonCamera)

@@ -107,15 +107,25 @@ bool ThirdPersonInput::SetInput(std::string_view name, float value, std::string*
 }
 
 void ThirdPersonInput::Describe(Reflect<ThirdPersonInput>& r) {
-  r.field("Horizontal", &ThirdPersonInput::Horizontal);
-  r.field("Vertical", &ThirdPersonInput::Vertical);
-  r.field("CameraAngle", &ThirdPersonInput::CameraAngle);
-  r.field("CameraPitch", &ThirdPersonInput::CameraPitch);
-  r.field("AutoShoot", &ThirdPersonInput::AutoShoot);
-  r.field("AlwaysAim", &ThirdPersonInput::AlwaysAim);
-  r.field("CamraHorizotalPositionPositiveX", &ThirdPersonInput::CamraHorizotalPositionPositiveX);
-  r.field("CamraHorizotalPositionNagitiveX", &ThirdPersonInput::CamraHorizotalPositionNagitiveX);
-  r.field("isGetPosition", &ThirdPersonInput::isGetPosition);
+  r.about("The touch controls of one character: the movement stick, the camera's horizontal angle "
+          "and the named buttons, set from outside (the window's touch pad, the headless driver) "
+          "and read by whatever moves and fights");
+  r.field("Horizontal", &ThirdPersonInput::Horizontal, "stick, -1 (left) .. 1 (right)");
+  r.field("Vertical", &ThirdPersonInput::Vertical, "stick, -1 (back) .. 1 (forward)");
+  r.field("CameraAngle", &ThirdPersonInput::CameraAngle,
+          "the camera's horizontal angle, degrees about the up axis");
+  r.field("CameraPitch", &ThirdPersonInput::CameraPitch,
+          "the camera's vertical angle, degrees, positive looking up");
+  r.field("AutoShoot", &ThirdPersonInput::AutoShoot,
+          "fire by itself at what the crosshair rests on");
+  r.field("AlwaysAim", &ThirdPersonInput::AlwaysAim,
+          "whether the character aims all the time, not only while firing");
+  r.field("CamraHorizotalPositionPositiveX", &ThirdPersonInput::CamraHorizotalPositionPositiveX,
+          "camera angles the game's rules compare against, taken once (isGetPosition)");
+  r.field("CamraHorizotalPositionNagitiveX", &ThirdPersonInput::CamraHorizotalPositionNagitiveX,
+          "camera angles the game's rules compare against, taken once (isGetPosition)");
+  r.field("isGetPosition", &ThirdPersonInput::isGetPosition,
+          "camera angles the game's rules compare against, taken once (isGetPosition)");
 }
 
 OUTBREAK_COMPONENT(ThirdPersonInput)

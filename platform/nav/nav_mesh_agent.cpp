@@ -9,16 +9,22 @@
 namespace outbreak {
 
 void NavMeshAgent::Describe(Reflect<NavMeshAgent>& r) {
-  r.field("speed", &NavMeshAgent::speed);
-  r.field("angularSpeed", &NavMeshAgent::angularSpeed);
-  r.field("acceleration", &NavMeshAgent::acceleration);
-  r.field("stoppingDistance", &NavMeshAgent::stoppingDistance);
-  r.field("radius", &NavMeshAgent::radius);
-  r.field("height", &NavMeshAgent::height);
-  r.field("baseOffset", &NavMeshAgent::baseOffset);
-  r.field("isStopped", &NavMeshAgent::isStopped);
-  r.field("autoTraverseOffMeshLink", &NavMeshAgent::autoTraverseOffMeshLink);
-  r.field("updateRotation", &NavMeshAgent::updateRotation);
+  r.about("Moves its object over the navigation mesh of the running NavWorld, in the crowd of "
+          "every enabled agent");
+  r.field("speed", &NavMeshAgent::speed, "metres per second at most");
+  r.field("angularSpeed", &NavMeshAgent::angularSpeed, "degrees per second");
+  r.field("acceleration", &NavMeshAgent::acceleration, "metres per second squared it speeds up by");
+  r.field("stoppingDistance", &NavMeshAgent::stoppingDistance,
+          "metres short of the destination at which it stops");
+  r.field("radius", &NavMeshAgent::radius,
+          "the agent's radius, for how close it passes walls and others");
+  r.field("height", &NavMeshAgent::height, "the agent's height, for where it fits");
+  r.field("baseOffset", &NavMeshAgent::baseOffset, "height of the object above the mesh");
+  r.field("isStopped", &NavMeshAgent::isStopped, "whether it stands still on its path");
+  r.field("autoTraverseOffMeshLink", &NavMeshAgent::autoTraverseOffMeshLink,
+          "whether it crosses off-mesh links by itself");
+  r.field("updateRotation", &NavMeshAgent::updateRotation,
+          "whether it turns its object along its path");
   r.call("SetDestination", &NavMeshAgent::SetDestination);
   r.call("Warp", &NavMeshAgent::Warp);
   r.call("CompleteOffMeshLink", &NavMeshAgent::CompleteOffMeshLink);

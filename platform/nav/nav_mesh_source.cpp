@@ -13,9 +13,12 @@ void NavMeshSource::Changed() {
 }
 
 void NavMeshSource::Describe(Reflect<NavMeshSource>& r) {
-  r.field("kind", &NavMeshSource::kind);
-  r.field("center", &NavMeshSource::center);
-  r.field("size", &NavMeshSource::size);
+  r.about("A box of its object that the NavMeshSurface above it builds from: floor to walk on, or "
+          "an obstacle never walked on. `center` and `size` are in the object's own space, so its "
+          "position, rotation and scale place the box in the level");
+  r.field("kind", &NavMeshSource::kind, "walkable ground or an obstacle never walked on");
+  r.field("center", &NavMeshSource::center, "the middle of the box, in the object's own space");
+  r.field("size", &NavMeshSource::size, "the size of the box before the object's scale");
 }
 OUTBREAK_COMPONENT(NavMeshSource)
 

@@ -9,12 +9,19 @@
 namespace outbreak {
 
 void NavMeshSurface::Describe(Reflect<NavMeshSurface>& r) {
-  r.field("agentRadius", &NavMeshSurface::agentRadius);
-  r.field("agentHeight", &NavMeshSurface::agentHeight);
-  r.field("maxClimb", &NavMeshSurface::maxClimb);
-  r.field("maxSlope", &NavMeshSurface::maxSlope);
-  r.field("cellSize", &NavMeshSurface::cellSize);
-  r.field("cellHeight", &NavMeshSurface::cellHeight);
+  r.about("The navigation mesh of a level, on its root: built the first time the root is switched "
+          "on, from the NavMeshSource boxes and OffMeshLink links under it, and handed to the "
+          "running NavWorld while the surface is enabled");
+  r.field("agentRadius", &NavMeshSurface::agentRadius,
+          "the radius of the agents the mesh is built for");
+  r.field("agentHeight", &NavMeshSurface::agentHeight,
+          "the height of the agents the mesh is built for");
+  r.field("maxClimb", &NavMeshSurface::maxClimb, "the highest step an agent walks up");
+  r.field("maxSlope", &NavMeshSurface::maxSlope, "degrees");
+  r.field("cellSize", &NavMeshSurface::cellSize,
+          "the width of a cell of the build grid, in metres");
+  r.field("cellHeight", &NavMeshSurface::cellHeight,
+          "the height of a cell of the build grid, in metres");
   r.call("Build", &NavMeshSurface::Build);
 }
 OUTBREAK_COMPONENT(NavMeshSurface)

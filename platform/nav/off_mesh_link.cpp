@@ -5,12 +5,16 @@
 namespace outbreak {
 
 void OffMeshLink::Describe(Reflect<OffMeshLink>& r) {
-  r.field("start", &OffMeshLink::start);
-  r.field("end", &OffMeshLink::end);
-  r.field("startPoint", &OffMeshLink::startPoint);
-  r.field("endPoint", &OffMeshLink::endPoint);
-  r.field("bidirectional", &OffMeshLink::bidirectional);
-  r.field("cost", &OffMeshLink::cost);
+  r.about("A crossing the mesh cannot walk (a jump over a gap, a drop from a ledge), declared in "
+          "the scene for the NavMeshSurface above it: from the object `start` to the object "
+          "`end`, or, where one is not set, from `startPoint` / `endPoint` in this object's own "
+          "space. `cost` scales the link's length when paths are chosen");
+  r.field("start", &OffMeshLink::start, "the object at its near end");
+  r.field("end", &OffMeshLink::end, "the object at its far end");
+  r.field("startPoint", &OffMeshLink::startPoint, "its near end, when no object is given");
+  r.field("endPoint", &OffMeshLink::endPoint, "its far end, when no object is given");
+  r.field("bidirectional", &OffMeshLink::bidirectional, "whether agents cross it both ways");
+  r.field("cost", &OffMeshLink::cost, "how much dearer than walking a path across it counts");
 }
 OUTBREAK_COMPONENT(OffMeshLink)
 

@@ -6,7 +6,7 @@ namespace outbreak {
 
 void BoxCollider::Describe(Reflect<BoxCollider>& r) {
   r.base<PhysicsCollider>();
-  r.field("size", &BoxCollider::size);
+  r.field("size", &BoxCollider::size, "edge lengths in the object's own space, before scale");
 }
 OUTBREAK_COMPONENT(BoxCollider)
 

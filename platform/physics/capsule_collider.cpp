@@ -10,10 +10,11 @@
 namespace outbreak {
 
 void CapsuleCollider::Describe(Reflect<CapsuleCollider>& r) {
+  r.about("A capsule standing along one of the object's axes; `height` runs from cap to cap");
   r.base<PhysicsCollider>();
-  r.field("radius", &CapsuleCollider::radius);
-  r.field("height", &CapsuleCollider::height);
-  r.field("direction", &CapsuleCollider::direction);
+  r.field("radius", &CapsuleCollider::radius, "metres across the middle, halved");
+  r.field("height", &CapsuleCollider::height, "metres from cap to cap");
+  r.field("direction", &CapsuleCollider::direction, "0, 1, 2: along X, Y, Z");
 }
 OUTBREAK_COMPONENT(CapsuleCollider)
 

@@ -11,8 +11,10 @@
 namespace outbreak {
 
 void MeshCollider::Describe(Reflect<MeshCollider>& r) {
+  r.about("The convex hull of a list of points: the shape for props whose closest point matters");
   r.base<PhysicsCollider>();
-  r.field("vertices", &MeshCollider::vertices);
+  r.field("vertices", &MeshCollider::vertices,
+          "in the object's own space around center, before scale");
 }
 OUTBREAK_COMPONENT(MeshCollider)
 

@@ -8,9 +8,11 @@
 namespace outbreak {
 
 void PhysicsCollider::Describe(Reflect<PhysicsCollider>& r) {
+  r.about("The colliders the physics world simulates");
   r.base<Collider>();
-  r.field("isTrigger", &PhysicsCollider::isTrigger);
-  r.field("center", &PhysicsCollider::center);
+  r.field("isTrigger", &PhysicsCollider::isTrigger,
+          "whether it only tells of what enters it rather than stopping it");
+  r.field("center", &PhysicsCollider::center, "in the object's own space, before scale");
 }
 
 namespace {

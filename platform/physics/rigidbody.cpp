@@ -8,12 +8,18 @@
 namespace outbreak {
 
 void Rigidbody::Describe(Reflect<Rigidbody>& r) {
-  r.field("mass", &Rigidbody::mass);
-  r.field("drag", &Rigidbody::drag);
-  r.field("angularDrag", &Rigidbody::angularDrag);
-  r.field("useGravity", &Rigidbody::useGravity);
-  r.field("isKinematic", &Rigidbody::isKinematic);
-  r.field("freezeRotation", &Rigidbody::freezeRotation);
+  r.about("Makes the colliders on its object and below it (down to the next Rigidbody) one body");
+  r.field("mass", &Rigidbody::mass, "below 0.001 counts as 0.001");
+  r.field("drag", &Rigidbody::drag,
+          "each physics step keeps (1 - drag x step) of the velocity, and the same for spin");
+  r.field("angularDrag", &Rigidbody::angularDrag,
+          "each physics step keeps (1 - drag x step) of the velocity, and the same for spin");
+  r.field("useGravity", &Rigidbody::useGravity,
+          "each physics step keeps (1 - drag x step) of the velocity, and the same for spin");
+  r.field("isKinematic", &Rigidbody::isKinematic,
+          "each physics step keeps (1 - drag x step) of the velocity, and the same for spin");
+  r.field("freezeRotation", &Rigidbody::freezeRotation,
+          "upright characters: no contact or force turns the body");
 }
 OUTBREAK_COMPONENT(Rigidbody)
 

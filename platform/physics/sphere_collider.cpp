@@ -6,8 +6,9 @@
 namespace outbreak {
 
 void SphereCollider::Describe(Reflect<SphereCollider>& r) {
+  r.about("A ball; a stretched object keeps it round with the largest of its scales");
   r.base<PhysicsCollider>();
-  r.field("radius", &SphereCollider::radius);
+  r.field("radius", &SphereCollider::radius, "metres from the middle to the surface");
 }
 OUTBREAK_COMPONENT(SphereCollider)
 

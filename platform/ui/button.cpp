@@ -13,9 +13,12 @@ void Button::Release() {
 }
 
 void Button::Describe(Reflect<Button>& r) {
-  r.field("interactable", &Button::interactable);
-  r.field("onClick", &Button::onClick);
-  r.field("onRelease", &Button::onRelease);
+  r.about("A push button. `interactable` false is how the game shows a locked or spent button");
+  r.field("interactable", &Button::interactable,
+          "whether a press acts; a button that is not is drawn dimmed");
+  r.field("onClick", &Button::onClick, "the calls made as a finger comes down on the button");
+  r.field("onRelease", &Button::onRelease,
+          "the calls made as the finger lifts again, for buttons that act while held");
   r.call("Click", &Button::Click);
   r.call("Release", &Button::Release);
 }

@@ -25,11 +25,16 @@ bool InputField::EndEdit() {
 }
 
 void InputField::Describe(Reflect<InputField>& r) {
-  r.field("characterLimit", &InputField::characterLimit);
-  r.field("text", &InputField::text_);
-  r.field("placeholder", &InputField::placeholder);
-  r.field("onValueChanged", &InputField::onValueChanged);
-  r.field("onEndEdit", &InputField::onEndEdit);
+  r.about("A one-line text entry (the player's name). `characterLimit` above 0 caps the text at "
+          "that many characters, counted as UTF-8 code points so a cut never splits one; 0 or "
+          "less means no cap");
+  r.field("characterLimit", &InputField::characterLimit,
+          "the most characters it takes; 0 for no limit");
+  r.field("text", &InputField::text_, "the text typed in");
+  r.field("placeholder", &InputField::placeholder, "the label shown while nothing is typed");
+  r.field("onValueChanged", &InputField::onValueChanged,
+          "Hears every change made through SetText, with the new text");
+  r.field("onEndEdit", &InputField::onEndEdit, "Hears the end of an edit, with the text");
   r.call("SetText", &InputField::SetText);
   r.call("EndEdit", &InputField::EndEdit);
 }

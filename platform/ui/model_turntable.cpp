@@ -17,8 +17,11 @@ void ModelTurntable::OnFrame() {
 }
 
 void ModelTurntable::Describe(Reflect<ModelTurntable>& r) {
-  r.field("target", &ModelTurntable::target);
-  r.field("degreesPerSecond", &ModelTurntable::degreesPerSecond);
+  r.about("A display stand that slowly turns one model about its upright axis, for screens that "
+          "show a gun or a character off");
+  r.field("target", &ModelTurntable::target, "the model on the stand; none turns nothing");
+  r.field("degreesPerSecond", &ModelTurntable::degreesPerSecond,
+          "how fast the model on show turns");
 }
 
 OUTBREAK_COMPONENT(ModelTurntable)

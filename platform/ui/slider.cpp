@@ -17,10 +17,13 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::Describe(Reflect<Slider>& r) {
-  r.field("minValue", &Slider::minValue);
-  r.field("maxValue", &Slider::maxValue);
-  r.field("value", &Slider::value_);
-  r.field("onValueChanged", &Slider::onValueChanged);
+  r.about("A bar whose value lies between `minValue` and `maxValue` (progress, gun "
+          "specifications)");
+  r.field("minValue", &Slider::minValue, "the value at the left end");
+  r.field("maxValue", &Slider::maxValue, "the value at the right end");
+  r.field("value", &Slider::value_, "the value it stands at");
+  r.field("onValueChanged", &Slider::onValueChanged,
+          "Hears every change made through SetValue, with the new value");
   r.call("SetValue", &Slider::SetValue);
 }
 

@@ -3,10 +3,12 @@
 namespace outbreak {
 
 void Text::Describe(Reflect<Text>& r) {
-  r.field("text", &Text::text);
-  r.field("color", &Text::color);
-  r.field("fontSize", &Text::fontSize);
-  r.field("alignment", &Text::alignment);
+  r.about("A text label");
+  r.field("text", &Text::text, "the words shown");
+  r.field("color", &Text::color, "the colour the words are drawn in");
+  r.field("fontSize", &Text::fontSize,
+          "the size of the letters, in pixels of the reference screen");
+  r.field("alignment", &Text::alignment, "where the words sit in the label's rectangle");
 }
 
 OUTBREAK_COMPONENT(Text)

@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/reflect.h"
+#include "platform/engine/ref.h"
 
 namespace outbreak {
 
@@ -30,6 +32,11 @@ class Text : public Component {
 
   static void Describe(Reflect<Text>& r);
 };
+
+// Writes a label the scene data may have left out: a missing one is skipped.
+inline void SetText(const Ref<Text>& label, std::string text) {
+  if (label) label->text = std::move(text);
+}
 
 }  // namespace outbreak
 

@@ -15,9 +15,11 @@ bool Toggle::Click() {
 }
 
 void Toggle::Describe(Reflect<Toggle>& r) {
-  r.field("isOn", &Toggle::isOn_);
-  r.field("interactable", &Toggle::interactable);
-  r.field("onValueChanged", &Toggle::onValueChanged);
+  r.about("An on/off switch (sound, music, quality)");
+  r.field("isOn", &Toggle::isOn_, "whether it is on");
+  r.field("interactable", &Toggle::interactable, "whether a press flips it");
+  r.field("onValueChanged", &Toggle::onValueChanged,
+          "the calls made when it flips, with its new state");
   r.call("SetIsOn", &Toggle::SetIsOn);
   r.call("Click", &Toggle::Click);
 }

@@ -38,7 +38,8 @@ class DtWheel : public Component {
   void Spin() {}
   void Land(int) {}
   static void Describe(Reflect<DtWheel>& r) {
-    r.field("mood", &DtWheel::mood);
+    r.about("a wheel of prizes");
+    r.field("mood", &DtWheel::mood, "how it | spins");
     r.field("slots", &DtWheel::slots);
     r.field("best", &DtWheel::best);
     r.field("rim", &DtWheel::rim);
@@ -59,10 +60,12 @@ TEST(DescribeTest, ShowsFieldsWithTheirDefaultsAndCallsByName) {
   const std::string wheel = Described("DtWheel", &code);
   EXPECT_EQ(code, 0);
   for (const char* row : {
-           "| `mood` | enumeration DtMood: Calm 0, Angry 3 | `\"Angry\"` |",
-           "| `slots` | list of int | `[1,2]` |",
-           "| `best` | record DtPrize | `{\"label\":\"a \\| b\",\"chance\":0.2}` |",
-           "| `rim` | colour | `[1.0,0.5,0.0,1.0]` |",
+           "Component.\n\nA wheel of prizes.\n",
+           "| field | type | default | what it is for |",
+           "| `mood` | enumeration DtMood: Calm 0, Angry 3 | `\"Angry\"` | how it \\| spins |",
+           "| `slots` | list of int | `[1,2]` |  |",
+           "| `best` | record DtPrize | `{\"label\":\"a \\| b\",\"chance\":0.2}` |  |",
+           "| `rim` | colour | `[1.0,0.5,0.0,1.0]` |  |",
            "Calls: `Spin()`, `Land(value)`.",
        })
     EXPECT_NE(wheel.find(row), std::string::npos) << row << "\n" << wheel;
@@ -72,8 +75,25 @@ TEST(DescribeTest, ShowsFieldsWithTheirDefaultsAndCallsByName) {
   const std::string all = Described("", &code);
   EXPECT_LT(all.find("## DtPrize"), all.find("## DtWheel"));
 
-  EXPECT_NE(Described("DtNowhere", &code).find("no class \"DtNowhere\""), std::string::npos);
-  EXPECT_EQ(code, 2);
+}
+
+// A name nobody registered is answered on one line of its own, with the classes it most likely
+// meant whatever its case.
+TEST(DescribeTest, AMistypedClassIsAnsweredWithWhatItMeant) {
+  struct Case {
+    std::string name, answer;
+  } cases[] = {
+      {"dtwheel", "outbreak: no class \"dtwheel\"; did you mean DtWheel? (outbreak describe lists them all)\n"},
+      {"DtWhel", "outbreak: no class \"DtWhel\"; did you mean DtWheel? (outbreak describe lists them all)\n"},
+      {"DTPRIZES", "outbreak: no class \"DTPRIZES\"; did you mean DtPrize? (outbreak describe lists them all)\n"},
+      {"DtNowhere", "outbreak: no class \"DtNowhere\" (outbreak describe lists them all)\n"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunDescribe(c.name, false, out, err), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), c.answer);
+  }
 }
 
 TEST(DescribeTest, SchemaKnowsEveryComponentWithItsFieldsAndDefaults) {

@@ -10,7 +10,7 @@ if(code)
 endif()
 file(RENAME ${WORK}/installed ${WORK}/moved)
 set(prefix ${WORK}/moved)
-foreach(file bin/outbreak share/applications/outbreak.desktop share/outbreak/assets/scenes/GamePlay.json)
+foreach(file games/outbreak share/applications/outbreak.desktop share/outbreak/assets/scenes/GamePlay.json)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "the install holds no ${file}")
   endif()
@@ -18,10 +18,13 @@ endforeach()
 
 # Runs the installed program with nothing in its environment pointing at the assets.
 function(run expected_code expected_text)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=OUTBREAK_ASSETS
-                          XDG_STATE_HOME=${WORK}/state ${prefix}/bin/outbreak ${ARGN}
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=OUTBREAK_ASSETS --unset=DISPLAY
+                          --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+                          XDG_STATE_HOME=${WORK}/state ${prefix}/games/outbreak ${ARGN}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   message("outbreak ${ARGN}: ${out}${err}")
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
   if(NOT code STREQUAL "${expected_code}")
     message(FATAL_ERROR "outbreak ${ARGN}: exit code ${code}, expected ${expected_code}")
   endif()
@@ -34,7 +37,13 @@ endfunction()
 run(0 "${prefix}/share/outbreak/assets: " check)
 run(0 "outbreak 0.1.0 (revision " --version)
 run(0 "" --headless --memory-profile --script ${SCRIPT})
+# With no display the program says so first, before any library speaks, and plays the demo: its
+# output opens with that line and its log with the start line.
 run(0 "running the headless demo ${prefix}/share/outbreak/assets/scripts/demo.scn")
+if(NOT out MATCHES "^outbreak: no display: neither DISPLAY nor WAYLAND_DISPLAY is set; running"
+   OR NOT err MATCHES "^outbreak 0.1.0 \\(revision [^\n]*\\): profile memory, assets ")
+  message(FATAL_ERROR "a run without a display does not start with its two lines:\n${out}\n${err}")
+endif()
 run(2 "play: unknown option --fast" --fast)
 
 # The run that played left its story in the log file of the state folder.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/client/font_file.h"
 #include "app/client/theme.h"
 #include "app/client/ui_list.h"
 #include "frontend/level_select.h"
@@ -27,7 +28,6 @@ namespace {
 
 const std::filesystem::path kAssets = OUTBREAK_SOURCE_ASSETS;
 constexpr int kWidth = 1280, kHeight = 720;
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";  // the window's
 
 // The object of the widget a press at a pixel reaches, or null.
 const SceneObject* ObjectAt(const ScreenLayout& screen, float x, float y) {
@@ -130,7 +130,7 @@ class ScreenLayoutTest : public LaunchFixture {
   // its box's width as the window wraps them. A word wider than the box, which the window would
   // break mid-word, counts at its whole width.
   static ScreenRect Inked(const UiText& t) {
-    TTF_Font* font = TTF_OpenFont(kFont, t.pixelSize);
+    TTF_Font* font = TTF_OpenFont(WindowFontFile().c_str(), t.pixelSize);
     if (!font) return {};
     SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, t.text.c_str(), SDL_Color{255, 255, 255, 255},
                                                         static_cast<Uint32>(std::max(t.rect.w, 1.0f)));

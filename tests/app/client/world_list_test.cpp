@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/client/camera_view.h"
 #include "app/client/character_tracker.h"
 #include "app/client/world_effects.h"
@@ -219,6 +221,15 @@ TEST_F(WorldListTest, MeshesStandForTheirCharactersAndMarkersForTheirTriggers) {
   EXPECT_NEAR(ring.model[3].y, 0.03f, 1e-4f) << "on the ground under the trigger";
   EXPECT_NEAR(glm::length(Vec3(ring.model[0])), 12, 1e-4f) << "as wide as the trigger";
   EXPECT_EQ(tracker.size(), 1u);
+
+  // What it does is heard where it does it.
+  zombie.AddComponent<Animator>().SetTrigger("Attack");
+  Frames(1);
+  GatherWorld(engine, looks, list, &library, &tracker);
+  const auto strike = std::find_if(list.sounds.begin(), list.sounds.end(),
+                                   [](const WorldList::Sound& s) { return s.clip == "ZombieStrike"; });
+  ASSERT_NE(strike, list.sounds.end());
+  EXPECT_NEAR(glm::distance(Vec3(strike->at.x, 0, strike->at.z), Vec3(3, 0, 4)), 0, 1e-4f);
 }
 
 // The engine's +X is right and +Z ahead, whatever GL thinks of handedness.
