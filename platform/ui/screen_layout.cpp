@@ -109,7 +109,10 @@ void ScreenLayout::Lay(const Engine& engine, int width, int height, const Sprite
   auto walk = [&](auto& self, const SceneObject& o, const Area* parent, const ScreenRect& clip,
                   const SceneObject* now) -> void {
     if (!o.activeInHierarchy()) return;
-    if (!touch && o.GetComponent<TouchControl>()) return;
+    // The stick and the pad are for fingers alone; a held button shows to the mouse as well.
+    if (const TouchControl* c = o.GetComponent<TouchControl>();
+        !touch && c && c->kind != TouchControlKind::Hold)
+      return;
     const RectTransform* rt = o.GetComponent<RectTransform>();
     Area area;
     const Area* mine = nullptr;

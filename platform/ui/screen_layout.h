@@ -88,8 +88,8 @@ class ScreenLayout {
 
   // Lays out every active object of the engine's scenes for a screen of `width` x `height`
   // pixels. `tints` say which images show (none: only an image's own colour counts). `touch`:
-  // the player's hands are on the touch screen; otherwise the touch-only controls (TouchControl)
-  // and all within them are left out, as if hidden.
+  // the player's hands are on the touch screen; otherwise the touch-only controls (the stick and
+  // the pad) and all within them are left out, as if hidden.
   void Lay(const Engine& engine, int width, int height, const SpriteTints* tints = nullptr,
            bool touch = true);
 
