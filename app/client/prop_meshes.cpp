@@ -129,7 +129,7 @@ MeshData Crates() {
   return m;
 }
 
-// Planks nailed across two trestles.
+// Boards nailed edge to edge across two trestles: a wall of planks, no gap to see through.
 MeshData Barricade() {
   MeshData m;
   m.name = "Barricade";
@@ -137,10 +137,12 @@ MeshData Barricade() {
   for (float x : {-2.9f, 2.9f})
     for (float z : {-0.4f, 0.4f})
       put.Block({x, 0, z}, {x, 1.1f, z * 0.15f}, {0.06f, 0.06f}, {0.05f, 0.05f}, kDarkWood, Paint::Own);
-  const float rows[] = {0.3f, 0.62f, 0.94f};
-  for (size_t i = 0; i < 3; ++i) {
+  constexpr int kBoards = 4;
+  for (int i = 0; i < kBoards; ++i) {
+    const float y = 0.05f + 0.29f * static_cast<float>(i);
     const Color c = i % 2 ? Color{0.9f, 0.88f, 0.82f, 1} : kRed;
-    put.Box({-3.5f, rows[i], -0.12f}, {3.5f, rows[i] + 0.24f, 0.12f}, c);
+    put.Box({-3.5f, y, -0.12f}, {3.5f, y + 0.27f, 0.12f}, c);
+    put.Box({-3.45f, y + 0.27f, -0.1f}, {3.45f, y + 0.29f, 0.1f}, kDarkWood);
   }
   return m;
 }
@@ -181,18 +183,17 @@ MeshData JerseyBarrier() {
   return m;
 }
 
-// A steel gate between two posts: rails top and bottom, bars between.
+// A steel gate between two posts: sheet panels in a frame of rails and uprights, closed to the
+// ground so what stops a bullet is seen to.
 MeshData Gate() {
   MeshData m;
   m.name = "Gate";
   Builder put{m};
   for (float x : {-2.9f, 2.9f}) put.Box({x - 0.1f, 0, -0.2f}, {x + 0.1f, 3, 0.2f}, kSteel);
-  for (float y : {0.15f, 1.5f, 2.75f}) put.Box({-2.8f, y, -0.06f}, {2.8f, y + 0.12f, 0.06f}, kSteel);
-  for (int i = 0; i < 14; ++i) {
-    const float x = -2.6f + 0.4f * static_cast<float>(i);
-    put.Box({x - 0.03f, 0.15f, -0.03f}, {x + 0.03f, 2.87f, 0.03f}, kSteel);
-  }
-  put.Box({-2.8f, 1.38f, -0.1f}, {2.8f, 1.5f, 0.1f}, kHazard);
+  put.Box({-2.8f, 0.02f, -0.05f}, {2.8f, 2.9f, 0.05f}, {0.42f, 0.45f, 0.46f, 1});
+  for (float y : {0.0f, 1.4f, 2.8f}) put.Box({-2.8f, y, -0.1f}, {2.8f, y + 0.14f, 0.1f}, kSteel);
+  for (float x : {-1.4f, 0.0f, 1.4f}) put.Box({x - 0.06f, 0.0f, -0.1f}, {x + 0.06f, 2.9f, 0.1f}, kSteel);
+  put.Box({-2.8f, 1.54f, -0.07f}, {2.8f, 1.66f, 0.07f}, kHazard);
   return m;
 }
 
