@@ -50,6 +50,7 @@ LevelRun::LevelRun(const LevelPlan& plan, const RunSettings& settings, ProfileSt
       settings_(settings),
       profile_(profile),
       session_(std::make_unique<GameSession>(LaunchOptions{&profile, settings.seed})) {
+  session_->input().SetTints(settings.tints);
   Engine& engine = session_->engine();
   Prefs::SetInt(keys::CurrentSelectedLevel, plan.level);
   if (plan.endless) Prefs::SetInt(keys::UnlimitedLevel, kEndlessStart);

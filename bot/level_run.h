@@ -13,6 +13,7 @@ namespace outbreak {
 class GameSession;
 class LevelPilot;
 class ProfileStore;
+class SpriteTints;
 
 // A story level by its index, or the endless level with the level selected when it is started
 // (the level rules that depend on the selected level apply to it).
@@ -32,6 +33,9 @@ struct RunSettings {
   // Played as a player who pays the gun upgrade before every level ("IsUpdated"): the levels
   // whose zombies are only beatable with it stay beatable.
   bool upgraded = true;
+  // What shows on screen as the window's theme draws it, and so what covers a button or the
+  // stick: the bot plays the screen a player sees. None: the images' own colours.
+  const SpriteTints* tints = nullptr;
 };
 
 // A later level played alone is played by a player who has come that far: through the first

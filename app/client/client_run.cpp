@@ -1,7 +1,6 @@
 #include "app/client/client_run.h"
 
 #include <memory>
-#include <system_error>
 
 #include "app/client/game_client.h"
 #include "app/client/quality_pick.h"
@@ -16,17 +15,6 @@
 namespace outbreak {
 
 namespace {
-
-// A table that is missing leaves the built-in defaults; one that is there must be right.
-template <class Table>
-bool LoadConfig(const std::filesystem::path& file, Table& table, std::ostream& err) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return true;
-  std::string error;
-  if (table.Load(file, &error)) return true;
-  err << "outbreak: " << error << '\n';
-  return false;
-}
 
 // The window with the assets' looks and keys; null, with the reason, when a table is wrong.
 std::unique_ptr<GameClient> MakeClient(const std::filesystem::path& assets, std::ostream& err) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 
 #include "app/program/replay_mode.h"
 
@@ -33,5 +34,17 @@ std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostre
 // window can be opened (or, told on `err`, a table of the assets is wrong).
 bool WatchInWindow(GameSession& game, const std::filesystem::path& assets,
                    const WatchAdvance& advance, std::ostream& err, std::string* noWindow);
+
+// A table of the assets' config folder (the looks, the theme, the keys): one that is missing
+// leaves the built-in defaults; one that is there must be right, else false, told on `err`.
+template <class Table>
+bool LoadConfig(const std::filesystem::path& file, Table& table, std::ostream& err) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return true;
+  std::string error;
+  if (table.Load(file, &error)) return true;
+  err << "outbreak: " << error << '\n';
+  return false;
+}
 
 }  // namespace outbreak

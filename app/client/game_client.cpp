@@ -76,6 +76,7 @@ void GameClient::Attach(GameSession& session) {
   engine_ = &session.engine();
   current = this;
   session.input().SetBindings(keys_);
+  tintsBefore_ = session.input().tints();
   session.input().SetTints(&theme_.tints());
   engine_->onDraw = [this] { OnDraw(); };
   hitWatch_ = WatchHits([this](const Hit& hit) {
@@ -96,7 +97,8 @@ void GameClient::Detach() {
   UnwatchHits(hitWatch_);
   Vibration::SetHandler({});
   if (AudioOutput::installed() == &audio_) AudioOutput::Install(nullptr);
-  session_->input().SetTints(nullptr);
+  // A session played on after the window (what was not watched) keeps the tints it came with.
+  session_->input().SetTints(tintsBefore_);
   engine_ = nullptr;
   session_ = nullptr;
   if (current == this) current = nullptr;

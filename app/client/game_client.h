@@ -112,6 +112,7 @@ class GameClient {
 
   MaterialTable looks_;
   Theme theme_;
+  const SpriteTints* tintsBefore_ = nullptr;  // the attached session's own, given back at Detach
   Window window_;
   WorldRenderer world_;
   MeshRenderer meshRenderer_;

@@ -228,9 +228,7 @@ int RunLayoutCheck(const std::filesystem::path& assets, std::ostream& out, std::
   HeadlessRun tour;
   tour.script = assets / "scripts" / "screens.scn";
   tour.assets = assets;
-  tour.attach = [&theme](GameSession* game) {
-    if (game) game->input().SetTints(&theme.tints());
-  };
+  tour.tints = &theme.tints();  // the tour presses through the screen the check lays out
   std::ostringstream said;  // the tour's own lines matter only when it fails
   const int code = RunHeadless(tour, said, err);
   running = nullptr;

@@ -54,7 +54,16 @@ StepResult Input(DriverCall& call) {
   return StepResult::Ok();
 }
 
-[[maybe_unused]] const bool added = DriverCommands::Add("input", {2, 2, "input NAME VALUE", Input, true});
+// A button is held on the character itself, past the hands: a recording keeps its line. The
+// stick and the pad are the hands' own, whose events the recording has; done again from the
+// line, a turn of the camera would be turned twice.
+bool ReplayedLine(std::span<const Token> args) {
+  const std::string& name = args[0].text;
+  return name != "Horizontal" && name != "Vertical" && name != "CameraAngle" && name != "CameraPitch";
+}
+
+[[maybe_unused]] const bool added =
+    DriverCommands::Add("input", {2, 2, "input NAME VALUE", Input, true, ReplayedLine});
 
 }  // namespace
 }  // namespace outbreak

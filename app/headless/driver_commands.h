@@ -33,6 +33,9 @@ struct DriverCommand {
   // The command acts on the game past the player's hands (writes a field or the profile, calls
   // a method, sets the clock): a recording keeps the line, to do it again at the same point.
   bool replayed = false;
+  // Of a replayed command, the lines it keeps, when not all (none: every line): the part of a
+  // command that goes through the player's hands is in the recording's input events already.
+  std::function<bool(std::span<const Token> args)> replayedIf;
 };
 
 class DriverCommands {

@@ -64,7 +64,9 @@ int RunScript(std::string_view text, const std::filesystem::path& file, GameSess
   for (size_t i = 0; i < script.lines.size(); ++i) {
     const ScriptLine& line = script.lines[i];
     DriverCall call{session, std::span<const Token>(line.tokens).subspan(1)};
-    if (commands[i]->replayed) session.Journal(RecordedWords(line.tokens));
+    const DriverCommand& command = *commands[i];
+    if (command.replayed && (!command.replayedIf || command.replayedIf(call.args)))
+      session.Journal(RecordedWords(line.tokens));
     StepResult r = commands[i]->run(call);
     if (r.ok()) continue;
     err << where << line.number << ": " << Shortened(r.message) << '\n';

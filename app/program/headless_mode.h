@@ -9,6 +9,7 @@
 namespace outbreak {
 
 class GameSession;
+class SpriteTints;
 class SessionRecorder;
 
 struct HeadlessRun {
@@ -29,6 +30,9 @@ struct HeadlessRun {
   // The run is recorded whether or not it is written, and the recorder told here once it runs
   // and as null at the end: the window's bug report writes what it holds.
   std::function<void(const SessionRecorder*)> recorder;
+  // What shows on screen as the window's theme draws it, and so what covers a widget: a run
+  // without a window is laid out as the window lays it out. None: the images' own colours.
+  const SpriteTints* tints = nullptr;
 };
 
 // Runs a scenario script on a fresh launch that opens on `firstScene` (when the assets have it),

@@ -6,6 +6,7 @@
 
 #include "app/client/client_run.h"
 #include "app/client/layout_check.h"
+#include "app/client/theme.h"
 #include "app/client/window.h"
 #include "app/program/ad_settings_file.h"
 #include "app/program/assets_folder_check.h"
@@ -44,12 +45,20 @@ bool StartPlaying(const CommandLine& line, const std::optional<std::filesystem::
   return UseAdSettings(line, std::cerr) && UseLinkSettings(line, std::cerr);
 }
 
+// The window's theme, which also decides what covers a widget in a run without a window.
+bool LoadTheme(const std::filesystem::path& assets, Theme* theme) {
+  return LoadConfig(assets / "config" / "theme.json", *theme, std::cerr);
+}
+
 int RunDemo(const CommandLine& line, const std::string& noWindow, ProgramLog& log) {
   HeadlessRun demo;
   demo.assets = AssetsFolder(line);
   demo.script = demo.assets / "scripts" / "demo.scn";
   demo.profile = line.profile;
   demo.firstScene = kFirstScene;
+  Theme theme;
+  if (!LoadTheme(demo.assets, &theme)) return kExitBadInput;
+  demo.tints = &theme.tints();
   std::cout << "outbreak: " << noWindow << "; running the headless demo " << demo.script.string()
             << std::endl;
   if (!StartPlaying(line, demo.profile, log)) return kExitBadInput;
@@ -82,6 +91,9 @@ bool Plays(const CommandLine& line) {
 // outbreak replay FILE: in the window unless --headless.
 int RunReplayMode(const CommandLine& line) {
   ReplayRun replay{line.replayFile, AssetsFolder(line), {}};
+  Theme theme;
+  if (!LoadTheme(replay.assets, &theme)) return kExitBadInput;
+  replay.tints = &theme.tints();
   if (!line.replayHeadless)
     replay.window = [&replay](GameSession& game, const WatchAdvance& advance, std::string* why) {
       return WatchInWindow(game, replay.assets, advance, std::cerr, why);
@@ -111,6 +123,9 @@ int RunBotMode(const CommandLine& line) {
     return kExitBadInput;
   }
   bot.assets = AssetsFolder(line);
+  Theme theme;
+  if (!LoadTheme(*bot.assets, &theme)) return kExitBadInput;
+  bot.run.tints = &theme.tints();
   bot.programVersion = ProgramVersion();
   bot.revision = ProgramRevision();
   if (bot.watch)
@@ -170,6 +185,9 @@ int RunProgram(const std::vector<std::string>& args) {
       if (!StartPlaying(line, line.profile, log)) return kExitBadInput;
       HeadlessRun run{line.script, AssetsFolder(line), line.profile, line.seed, line.frameSeconds};
       run.firstScene = kFirstScene;
+      Theme theme;
+      if (!LoadTheme(AssetsFolder(line), &theme)) return kExitBadInput;
+      run.tints = &theme.tints();
       run.record = line.record;
       return RunHeadless(run, std::cout, std::cerr);
     }

@@ -72,6 +72,7 @@ int RunReplay(const ReplayRun& run, std::ostream& out, std::ostream& err) {
         << "; a change between them may play it back differently\n";
   SceneFiles::Install(run.assets);
   GameSession game({nullptr, recording.seed});
+  game.input().SetTints(run.tints);
   SessionReplay::FillStartingProfile(recording, game.store());
   if (!recording.firstScene.empty() && SceneRegistry::Find(recording.firstScene))
     game.engine().LoadScene(recording.firstScene);

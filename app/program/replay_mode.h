@@ -9,10 +9,15 @@
 
 namespace outbreak {
 
+class SpriteTints;
+
 struct ReplayRun {
   std::filesystem::path file;  // a recording, or a bug report's folder
   std::filesystem::path assets;
   WindowWatcher window;  // none: headless, as fast as it goes
+  // The window's theme, which decides what a recorded press meets: a run played back without a
+  // window is laid out as the window lays it out (and as it was recorded).
+  const SpriteTints* tints = nullptr;
 };
 
 // 0: played back and ended as recorded; 1: it diverged (the first frame found is named);

@@ -42,6 +42,7 @@ class GameInput {
   const KeyBindings& bindings() const { return bindings_; }
   // What shows on screen, and so what covers a widget (none: only the images' own colours).
   void SetTints(const SpriteTints* tints) { tints_ = tints; }
+  const SpriteTints* tints() const { return tints_; }
 
   InputQueue& queue() { return queue_; }
   // Pushes the event and delivers everything waiting, at once.

@@ -13,6 +13,7 @@
 #include "platform/session/game_session.h"
 #include "platform/session/recording.h"
 #include "platform/session/session_recorder.h"
+#include "tests/testing/theme_tints.h"
 
 namespace outbreak {
 namespace {
@@ -38,16 +39,17 @@ class ReplayTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
-  int Record(const std::filesystem::path& file) {
-    HeadlessRun run{folder / "menu.scn", OUTBREAK_SOURCE_ASSETS, std::nullopt, 7};
+  int Record(const std::filesystem::path& file, const std::string& script = "menu.scn") {
+    HeadlessRun run{folder / script, OUTBREAK_SOURCE_ASSETS, std::nullopt, 7};
     run.firstScene = "Splash";
     run.record = file;
+    run.tints = &ThemeTints();
     return RunHeadless(run, out, err);
   }
   int Replay(const std::filesystem::path& file) {
     out.str("");
     err.str("");
-    return RunReplay({file, OUTBREAK_SOURCE_ASSETS, {}}, out, err);
+    return RunReplay({file, OUTBREAK_SOURCE_ASSETS, {}, &ThemeTints()}, out, err);
   }
 
   std::filesystem::path folder;
@@ -58,6 +60,16 @@ TEST_F(ReplayTest, AScriptedMenuSessionPlaysBackToTheSameWorld) {
   ASSERT_EQ(Record(folder / "menu.obrec"), 0) << err.str();
   EXPECT_EQ(Replay(folder / "menu.obrec"), 0) << err.str();
   EXPECT_NE(out.str().find("the world and the profile end as recorded"), std::string::npos) << out.str();
+}
+
+// The camera's turns are drags across the touch pad: the recording has the drag, and a replay
+// that did the script's line again as well turned twice.
+TEST_F(ReplayTest, AScriptedTurnOfTheCameraPlaysBackOnce) {
+  std::ofstream(folder / "turn.scn") << "profile.int CurrentSelectedLevel 14\nscene StoryOne_Levels\n"
+                                        "seconds 1\ninput CameraAngle 90\nseconds 1\n"
+                                        "input CameraAngle 0\nseconds 2\n";
+  ASSERT_EQ(Record(folder / "turn.obrec", "turn.scn"), 0) << err.str();
+  EXPECT_EQ(Replay(folder / "turn.obrec"), 0) << err.str();
 }
 
 TEST_F(ReplayTest, ATapMovedOffItsButtonIsFoundAtTheNextFingerprint) {

@@ -20,6 +20,7 @@
 #include "platform/store/memory_store.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
+#include "tests/testing/theme_tints.h"
 
 namespace outbreak {
 namespace {
@@ -37,6 +38,7 @@ ArenaFight FightInArena(uint32_t seed, double seconds) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   MemoryStore profile;
   GameSession session({&profile, seed});
+  session.input().SetTints(&ThemeTints());
   Launch& launch = session.launch();
   launch.engine().LoadScene("Arena");
   session.Frames(2, kFrame);
@@ -90,6 +92,7 @@ TEST(BotFightTest, RefillsAtTheAmmunitionStationWhenOutOfBullets) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   MemoryStore profile;
   GameSession session({&profile, 2});
+  session.input().SetTints(&ThemeTints());
   Launch& launch = session.launch();
   launch.engine().LoadScene("Arena");
   session.Frames(2, kFrame);
@@ -118,6 +121,7 @@ TEST(BotFightTest, TakesTheBladeWhenTheGunsRunDryAndAGunBackWhenLoaded) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   MemoryStore profile;
   GameSession session({&profile, 3});
+  session.input().SetTints(&ThemeTints());
   Launch& launch = session.launch();
   Prefs::SetInt(keys::CurrentSelectedLevel, 1);
   launch.engine().LoadScene("GamePlay");
@@ -171,6 +175,7 @@ WaveFight FightAWave(uint32_t seed) {
   MemoryStore profile;
   AsAPlayerWhoCameThisFar({2, false}, profile);
   GameSession session({&profile, seed});
+  session.input().SetTints(&ThemeTints());
   Launch& launch = session.launch();
   Prefs::SetInt(keys::CurrentSelectedLevel, 2);
   Prefs::SetInt(keys::HealthQuantity, 1);

@@ -15,6 +15,7 @@
 #include "platform/store/memory_store.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
+#include "tests/testing/theme_tints.h"
 
 namespace outbreak {
 namespace {
@@ -25,6 +26,7 @@ LevelResult Play(int level, uint32_t seed, MemoryStore& profile) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   RunSettings settings;
   settings.seed = seed;
+  settings.tints = &ThemeTints();
   AsAPlayerWhoCameThisFar({level, false}, profile);
   return PlayLevel({level, false}, settings, profile);
 }
@@ -56,6 +58,7 @@ TEST(BotLevelTest, RevivesAfterADeathAndLetsTheLevelFailPastItsRevives) {
     SceneFiles::Install(OUTBREAK_GAME_ASSETS);
     MemoryStore profile;
     GameSession session({&profile, 4});
+    session.input().SetTints(&ThemeTints());
     Launch& launch = session.launch();
     Prefs::SetInt(keys::CurrentSelectedLevel, 3);
     // As the bot plays: with the gun upgrade paid, or level 3's zombies outlast any magazine.

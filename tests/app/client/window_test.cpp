@@ -19,7 +19,9 @@
 #include "app/client/sound_output.h"
 #include "app/client/theme.h"
 #include "app/headless/script_runner.h"
+#include "app/program/headless_mode.h"
 #include "app/program/replay_mode.h"
+#include "bot/run_bot.h"
 #include "levelplay/enemy_display_manager.h"
 #include "platform/effects/highlighter_controller.h"
 #include "platform/engine/launch.h"
@@ -479,8 +481,69 @@ TEST(WindowTest, F9WritesABugReportThatPlaysBack) {
   ASSERT_EQ(reports.size(), 1u);
   for (const char* file : {"run.obrec", "about.txt", "log.txt"})
     EXPECT_TRUE(std::filesystem::exists(reports[0] / file)) << file;
+  Theme theme;
+  std::string error;
+  ASSERT_TRUE(theme.Load(kAssets / "config" / "theme.json", &error)) << error;
   std::stringstream replayed, complaints;
-  EXPECT_EQ(RunReplay({reports[0], kAssets, {}}, replayed, complaints), 0) << complaints.str();
+  EXPECT_EQ(RunReplay({reports[0], kAssets, {}, &theme.tints()}, replayed, complaints), 0)
+      << complaints.str();
+}
+
+// Plays a recording back in the window, a second of it to every frame drawn, to its end; the
+// run itself brings no tints, so only the window's own lay the screen out. 0: as recorded.
+int PlayBackInWindow(const std::filesystem::path& recording, std::ostream& out, std::ostream& err) {
+  bool watchedToTheEnd = false;
+  ReplayRun replay{recording, kAssets, {}, nullptr};
+  replay.window = [&](GameSession& game, const WatchAdvance& advance, std::string* noWindow) {
+    return WatchInWindow(game, kAssets, [&](float, const std::vector<std::string>& keys, WatchView* view) {
+      const bool going = advance(1.0f, keys, view);
+      watchedToTheEnd = view->line.find("(the end)") != std::string::npos;
+      return going && !watchedToTheEnd;
+    }, err, noWindow);
+  };
+  const int code = RunReplay(replay, out, err);
+  EXPECT_TRUE(watchedToTheEnd) << recording;
+  return code;
+}
+
+// What was recorded without a window plays back in the window to the same world: both lay the
+// screen out with the theme's tints, so every recorded press meets what it met. A level the bot
+// won, and a tap a script gives the weapon screen's back button while the refusal dialog of a
+// gun too dear stands over it (laid out without the tints the tap would go through and close
+// the screen, and the window's playback would part from the recording at frame 60).
+TEST(WindowTest, RunsRecordedWithoutAWindowPlayBackTheSameInIt) {
+  Theme theme;
+  std::string error;
+  ASSERT_TRUE(theme.Load(kAssets / "config" / "theme.json", &error)) << error;
+  std::stringstream out, err;
+
+  const std::filesystem::path level = std::filesystem::absolute("bot_level_in_window.obrec");
+  std::filesystem::remove(level);
+  BotOptions bot;
+  bot.levels = {{3, false}};
+  bot.assets = kAssets;
+  bot.record = level;
+  bot.run.tints = &theme.tints();
+  ASSERT_EQ(RunBot(bot, out, err), 0) << out.str() << err.str();
+
+  const std::filesystem::path script = std::filesystem::absolute("tap_behind_a_dialog.scn");
+  std::ofstream(script) << "profile.int Cash 100\nscene LevelSelection\n"
+                           "click /Canvas/MenuLevelSelection/GunsSummary/WeaponsButton\nframes 1\n"
+                           "click CharacterSelection.purchaseCharacterButton\nframes 1\n"
+                           "expect /Canvas/MenuWeapons/BackButton unreachable\n"
+                           "tap 120 180\nseconds 1\nexpect /Canvas/MenuWeapons active\n";
+  const std::filesystem::path tap = std::filesystem::absolute("tap_behind_a_dialog.obrec");
+  std::filesystem::remove(tap);
+  HeadlessRun scripted{script, kAssets};
+  scripted.record = tap;
+  scripted.tints = &theme.tints();
+  ASSERT_EQ(RunHeadless(scripted, out, err), 0) << out.str() << err.str();
+
+  for (const std::filesystem::path& recording : {level, tap}) {
+    out.str("");
+    EXPECT_EQ(PlayBackInWindow(recording, out, err), 0) << recording << ": " << err.str();
+    EXPECT_NE(out.str().find("the world and the profile end as recorded"), std::string::npos) << out.str();
+  }
 }
 
 // The game asking to quit (the menu's quit button) ends the player's loop after its frame.
