@@ -31,6 +31,27 @@ void Wheels(Builder& put, float halfTrack, float width, float radius, std::initi
       put.Prism({side * (halfTrack - width), radius, z}, {side * halfTrack, radius, z}, radius, 10, kTyre);
 }
 
+// Boards laid edge on edge along X from `bottom` up, each `pitch` high with a thin recessed seam
+// on top, in two colours by turns.
+struct BoardRows {
+  int count;
+  float halfWide, bottom, pitch, seam, halfDeep;
+};
+
+void Boards(Builder& put, const BoardRows& r, Color even, Color odd, Paint paint, Color seam) {
+  for (int i = 0; i < r.count; ++i) {
+    const float y = r.bottom + r.pitch * static_cast<float>(i), top = y + r.pitch - r.seam;
+    put.Box({-r.halfWide, y, -r.halfDeep}, {r.halfWide, top, r.halfDeep}, i % 2 ? odd : even, paint);
+    put.Box({-r.halfWide + 0.05f, top, -r.halfDeep + 0.02f}, {r.halfWide - 0.05f, y + r.pitch, r.halfDeep - 0.02f},
+            seam);
+  }
+}
+
+// The two steel posts, 3 high, a gate or a door hangs between, `halfSpan` either side.
+void Posts(Builder& put, float halfSpan) {
+  for (float x : {-halfSpan, halfSpan}) put.Box({x - 0.1f, 0, -0.2f}, {x + 0.1f, 3, 0.2f}, kSteel);
+}
+
 // A saloon over the slanted hull the levels give it: 2 across and 4.4 long at the ground, its
 // roof 1.6 across and 2.2 long at 1.4, a little back of the middle.
 enum class CarLook { Plain, Police, Burnt };
@@ -137,13 +158,7 @@ MeshData Barricade() {
   for (float x : {-2.9f, 2.9f})
     for (float z : {-0.4f, 0.4f})
       put.Block({x, 0, z}, {x, 1.1f, z * 0.15f}, {0.06f, 0.06f}, {0.05f, 0.05f}, kDarkWood, Paint::Own);
-  constexpr int kBoards = 4;
-  for (int i = 0; i < kBoards; ++i) {
-    const float y = 0.05f + 0.29f * static_cast<float>(i);
-    const Color c = i % 2 ? Color{0.9f, 0.88f, 0.82f, 1} : kRed;
-    put.Box({-3.5f, y, -0.12f}, {3.5f, y + 0.27f, 0.12f}, c);
-    put.Box({-3.45f, y + 0.27f, -0.1f}, {3.45f, y + 0.29f, 0.1f}, kDarkWood);
-  }
+  Boards(put, {4, 3.5f, 0.05f, 0.29f, 0.02f, 0.12f}, kRed, {0.9f, 0.88f, 0.82f, 1}, Paint::Own, kDarkWood);
   return m;
 }
 
@@ -189,7 +204,7 @@ MeshData Gate() {
   MeshData m;
   m.name = "Gate";
   Builder put{m};
-  for (float x : {-2.9f, 2.9f}) put.Box({x - 0.1f, 0, -0.2f}, {x + 0.1f, 3, 0.2f}, kSteel);
+  Posts(put, 2.9f);
   put.Box({-2.8f, 0.02f, -0.05f}, {2.8f, 2.9f, 0.05f}, {0.42f, 0.45f, 0.46f, 1});
   for (float y : {0.0f, 1.4f, 2.8f}) put.Box({-2.8f, y, -0.1f}, {2.8f, y + 0.14f, 0.1f}, kSteel);
   for (float x : {-1.4f, 0.0f, 1.4f}) put.Box({x - 0.06f, 0.0f, -0.1f}, {x + 0.06f, 2.9f, 0.1f}, kSteel);
@@ -202,13 +217,9 @@ MeshData Door() {
   MeshData m;
   m.name = "Door";
   Builder put{m};
-  for (float x : {-1.9f, 1.9f}) put.Box({x - 0.1f, 0, -0.2f}, {x + 0.1f, 3, 0.2f}, kSteel);
+  Posts(put, 1.9f);
   put.Box({-2.0f, 2.7f, -0.2f}, {2.0f, 3.0f, 0.2f}, kSteel);
-  for (int i = 0; i < 9; ++i) {
-    const float y = 0.3f * static_cast<float>(i);
-    put.Box({-1.8f, y, -0.08f}, {1.8f, y + 0.27f, 0.08f}, kPaint, Paint::Skin);
-    put.Box({-1.8f, y + 0.27f, -0.06f}, {1.8f, y + 0.3f, 0.06f}, kSteel);
-  }
+  Boards(put, {9, 1.8f, 0.0f, 0.3f, 0.03f, 0.08f}, kPaint, kPaint, Paint::Skin, kSteel);
   return m;
 }
 
