@@ -24,6 +24,7 @@
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/ui/model_turntable.h"
 
 namespace outbreak {
 
@@ -376,6 +377,8 @@ struct Gatherer {
   // object drawn as a mesh stands for its children's colliders too.
   void Walk(const SceneObject& o, const Color* inherited, bool underMesh) {
     if (!o.activeInHierarchy()) return;
+    // A stand in the interface shows its model in its own rectangle, drawn with the interface.
+    if (const auto* stand = o.GetComponent<ModelTurntable>(); stand && stand->InInterface()) return;
     Color color;
     const Renderer* renderer = o.GetComponent<Renderer>();
     if (renderer && renderer->enabled())
