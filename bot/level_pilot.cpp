@@ -156,10 +156,11 @@ void LevelPilot::TurnBy(float yaw, float pitch) {
   if (yaw != 0 || pitch != 0) hands_.TurnCamera({yaw, pitch});
 }
 
-void LevelPilot::Press(ThirdPersonInput& input, const char* button, bool held) {
-  if (input.GetButton(button) == held) return;
-  input.Set(button, held ? 1.0f : 0.0f);
-  if (settings_.pressed) settings_.pressed(button, held);
+// A finger on the shown control that holds the button; with the control hidden or covered the
+// button stays up, as under a player's thumb.
+void LevelPilot::Press(const char* button, bool held) {
+  if (hands_.buttonHeld(button) == held) return;
+  hands_.HoldButton(button, held);
 }
 
 // The result and failure screens, and dialogs. True while one of them holds the game, so the
@@ -222,12 +223,12 @@ void LevelPilot::Act() {
   auto* motor = player->GetComponent<CharacterMotor>();
   if (held || !motor || !motor->isAlive) {
     Steer(0, 0);
-    Press(*input, "Fire", false);
-    Press(*input, "Aim", false);
+    Press("Fire", false);
+    Press("Aim", false);
     return;
   }
   if (reloadHeld_) {
-    Press(*input, "Reload", false);
+    Press("Reload", false);
     reloadHeld_ = false;
   }
   LookAfterHealth(*player);
@@ -270,8 +271,8 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   if (foe) foeSeenAt_ = engine_.time().time;
   if (!foe) {
     target_ = nullptr;
-    Press(input, "Fire", false);
-    Press(input, "Aim", false);
+    Press("Fire", false);
+    Press("Aim", false);
     return;
   }
   const double now = engine_.time().time;
@@ -281,8 +282,8 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   }
   const Vec3 line = foe->aimPoint - muzzle;
   const float offTarget = Turn(input, YawTowards(line), PitchTowards(line));
-  Press(input, "Aim", true);
-  Press(input, "Fire",
+  Press("Aim", true);
+  Press("Fire",
         offTarget <= settings_.aimToleranceDegrees &&
             now - targetSince_ >= settings_.reactionSeconds);
   *aiming = true;
@@ -436,10 +437,8 @@ void LevelPilot::ManageWeapons(SceneObject& player, Gun* gun, bool foeInSight) {
       (gun->LoadedBullets == 0 ||
        (!foeInSight &&
         gun->LoadedBullets < kLowMagazine * static_cast<float>(gun->MagazineSize)))) {
-    if (auto* input = player.GetComponent<ThirdPersonInput>()) {
-      Press(*input, "Reload", true);
-      reloadHeld_ = true;
-    }
+    Press("Reload", true);
+    reloadHeld_ = true;
   }
   GameStateManager* gsm = GameStateManager::instance;
   if (!gsm || now < nextSwitchAt_) return;

@@ -14,7 +14,6 @@
 // the chain, or the zone the chain waits for, over the navigation mesh; held up with nothing to
 // hold, the nearest foe, else the next checkpoint; past the last checkpoint, the last foes),
 // never over an edge into a drop. With nothing in view and nowhere to go it looks about.
-#include <functional>
 #include <iosfwd>
 #include <optional>
 
@@ -57,9 +56,6 @@ struct PilotSettings {
   double feltSeconds = 2;  // how long a blow from out of view draws its eyes
   float lookAboutDegreesPerSecond = 90;
   std::ostream* trace = nullptr;  // a line each game second of what it sees, when set
-  // Told of every button of the character it holds or lets go directly ("Fire", "Aim",
-  // "Reload": the touch screen shows no control of theirs), so that a recording keeps them.
-  std::function<void(const char* button, bool held)> pressed;
 };
 
 class LevelPilot {
@@ -99,7 +95,7 @@ class LevelPilot {
   std::optional<Vec3> ZoneToHold(SceneObject& player);
   std::optional<Vec3> ArrowGoal(SceneObject& player);
   bool FillingAtAStation(SceneObject& player, const Gun* gun) const;
-  void Press(ThirdPersonInput& input, const char* button, bool held);
+  void Press(const char* button, bool held);
   float Turn(ThirdPersonInput& input, float yaw, float pitch);
   void Count(SceneObject* player);
   void Trace(SceneObject* player);

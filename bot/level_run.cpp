@@ -44,8 +44,7 @@ void BetweenLevels(const LevelPlan& next, ProfileStore& profile) {
 }
 
 LevelRun::LevelRun(const LevelPlan& plan, const RunSettings& settings, ProfileStore& profile,
-                   std::ostream* trace, const std::function<void(GameSession&)>& ready,
-                   std::function<void(const char* button, bool held)> pressed)
+                   std::ostream* trace, const std::function<void(GameSession&)>& ready)
     : plan_(plan),
       settings_(settings),
       profile_(profile),
@@ -62,7 +61,6 @@ LevelRun::LevelRun(const LevelPlan& plan, const RunSettings& settings, ProfileSt
 
   PilotSettings pilotSettings;
   pilotSettings.trace = trace;
-  pilotSettings.pressed = std::move(pressed);
   pilot_ = std::make_unique<LevelPilot>(*session_, pilotSettings);
   start_ = engine.time().time;
   limit_ = LimitOf(settings, plan.endless);

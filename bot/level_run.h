@@ -52,10 +52,8 @@ void BetweenLevels(const LevelPlan& next, ProfileStore& profile);
 // recording starts there). With `trace`, a line each game second of what the bot sees goes there.
 class LevelRun {
  public:
-  // `pressed` is told of the buttons the pilot holds on the character directly.
   LevelRun(const LevelPlan& plan, const RunSettings& settings, ProfileStore& profile,
-           std::ostream* trace = nullptr, const std::function<void(GameSession&)>& ready = {},
-           std::function<void(const char* button, bool held)> pressed = {});
+           std::ostream* trace = nullptr, const std::function<void(GameSession&)>& ready = {});
   ~LevelRun();
   LevelRun(const LevelRun&) = delete;
   LevelRun& operator=(const LevelRun&) = delete;

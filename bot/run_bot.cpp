@@ -78,9 +78,6 @@ bool PlayOne(const BotOptions& options, const LevelPlan& plan, ProfileStore& pro
     if (options.record)
       recorder.emplace(session, std::string("bot ") + (plan.endless ? "--endless" : "--level " + std::to_string(plan.level)),
                        options.run.seed, LevelRun::SceneOf(plan));
-  }, [&recorder](const char* button, bool held) {
-    // Done again in a replay by the driver's own line for it.
-    if (recorder) recorder->NoteLine({"input", button, held ? "1" : "0"});
   });
   // The recorder watches the run's session: it goes before the session does, however this ends.
   struct Release {

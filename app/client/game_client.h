@@ -18,6 +18,7 @@
 #include "app/client/shadow_map.h"
 #include "app/client/render_target.h"
 #include "app/client/sound_output.h"
+#include "app/client/stand_view.h"
 #include "app/client/theme.h"
 #include "app/client/ui_list.h"
 #include "app/client/ui_renderer.h"
@@ -124,6 +125,7 @@ class GameClient {
   WorldRenderer world_;
   MeshRenderer meshRenderer_;
   MeshLibrary meshes_;
+  StandView stands_{meshes_, looks_, meshRenderer_};
   CharacterTracker characters_;
   SceneLight light_;
   ShadowMap shadows_;

@@ -3,9 +3,11 @@
 // Drives the controlled character as a thumb on its touch controls would: the stick's axes
 // ("Horizontal", "Vertical") push a finger held on the shown stick, and the camera's angles
 // ("CameraAngle", "CameraPitch", in degrees) are reached by a drag across the shown touch pad.
-// Either fails, naming why, while its control is hidden or covered. A button ("Fire", "Aim",
-// "Reload", "Jump", "Crouch") is held for a value other than 0 (or true) and let go for 0 (or
-// false). A press or release is seen in the next frame that runs.
+// "Fire", "Aim" and "Reload" hold a finger on the shown control that holds that button for a
+// value other than 0 (or true) and lift it for 0 (or false). Each fails, naming why, while its
+// control is hidden or covered. "Jump" and "Crouch", which the touch screen has no control for,
+// are held and let go on the character as their keys would. A press or release is seen in the
+// next frame that runs.
 #include "app/headless/driver_commands.h"
 #include "app/headless/script_session.h"
 #include "app/headless/script_values.h"
@@ -48,6 +50,11 @@ StepResult Input(DriverCall& call) {
                                                  : Vec2(0, number - controlled->CameraPitch);
     if (turn != Vec2(0.0f) && !hands.TurnCamera(turn, &why))
       return StepResult::Failed("the touch pad cannot be reached: " + why);
+    return StepResult::Ok();
+  }
+  if (name.text == "Fire" || name.text == "Aim" || name.text == "Reload") {
+    if (!hands.HoldButton(name.text, number != 0, &why))
+      return StepResult::Failed("the " + name.text + " control cannot be reached: " + why);
     return StepResult::Ok();
   }
   if (!ThirdPersonInput::SetInput(name.text, number, &why)) return StepResult::Failed(why);

@@ -15,6 +15,14 @@
 #include "platform/ui/touch_control.h"
 
 namespace outbreak {
+namespace {
+
+bool IsCharacterButton(std::string_view name) {
+  const auto& names = ThirdPersonInput::kButtons;
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
 
 void GameInput::SetBindings(KeyBindings bindings) {
   bindings_ = std::move(bindings);
@@ -91,8 +99,15 @@ void GameInput::PointerDown(int finger, Vec2 point) {
   Component* widget = Screen().WidgetAt(point.x, point.y);
   if (editing_ && (!widget || &widget->object() != editing_.get())) EndEditing();
   if (!widget || !TakesPresses(*widget)) return;
-  if (dynamic_cast<TouchControl*>(widget)) {
+  if (auto* control = dynamic_cast<TouchControl*>(widget)) {
     drags_[finger] = {Ref<Component>(widget), point};
+    if (control->kind == TouchControlKind::Hold) {
+      // The character feels the finger at once, as it feels the stick.
+      if (ThirdPersonInput* input = ThirdPersonInput::Controlled(engine_);
+          input && IsCharacterButton(control->button))
+        input->Set(control->button, 1.0f);
+      return;
+    }
     PointerMove(finger, point);
     return;
   }
@@ -105,7 +120,9 @@ void GameInput::PointerMove(int finger, Vec2 point) {
   auto* control = static_cast<TouchControl*>(it->second.control.get());
   ScreenRect rect;
   if (!control || !screen_.RectOf(control->object(), &rect)) return;
-  if (control->kind == TouchControlKind::Stick) {
+  if (control->kind == TouchControlKind::Hold) {
+    // A held button stays held wherever the finger slides.
+  } else if (control->kind == TouchControlKind::Stick) {
     // Out to the rectangle's edge is a full push on each axis; up the screen is forward.
     const float radius = std::max(std::min(rect.w, rect.h) / 2, 1.0f);
     const Vec2 push = glm::clamp((point - rect.Centre()) / radius, Vec2(-1.0f), Vec2(1.0f));
@@ -136,16 +153,39 @@ void GameInput::PointerUp(int finger) {
     fingerHeld_.erase(held);
   }
   if (auto drag = drags_.find(finger); drag != drags_.end()) {
-    auto* control = static_cast<TouchControl*>(drag->second.control.get());
-    if (control && control->kind == TouchControlKind::Stick) {
-      touchStick_ = {0, 0};
-      if (ThirdPersonInput* input = ThirdPersonInput::Controlled(engine_)) {
-        input->Set("Horizontal", 0);
-        input->Set("Vertical", 0);
-      }
-    }
+    const Ref<Component> control = drag->second.control;
     drags_.erase(drag);
+    LetGo(control.get());
   }
+}
+
+void GameInput::LetGo(const Component* lifted) {
+  const auto* control = static_cast<const TouchControl*>(lifted);
+  ThirdPersonInput* input = ThirdPersonInput::Controlled(engine_);
+  if (!control || control->kind == TouchControlKind::Stick) {
+    touchStick_ = {0, 0};
+    if (control && input) {
+      input->Set("Horizontal", 0);
+      input->Set("Vertical", 0);
+    }
+  }
+  if (!control || control->kind != TouchControlKind::Hold || !input) return;
+  // Another finger, or a key, may still hold the same button.
+  if (!IsCharacterButton(control->button) || buttonHeld(control->button)) return;
+  for (size_t i = 0; i < bindings_.bindings.size(); ++i)
+    if (held_[i] && bindings_.bindings[i].action == KeyBinding::Action::Input &&
+        bindings_.bindings[i].name == control->button)
+      return;
+  input->Set(control->button, 0.0f);
+}
+
+bool GameInput::buttonHeld(std::string_view button) const {
+  for (const auto& [finger, drag] : drags_) {
+    const auto* control = static_cast<const TouchControl*>(drag.control.get());
+    if (control && control->kind == TouchControlKind::Hold && control->button == button)
+      return true;
+  }
+  return false;
 }
 
 void GameInput::EndEditing() {
@@ -242,18 +282,29 @@ void GameInput::ReleaseMouse() {
   mouseLook_ = {0, 0};
 }
 
-void GameInput::Apply(float unscaledSeconds) {
-  // A touch control put away under a finger lets the finger go, as a hidden stick pushes nothing.
+void GameInput::DropLostControls() {
+  if (drags_.empty()) return;
+  const ScreenLayout& screen = Screen();
   for (auto it = drags_.begin(); it != drags_.end();) {
     const Component* control = it->second.control.get();
-    if (control && control->isActiveAndEnabled()) {
+    // A hidden stick pushes nothing; a hold control put away or covered holds nothing.
+    const bool kept =
+        control && control->isActiveAndEnabled() &&
+        (static_cast<const TouchControl*>(control)->kind != TouchControlKind::Hold ||
+         screen.ReachOf(control->object()).reachable());
+    if (kept) {
       ++it;
       continue;
     }
-    if (!control || static_cast<const TouchControl*>(control)->kind == TouchControlKind::Stick)
-      touchStick_ = {0, 0};
+    const Ref<Component> lost = it->second.control;
     it = drags_.erase(it);
+    LetGo(lost.get());
   }
+}
+
+void GameInput::Apply(float unscaledSeconds) {
+  // A touch control lost from under a finger lets the finger go.
+  DropLostControls();
   ThirdPersonInput* input = ThirdPersonInput::Controlled(engine_);
   Vec2 stick{0.0f};
   // The player's own look speed and up-down sense hold for the mouse and the pad.
@@ -272,6 +323,7 @@ void GameInput::Apply(float unscaledSeconds) {
     }
     buttons |= b.action == KeyBinding::Action::Input;
   }
+  for (std::string_view button : ThirdPersonInput::kButtons) buttons |= buttonHeld(button);
   if (padMove_ != Vec2(0.0f)) stick = padMove_;
   stick += touchStick_;
   look += padLook_ * bindings_.padDegreesPerSecond * unscaledSeconds * speed * sense;
@@ -291,19 +343,24 @@ void GameInput::Apply(float unscaledSeconds) {
       for (size_t i = 0; i < bindings_.bindings.size(); ++i)
         held |= held_[i] && bindings_.bindings[i].action == KeyBinding::Action::Input &&
                 bindings_.bindings[i].name == button;
-      input->Set(button, held ? 1.0f : 0.0f);
+      input->Set(button, held || buttonHeld(button) ? 1.0f : 0.0f);
     }
   droveButtons_ = buttons;
 }
 
-const PlacedObject* GameInput::ReachableControl(int kind, Vec2* point, std::string* why) {
+const PlacedObject* GameInput::ReachableControl(int kind, std::string_view button, Vec2* point,
+                                                std::string* why) {
   const ScreenLayout& screen = Screen();
   const auto& placed = screen.placed();
-  const char* name = kind == static_cast<int>(TouchControlKind::Stick) ? "stick" : "touch pad";
+  const std::string name = kind == static_cast<int>(TouchControlKind::Stick) ? "stick"
+                           : kind == static_cast<int>(TouchControlKind::Pad)
+                               ? "touch pad"
+                               : "control holding " + std::string(button);
   std::string seen;
   for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
     const auto* control = dynamic_cast<const TouchControl*>(it->widget);
     if (!control || static_cast<int>(control->kind) != kind) continue;
+    if (control->kind == TouchControlKind::Hold && control->button != button) continue;
     const Reach reach = screen.ReachOf(*it->object);
     if (reach.reachable()) {
       *point = reach.point;
@@ -311,7 +368,7 @@ const PlacedObject* GameInput::ReachableControl(int kind, Vec2* point, std::stri
     }
     if (seen.empty()) seen = it->object->Path() + " " + screen.Describe(reach);
   }
-  if (why) *why = seen.empty() ? std::string("no ") + name + " is shown" : seen;
+  if (why) *why = seen.empty() ? "no " + name + " is shown" : seen;
   return nullptr;
 }
 
@@ -325,7 +382,7 @@ bool GameInput::HoldStick(Vec2 push, std::string* why) {
   }
   Vec2 centre;
   const PlacedObject* stick =
-      ReachableControl(static_cast<int>(TouchControlKind::Stick), &centre, why);
+      ReachableControl(static_cast<int>(TouchControlKind::Stick), {}, &centre, why);
   if (!stick) {
     // The thumb can always come off a stick that went away; it cannot push one.
     if (holding)
@@ -347,7 +404,7 @@ bool GameInput::HoldStick(Vec2 push, std::string* why) {
 bool GameInput::TurnCamera(Vec2 degrees, std::string* why) {
   using Kind = InputEvent::Kind;
   Vec2 start;
-  const PlacedObject* pad = ReachableControl(static_cast<int>(TouchControlKind::Pad), &start, why);
+  const PlacedObject* pad = ReachableControl(static_cast<int>(TouchControlKind::Pad), {}, &start, why);
   if (!pad) return false;
   const float perUnit = static_cast<const TouchControl*>(pad->widget)->degreesPerUnit;
   if (perUnit == 0) {
@@ -357,6 +414,29 @@ bool GameInput::TurnCamera(Vec2 degrees, std::string* why) {
   const Vec2 travel = Screen().ToPixels(degrees / perUnit);
   Send(InputEvent::Pointer(Kind::PointerDown, start, kPadFinger));
   Send(InputEvent::Pointer(Kind::PointerUp, start + Vec2(travel.x, -travel.y), kPadFinger));
+  return true;
+}
+
+bool GameInput::HoldButton(std::string_view button, bool held, std::string* why) {
+  using Kind = InputEvent::Kind;
+  const auto& names = ThirdPersonInput::kButtons;
+  const auto at = std::find(names.begin(), names.end(), button);
+  if (at == names.end()) {
+    if (why) *why = "the character has no button named " + std::string(button);
+    return false;
+  }
+  const int finger = kHoldFingers + static_cast<int>(at - names.begin());
+  const auto holding = drags_.find(finger);
+  if (!held) {
+    if (holding != drags_.end())
+      Send(InputEvent::Pointer(Kind::PointerUp, holding->second.last, finger));
+    return true;
+  }
+  if (holding != drags_.end()) return true;
+  Vec2 point;
+  if (!ReachableControl(static_cast<int>(TouchControlKind::Hold), button, &point, why))
+    return false;
+  Send(InputEvent::Pointer(Kind::PointerDown, point, finger));
   return true;
 }
 

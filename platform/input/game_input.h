@@ -7,7 +7,9 @@
 // then, so nothing taken out on a press stays stuck in the hand; the lift clicks nothing else. A
 // toggle flips. An input field takes the focus, and the text typed next, until a press lands
 // elsewhere or Return or Escape ends the edit. The touch stick and touch pad follow a finger
-// that came down inside them until it lifts. A press on a locked widget or on a picture does
+// that came down inside them until it lifts; a hold control holds its button of the controlled
+// character while the finger is down on it and lets it go as the finger lifts or the control
+// goes out of reach. A press on a locked widget or on a picture does
 // nothing.
 //
 // The key map (key_bindings.h): an axis or input binding holds the stick or a button of the
@@ -20,6 +22,7 @@
 // "Player") in Apply, once a frame before the engine's frame.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/ref.h"
@@ -63,11 +66,17 @@ class GameInput {
   // zero lifts it), TurnCamera drags one across the shown touch pad by so many degrees (x about
   // the up axis, y up and down). False, saying why in *why, when no such control can be reached;
   // the thumb on a stick that went out of reach comes off it.
+  // HoldButton puts one down on the shown control that holds that button of the character
+  // ("Fire", "Aim", "Reload") or lifts it; letting go always succeeds.
   static constexpr int kStickFinger = 200;
   static constexpr int kPadFinger = 201;
+  static constexpr int kHoldFingers = 202;  // and one more for each of the character's buttons
   bool HoldStick(Vec2 push, std::string* why = nullptr);
   bool TurnCamera(Vec2 degrees, std::string* why = nullptr);
+  bool HoldButton(std::string_view button, bool held, std::string* why = nullptr);
   Vec2 stickHeld() const { return touchStick_; }
+  // Whether a finger holds that button of the character down on a hold control.
+  bool buttonHeld(std::string_view button) const;
 
   // The input field being typed into and its text so far, or null.
   const SceneObject* editing() const { return editing_.get(); }
@@ -89,8 +98,14 @@ class GameInput {
   bool PressWidget(Component& widget);
   void EndEditing();
   SceneObject* Reachable(const std::string& name);
-  // The topmost touch control of that kind a finger could reach now, and where, or null.
-  const PlacedObject* ReachableControl(int kind, Vec2* point, std::string* why);
+  // The topmost touch control of that kind (a hold control: holding that button) a finger could
+  // reach now, and where, or null.
+  const PlacedObject* ReachableControl(int kind, std::string_view button, Vec2* point,
+                                       std::string* why);
+  // A finger that came down on a hold control lifts off it: its button is let go.
+  void LetGo(const Component* control);
+  // Lifts the fingers off touch controls put away, locked or covered under them.
+  void DropLostControls();
 
   struct Drag {
     Ref<Component> control;  // the TouchControl

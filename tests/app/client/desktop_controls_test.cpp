@@ -15,6 +15,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/touch_control.h"
 #include "tests/testing/launch_fixture.h"
 
 namespace outbreak {
@@ -236,6 +237,60 @@ TEST_F(DesktopControlsTest, APressLiftedOverAnotherButtonReachesOnlyTheFirst) {
   Feed(MouseButton(166, 687, true), false);
   EXPECT_EQ(seen.size(), 2u) << "an unwatched queue tells no one";
   EXPECT_EQ(secondPresses, 1);
+}
+
+// The fire button on screen holds the trigger while a finger is down on it: the mouse on it, or
+// the driver's and the bot's finger. A key bound to the same button keeps it held after the
+// finger lifts; a panel over the button takes the finger off it, and a hidden or covered button
+// cannot be held.
+TEST_F(DesktopControlsTest, AFingerOnTheFireButtonHoldsTheTriggerWhileTheButtonShows) {
+  SceneObject& fire = engine.CreateObject("AttackButton", canvas);
+  auto& rt = fire.AddComponent<RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+  rt.sizeDelta = {100, 100};
+  auto& control = fire.AddComponent<TouchControl>();
+  control.kind = TouchControlKind::Hold;
+  control.button = "Fire";
+  auto fireHeld = [&] {
+    game.Apply(kFrame);
+    Frames(1);
+    return input->GetButton("Fire");
+  };
+
+  Feed(MouseButton(33, 687, true), false);
+  EXPECT_TRUE(input->GetButton("Fire")) << "felt at once";
+  EXPECT_TRUE(fireHeld());
+  Feed(MouseButton(600, 333, false), false);  // slid off and lifted
+  EXPECT_FALSE(fireHeld());
+
+  std::string why;
+  ASSERT_TRUE(game.HoldButton("Fire", true, &why)) << why;
+  EXPECT_TRUE(game.buttonHeld("Fire"));
+  Feed(MouseButton(600, 333, true), true);  // the aiming mouse's own fire
+  ASSERT_TRUE(game.HoldButton("Fire", false));
+  EXPECT_TRUE(fireHeld()) << "the mouse button still holds it";
+  game.ReleaseMouse();
+  EXPECT_FALSE(fireHeld());
+
+  ASSERT_TRUE(game.HoldButton("Fire", true));
+  SceneObject& panel = engine.CreateObject("gamePauseScreen", canvas);
+  auto& cover = panel.AddComponent<RectTransform>();
+  cover.anchorMin = {0, 0};
+  cover.anchorMax = {1, 1};
+  cover.sizeDelta = {0, 0};
+  panel.AddComponent<Image>();
+  EXPECT_FALSE(fireHeld()) << "the panel over the button took the finger off it";
+  EXPECT_FALSE(game.buttonHeld("Fire"));
+  EXPECT_FALSE(game.HoldButton("Fire", true, &why));
+  EXPECT_NE(why.find("/AttackButton is covered by /Canvas/gamePauseScreen"), std::string::npos)
+      << why;
+  panel.SetActive(false);
+  fire.SetActive(false);
+  EXPECT_FALSE(game.HoldButton("Fire", true, &why));
+  EXPECT_EQ(why, "no control holding Fire is shown");
+  EXPECT_TRUE(game.HoldButton("Fire", false)) << "letting go always works";
+  EXPECT_FALSE(game.HoldButton("Jump", true, &why));
+  EXPECT_EQ(why, "no control holding Jump is shown");
 }
 
 }  // namespace

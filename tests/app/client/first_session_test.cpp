@@ -1,26 +1,45 @@
 // A new player's first sessions in the window, by real device events pushed into SDL's queue (no
-// driver commands): the consent panel into level 0, its first lessons by mouse and keys; then,
-// with the first levels behind them, the menu, the name dialog, the level list, level 2 started
-// and left through the pause screen, and a gun bought and equipped on the weapon screen. Every step
-// checks the scene and the panel shown, and saves a screenshot into the test's build folder
-// (first_session_*.png).
+// driver commands): the consent panel into level 0, played to its end by keys and mouse, and on
+// into level 1 from its result; then, in a later launch with the first levels behind the player,
+// the menu, the name dialog, the level list, level 2 started and left through the pause screen,
+// and a gun bought and equipped on the weapon screen. The hands read the world to choose their
+// keys as a player reads the picture (where the arrow points, which zombie is in the sights), but
+// every action is an SDL event. Every step checks the scene and the panel shown, and saves a
+// screenshot into the test's build folder (first_session_*.png).
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <map>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "app/client/game_client.h"
+#include "bot/foe_sight.h"
+#include "bot/route.h"
 #include "frontend/character_selection.h"
 #include "frontend/level_select.h"
 #include "levelplay/game_state_manager.h"
+#include "levelplay/info_dialoge.h"
+#include "levelplay/point_arrow.h"
+#include "levelplay/text_typer.h"
 #include "platform/engine/scene_file.h"
+#include "platform/kit/character_inventory.h"
+#include "platform/kit/character_motor.h"
+#include "platform/kit/gun.h"
+#include "platform/kit/third_person_input.h"
 #include "platform/session/game_session.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/button.h"
 #include "profile/prefs_keys.h"
+#include "scripting/checkpoint_manager.h"
 
 namespace outbreak {
 namespace {
@@ -92,6 +111,190 @@ class FirstSessionTest : public ::testing::Test {
     }
     Frames(2);
   }
+  // The mouse let go of the game for a moment (Left Alt held, as the key map has it) to click a
+  // widget of the screen, as a player does with a dialog in the middle of a level.
+  void ClickFreed(const SceneObject* widget, const char* what) {
+    Key(SDLK_LALT, true);
+    Frames(1);
+    Click(widget, what);
+    Key(SDLK_LALT, false);
+    Frames(1);
+  }
+  // The key held or let go, told only of a change.
+  void Hold(SDL_Keycode key, bool down) {
+    bool& held = keysHeld[key];
+    if (held == down) return;
+    held = down;
+    Key(key, down);
+  }
+  // The aiming mouse's left button: the trigger.
+  void HoldTrigger(bool down) {
+    if (triggerHeld == down) return;
+    triggerHeld = down;
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    Push(e);
+  }
+  void LetGoOfEverything() {
+    for (auto& [key, held] : keysHeld)
+      if (held) Key(key, held = false);
+    HoldTrigger(false);
+  }
+  // The camera swung towards a yaw and pitch by the mouse, at a hand's pace; how far off it was.
+  float Look(float yaw, float pitch, float seconds) {
+    const ThirdPersonInput* input = ThirdPersonInput::Controlled(engine());
+    if (!input) return 180;
+    const float dyaw = std::remainder(yaw - input->CameraAngle, 360.0f);
+    const float dpitch = pitch - input->CameraPitch;
+    const float most = 300 * seconds;  // degrees this frame
+    const float perPixel = keys.mouseDegreesPerPixel;
+    SDL_Event look{};
+    look.type = SDL_MOUSEMOTION;
+    look.motion.xrel = static_cast<Sint32>(std::lround(std::clamp(dyaw, -most, most) / perPixel));
+    look.motion.yrel = static_cast<Sint32>(std::lround(-std::clamp(dpitch, -most, most) / perPixel));
+    if (look.motion.xrel != 0 || look.motion.yrel != 0) Push(look);
+    return std::max(std::abs(dyaw), std::abs(dpitch));
+  }
+  // W, A, S and D for a walk in the world, read in the camera's frame.
+  void Walk(Vec3 walk) {
+    const ThirdPersonInput* input = ThirdPersonInput::Controlled(engine());
+    const float yaw = glm::radians(input ? input->CameraAngle : 0.0f);
+    const float forward = glm::dot(walk, Vec3(std::sin(yaw), 0, std::cos(yaw)));
+    const float right = glm::dot(walk, Vec3(std::cos(yaw), 0, -std::sin(yaw)));
+    Hold(SDLK_w, forward > 0.38f);
+    Hold(SDLK_s, forward < -0.38f);
+    Hold(SDLK_d, right > 0.38f);
+    Hold(SDLK_a, right < -0.38f);
+  }
+
+  // Level 0 played to its end: the hint's key when a lesson asks for one, the dialogs read and
+  // closed, the nearest zombie in the sights shot, else the way the arrow or the next checkpoint
+  // lies walked over the navigation mesh. False when the level does not end in `seconds`.
+  bool PlayLevelToItsEnd(double seconds) {
+    using G = GameStateManager;
+    const float dt = 1.0f / 30.0f;
+    Route route;
+    double dialogSince = -1, hintSince = -1, standingSince = -1, seenFoeAt = 0;
+    Vec3 lastFeet(0.0f);
+    double lastMovedAt = 0;
+    for (double t = 0; t < seconds; t += dt) {
+      GameStateManager* gsm = GameStateManager::instance;
+      if (!gsm) return false;
+      if (Shown(gsm->First_levelCompletedScreen) || Shown(gsm->levelCompletedScreen)) {
+        LetGoOfEverything();
+        return true;
+      }
+      SceneObject* player = gsm->currentPlayer.get();
+      auto* motor = player ? player->GetComponent<CharacterMotor>() : nullptr;
+      const bool controlsShown = Shown(gsm->GameControlPanal);
+      // A dialog is read, then closed with its button.
+      if (gsm->infoDialoge && gsm->infoDialoge->object().activeInHierarchy()) {
+        SceneObject& dialog = gsm->infoDialoge->object();
+        const TextTyper* typer = dialog.GetComponentInChildren<TextTyper>();
+        if (dialogSince < 0) dialogSince = t;
+        SceneObject* menu = gsm->infoDialoge->infoDialogeMenu.get();
+        if (!(typer && typer->isActiveAndEnabled()) && t - dialogSince > 1 && menu &&
+            menu->activeInHierarchy()) {
+          LetGoOfEverything();
+          ClickFreed(ButtonIn(menu), "the dialog's button");
+          dialogSince = -1;
+        }
+      } else {
+        dialogSince = -1;
+      }
+      // A lesson's hint names the key to press.
+      const std::pair<Ref<SceneObject> G::*, SDL_Keycode> hints[] = {
+          {&G::AxeSelect, SDLK_1}, {&G::RevolverTutorial, SDLK_2}, {&G::RifleTutorial, SDLK_3},
+          {&G::GrenadeTutorial, SDLK_g}};
+      bool hinted = false;
+      for (const auto& [hint, key] : hints)
+        if (Shown(gsm->*hint)) {
+          hinted = true;
+          if (hintSince < 0) hintSince = t;
+          if (t - hintSince > 0.5) {
+            Key(key, true);
+            Frames(1);
+            Key(key, false);
+            hintSince = -1;
+          }
+        }
+      if (!hinted) hintSince = -1;
+      if (!player || !motor || !motor->isAlive || !controlsShown) {
+        LetGoOfEverything();
+        client->PlayFrame(dt);
+        continue;
+      }
+      const ThirdPersonInput* input = ThirdPersonInput::Controlled(engine());
+      const Vec3 feet = player->transform.position();
+      // The fight: the nearest zombie the camera shows.
+      View view;
+      view.yaw = input ? input->CameraAngle : 0;
+      view.halfAngle = 60;
+      view.feelRadius = 2;
+      CharacterInventory* inventory = motor->inventory();
+      const Gun* gun = inventory ? inventory->GunInSlot(motor->EquippedSlot) : nullptr;
+      const Vec3 eye = gun ? gun->transform().position() : feet + Vec3(0, 1.4f, 0);
+      std::optional<FoeInSight> foe = NearestFoeInSight(*player, eye, 30, view);
+      if (foe) {
+        seenFoeAt = t;
+        const Vec3 line = foe->aimPoint - eye;
+        const float off = Look(glm::degrees(std::atan2(line.x, line.z)),
+                               glm::degrees(std::atan2(line.y, glm::length(Vec3(line.x, 0, line.z)))),
+                               dt);
+        HoldTrigger(off < 4);
+        Walk(Vec3(0.0f));
+      } else {
+        HoldTrigger(false);
+        // The way: where the arrow points, else the chain's current checkpoint; held up on it
+        // with nothing in sight, the nearest zombie, else the next checkpoint.
+        std::optional<Vec3> goal;
+        CheckpointManager* chain = CheckpointManager::instance;
+        const PointArrow* arrow = PointArrow::instance;
+        if (arrow && arrow->isActiveAndEnabled() && Shown(arrow->ArrowCanvas) &&
+            Shown(arrow->Destination))
+          goal = arrow->Destination->transform.position();
+        if (chain && chain->currentCheckpoint >= 0 &&
+            static_cast<size_t>(chain->currentCheckpoint) < chain->checkpoints.size()) {
+          const size_t at = static_cast<size_t>(chain->currentCheckpoint);
+          if (!goal && chain->checkpoints[at]) goal = chain->checkpoints[at]->transform.position();
+          if (goal && GroundDistance(*goal, feet) < 2.5f) {
+            if (standingSince < 0) standingSince = t;
+          } else {
+            standingSince = -1;
+          }
+          if (standingSince >= 0 && t - standingSince > 4 && t - seenFoeAt > 4) {
+            if (std::optional<FoeInSight> quarry = NearestFoe(*player, 1e6f))
+              goal = quarry->foe->transform.position();
+            else if (at + 1 < chain->checkpoints.size() && chain->checkpoints[at + 1])
+              goal = chain->checkpoints[at + 1]->transform.position();
+          }
+        } else if (std::optional<FoeInSight> quarry = NearestFoe(*player, 1e6f)) {
+          goal = quarry->foe->transform.position();
+        }
+        Vec3 walk(0.0f);
+        if (goal) walk = route.Heading(feet, *goal, t);
+        if (glm::length(walk) > 0) {
+          Look(glm::degrees(std::atan2(walk.x, walk.z)), 0, dt);
+        } else {
+          Look((input ? input->CameraAngle : 0) + 90 * dt, 0, dt);  // looks about
+        }
+        Walk(walk);
+      }
+      if (GroundDistance(feet, lastFeet) > 0.5f) {
+        lastFeet = feet;
+        lastMovedAt = t;
+      } else if (t - lastMovedAt > 2 && !foe) {
+        route.Stuck(t);
+        lastMovedAt = t;
+      }
+      client->PlayFrame(dt);
+    }
+    LetGoOfEverything();
+    return false;
+  }
+
   void Shot(const std::string& step) {
     std::string error;
     EXPECT_TRUE(client->Screenshot("first_session_" + step + ".png", &error)) << error;
@@ -100,6 +303,7 @@ class FirstSessionTest : public ::testing::Test {
     const SceneObject* o = engine().FindPath(path);
     return o && o->activeInHierarchy();
   }
+  static bool Shown(const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
   static const SceneObject* ButtonIn(const SceneObject* o) {
     if (!o) return nullptr;
     if (o->GetComponent<Button>()) return o;
@@ -112,6 +316,8 @@ class FirstSessionTest : public ::testing::Test {
   Theme theme;
   KeyBindings keys;
   MemoryStore profile;
+  std::map<SDL_Keycode, bool> keysHeld;
+  bool triggerHeld = false;
   std::unique_ptr<GameSession> session;
   std::unique_ptr<GameClient> client;
 };
@@ -148,6 +354,24 @@ TEST_F(FirstSessionTest, ANewPlayerFindsTheWayByMouseAndKeys) {
   EXPECT_EQ(Prefs::GetInt(keys::IsTutorial), 2) << "the player walked";
   ASSERT_TRUE(Shown("/LevelPlay/Canvas/GameControlPanal/JoyStickButton"));
   Shot("3_lessons");
+
+  // The rest of the level, by keys and mouse, to its end.
+  ASSERT_TRUE(PlayLevelToItsEnd(240)) << "level 0 did not end; the tutorial stood at "
+                                      << Prefs::GetInt(keys::IsTutorial);
+  Shot("3a_level0_won");
+  // The first level's result offers the next level and no way to the menu: on into level 1.
+  ASSERT_TRUE(FramesUntil([&] { return Shown("/LevelPlay/Canvas/levelCompletedScreen"); }, 10));
+  Frames(30);
+  Shot("3b_level0_paid");
+  EXPECT_FALSE(Shown("/LevelPlay/Canvas/levelCompletedScreen/mianmenuButton"));
+  Click(ButtonIn(engine().FindPath("/LevelPlay/Canvas/levelCompletedScreen/nextButtonm")),
+        "the result screen's next button");
+  ASSERT_TRUE(FramesUntil([&] { return Shown("/Levels/Level1"); }, 15)) << engine().sceneName();
+  Frames(30);
+  Shot("3c_level1");
+  // Level 1 keeps the pause button hidden (its lesson lays out the controls so), and only its
+  // end leads to the menu.
+  EXPECT_FALSE(Shown("/LevelPlay/Canvas/TopBar/PauseButton"));
 
   // A later launch, with the first two levels behind the player (the splash sends a player to
   // the front end once two levels are done): the menu, the level list, level 2 - the first level

@@ -36,6 +36,7 @@
 #include "platform/services/web_links.h"
 #include "platform/session/game_session.h"
 #include "platform/ui/image.h"
+#include "platform/ui/model_turntable.h"
 
 namespace outbreak {
 namespace {
@@ -252,6 +253,55 @@ TEST(WindowTest, AZombieStandsAndOnceDeadLiesOnTheGround) {
 
 // A box in front of the camera, outlined in pure green: the outline rings the box on screen and
 // leaves the box's own face in its material's colour.
+// The weapon screen's stand shows the viewed gun in its rectangle, over the opaque panel: the
+// stand's pixels differ from the bare panel's, and the gun drawn is the one the front end shows.
+TEST(WindowTest, TheWeaponScreensStandShowsTheViewedGun) {
+  MaterialTable looks;
+  Theme theme;
+  std::string error;
+  ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
+  ASSERT_TRUE(theme.Load(kAssets / "config" / "theme.json", &error)) << error;
+  GameClient client(looks, theme, KeyBindings{});
+  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
+  SceneFiles::Install(kAssets);
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
+  const std::string script =
+      "profile.int FirstRun 3\nprofile.int IsGDPRSet 3\nprofile.int IsPlayerNameSet 3\n"
+      "profile.int CurrentLevelOfStoryOne 3\nprofile.int MenuTutorial 1\nprofile.int Selectable 1\n"
+      "profile.int levelSelectionTutorial 1\nprofile.int weaponsTutorial 1\nscene Menus\nseconds 0.5\n"
+      "click /Canvas/MainMenuPanal/WeaponsButton\nseconds 0.5\n";
+  std::stringstream out, err;
+  ASSERT_EQ(RunScript(script, "stand.scn", game, ScriptSettings{}, out, err), kScriptPassed) << err.str();
+  SceneObject* turntable = launch.engine().FindPath("/Canvas/GunSelectionPanal/Turntable");
+  ASSERT_TRUE(turntable);
+  auto* stand = turntable->GetComponent<ModelTurntable>();
+  ASSERT_TRUE(stand && stand->target) << "no gun on the stand";
+  ScreenRect rect;
+  ASSERT_TRUE(client.layout().RectOf(*turntable, &rect));
+  ASSERT_TRUE(client.Screenshot("stand_gun.png", &error)) << error;
+  stand->SetEnabled(false);
+  ASSERT_TRUE(client.Screenshot("stand_bare.png", &error)) << error;
+  stand->SetEnabled(true);
+  client.Detach();
+
+  Picture gun, bare;
+  ASSERT_TRUE(gun.Load("stand_gun.png"));
+  ASSERT_TRUE(bare.Load("stand_bare.png"));
+  int changed = 0, outside = 0;
+  for (int y = 0; y < gun.height; y += 2)
+    for (int x = 0; x < gun.width; x += 2) {
+      const bool differs = std::memcmp(gun.At(x, y), bare.At(x, y), 3) != 0;
+      if (rect.Contains(static_cast<float>(x), static_cast<float>(y)))
+        changed += differs;
+      else
+        outside += differs;
+    }
+  EXPECT_GT(changed, 200) << "the stand shows no gun";
+  EXPECT_EQ(outside, 0) << "the stand draws outside its rectangle";
+}
+
 TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
   MaterialTable looks;
   GameClient client(looks, Theme{}, KeyBindings{});
