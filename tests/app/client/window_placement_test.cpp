@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace outbreak {
 namespace {
@@ -17,8 +18,11 @@ class WindowPlacementTest : public ::testing::Test {
     std::ofstream(file) << text;
   }
 
+  // A folder per test: ctest runs them side by side.
   const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "outbreak_window_placement_test";
+      std::filesystem::temp_directory_path() /
+      (std::string("outbreak_window_placement_") +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
   const std::filesystem::path file = folder / "state" / "window.json";
   std::string error;
 };
