@@ -642,8 +642,8 @@ TEST(WindowTest, VoicesFollowTheirSources) {
 namespace outbreak {
 namespace {
 
-// F11 in one launch is kept, and the next launch opens fullscreen, coming back out at the size
-// the window had.
+// A resize and F11 in one launch are kept, and the next launch opens fullscreen, coming back out
+// at the size the window had.
 TEST(WindowTest, TheWindowOpensAsThePlayerLeftIt) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "outbreak_window_kept_test";
   std::filesystem::remove_all(folder);
@@ -661,6 +661,13 @@ TEST(WindowTest, TheWindowOpensAsThePlayerLeftIt) {
     EXPECT_EQ(h, 500);
     GameSession game;
     client.Attach(game);
+    // A resize is kept once the size has rested.
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1000, 560);
+    for (int i = 0; i < 40 && ReadPlacement(file, &error) != WindowPlacement{false, 1000, 560}; ++i) {
+      client.PlayFrame(1.0f / 60.0f);
+      SDL_Delay(25);
+    }
+    EXPECT_EQ(ReadPlacement(file, &error), (WindowPlacement{false, 1000, 560}));
     for (bool down : {true, false}) {
       SDL_Event e{};
       e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -672,7 +679,7 @@ TEST(WindowTest, TheWindowOpensAsThePlayerLeftIt) {
     client.PlayFrame(1.0f / 60.0f);
     client.Detach();
   }
-  EXPECT_EQ(ReadPlacement(file, &error), (WindowPlacement{true, 900, 500}));
+  EXPECT_EQ(ReadPlacement(file, &error), (WindowPlacement{true, 1000, 560}));
   {
     GameClient client(MaterialTable{}, Theme{}, keys);
     ASSERT_TRUE(client.Open(&error, file)) << "no window: " << error;
