@@ -644,3 +644,55 @@ TEST(WindowTest, VoicesFollowTheirSources) {
 
 }  // namespace
 }  // namespace outbreak
+
+namespace outbreak {
+namespace {
+
+// A resize and F11 in one launch are kept, and the next launch opens fullscreen, coming back out
+// at the size the window had.
+TEST(WindowTest, TheWindowOpensAsThePlayerLeftIt) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "outbreak_window_kept_test";
+  std::filesystem::remove_all(folder);
+  const std::filesystem::path file = folder / "window.json";
+  std::string error;
+  ASSERT_TRUE(WritePlacement(file, {false, 900, 500}, &error)) << error;
+  KeyBindings keys;
+  ASSERT_TRUE(keys.Load(kAssets / "config" / "keys.json", &error)) << error;
+  {
+    GameClient client(MaterialTable{}, Theme{}, keys);
+    ASSERT_TRUE(client.Open(&error, file)) << "no window: " << error;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
+    EXPECT_EQ(w, 900);
+    EXPECT_EQ(h, 500);
+    GameSession game;
+    client.Attach(game);
+    // A resize is kept once the size has rested.
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1000, 560);
+    for (int i = 0; i < 40 && ReadPlacement(file, &error) != WindowPlacement{false, 1000, 560}; ++i) {
+      client.PlayFrame(1.0f / 60.0f);
+      SDL_Delay(25);
+    }
+    EXPECT_EQ(ReadPlacement(file, &error), (WindowPlacement{false, 1000, 560}));
+    for (bool down : {true, false}) {
+      SDL_Event e{};
+      e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+      e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.sym = SDLK_F11;
+      ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+      client.PlayFrame(1.0f / 60.0f);
+    }
+    client.PlayFrame(1.0f / 60.0f);
+    client.Detach();
+  }
+  EXPECT_EQ(ReadPlacement(file, &error), (WindowPlacement{true, 1000, 560}));
+  {
+    GameClient client(MaterialTable{}, Theme{}, keys);
+    ASSERT_TRUE(client.Open(&error, file)) << "no window: " << error;
+    EXPECT_TRUE(SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace outbreak
