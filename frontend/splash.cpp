@@ -3,6 +3,7 @@
 #include "frontend/front_end_ui.h"
 #include "frontend/look_controls.h"
 #include "frontend/settings.h"
+#include "frontend/sound_volumes.h"
 #include "platform/engine/log.h"
 #include "platform/services/screen_settings.h"
 #include "platform/store/prefs.h"
@@ -21,6 +22,7 @@ void Splash::OnCreate() {
   ScreenSettings::SetSleepTimeout(ScreenSettings::kNeverSleep);
   Settings::ApplyStoredScreenSettings();
   LookControls::ApplyStored();
+  SoundVolumes::ApplyStored();
   // The reward timer keeps one widget alive across the scene loads of one launch only.
   Prefs::SetInt(keys::TimerFirstRun, 0);
   if (Prefs::GetInt(keys::FirstRun) == 0) {

@@ -81,6 +81,11 @@ inline constexpr std::string_view Resolution = "Resolution";
 // inversion (3 on, 0 off).
 inline constexpr std::string_view LookSpeed = "LookSpeed";
 inline constexpr std::string_view InvertLook = "InvertLook";
+// How loud the game plays, in percent 0 to 100 (never written: 100): all of it, the music, the
+// sound effects.
+inline constexpr std::string_view MasterVolume = "MasterVolume";
+inline constexpr std::string_view MusicVolume = "MusicVolume";
+inline constexpr std::string_view EffectsVolume = "EffectsVolume";
 inline constexpr std::string_view IsGDPRSet = "IsGDPRSet";
 inline constexpr std::string_view GDPRValue = "GDPRValue";
 inline constexpr std::string_view RateGame = "RateGame";

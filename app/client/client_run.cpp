@@ -47,7 +47,7 @@ std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostre
   std::unique_ptr<GameClient> made = MakeClient(run.assets, err);
   if (!made) return kScriptError;
   GameClient& client = *made;
-  if (!client.Open(noWindow)) return std::nullopt;
+  if (!client.Open(noWindow, run.placementFile)) return std::nullopt;
   const std::optional<int> quality =
       run.qualityFile ? std::optional(StartingQuality(client, run.qualityFile)) : std::nullopt;
   HeadlessRun scripted;

@@ -21,6 +21,8 @@ struct WindowRun {
   // Where the quality level measured at the first start on this renderer is kept; none: no
   // measuring, the settings' own level.
   std::optional<std::filesystem::path> qualityFile;
+  // Where the window's mode and size are kept across launches; none: it opens at its default.
+  std::optional<std::filesystem::path> placementFile;
   std::optional<std::filesystem::path> record;  // the run is written here as a recording
 };
 

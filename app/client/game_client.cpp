@@ -29,6 +29,7 @@ std::atomic<uint64_t> g_framesDrawn{0}, g_framesPlayed{0};
 constexpr size_t kFramesKept = 240;
 constexpr float kSky[4] = {0.55f, 0.62f, 0.70f, 1};
 constexpr float kShakeMetres = 0.06f;
+constexpr double kResizeSettleSeconds = 0.5;
 
 double Seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -44,6 +45,7 @@ GameClient::GameClient(MaterialTable looks, Theme theme, KeyBindings keys, std::
 
 GameClient::~GameClient() {
   Detach();
+  if (resizedAt_ >= 0) KeepPlacement();
 }
 
 GameClient* GameClient::Current() {
@@ -58,8 +60,16 @@ uint64_t GameClient::FramesPlayed() {
   return g_framesPlayed.load();
 }
 
-bool GameClient::Open(std::string* error) {
-  if (!window_.Open("Outbreak", Window::kDefaultWidth, Window::kDefaultHeight, error)) return false;
+bool GameClient::Open(std::string* error, std::optional<std::filesystem::path> placementFile) {
+  placementFile_ = std::move(placementFile);
+  WindowPlacement placement;
+  if (placementFile_) {
+    std::string damaged;
+    if (std::optional<WindowPlacement> kept = ReadPlacement(*placementFile_, &damaged)) placement = *kept;
+    if (!damaged.empty()) Log::Write("client: " + damaged);
+    else keptPlacement_ = placement;
+  }
+  if (!window_.Open("Outbreak", placement, error)) return false;
   if (!world_.Init() || !meshRenderer_.Init() || !interface_.Init(WindowFontFile())) {
     *error = "the shaders do not build (the engine log says why)";
     return false;
@@ -122,7 +132,10 @@ void GameClient::UpdateCapture() {
 void GameClient::FollowInput() {
   GameInput& input = session_->input();
   for (const std::string& request : input.TakeWindowRequests()) {
-    if (request == "fullscreen") window_.ToggleFullscreen();
+    if (request == "fullscreen") {
+      window_.ToggleFullscreen();
+      KeepPlacement();
+    }
     if (request == "overlay") ToggleOverlay();
     if (request == "bugreport") ReportBug();
   }
@@ -139,6 +152,10 @@ void GameClient::PumpEvents(bool playerHands) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) closed_ = true;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      window_.NoteResized();
+      resizedAt_ = Seconds();
+    }
     if (overlay_ && overlay_->Handle(e)) continue;
     NoteHands(e);
     // While a script drives the game the player only watches.
@@ -146,6 +163,18 @@ void GameClient::PumpEvents(bool playerHands) {
     if (session_) controls_.Handle(e, session_->input().queue(), captured_);
   }
   if (playerHands && session_) controls_.ReadPads(session_->input().queue());
+  // A dragged edge resizes many times a second; the size is kept once it has rested.
+  if (resizedAt_ >= 0 && Seconds() - resizedAt_ > kResizeSettleSeconds) KeepPlacement();
+}
+
+void GameClient::KeepPlacement() {
+  resizedAt_ = -1;
+  if (!placementFile_) return;
+  const WindowPlacement now = window_.placement();
+  if (keptPlacement_ == now) return;
+  std::string error;
+  if (!WritePlacement(*placementFile_, now, &error)) return Log::Write("client: " + error);
+  keptPlacement_ = now;
 }
 
 void GameClient::NoteHands(const SDL_Event& e) {
@@ -263,7 +292,7 @@ void GameClient::DrawFrame() {
   }
   LayAndGather(*engine_, theme_, w, h, layout_, ui_, pointer);
   GatherCrosshair(*engine_, layout_, ui_);
-  drawCalls_ += interface_.Draw(ui_, w, h);
+  drawCalls_ += interface_.Draw(ui_, w, h, [&](const UiStand& stand) { return stands_.Draw(stand, h); });
   if (overlay_) overlay_->Draw(*engine_, frameSeconds_);
   ++g_framesDrawn;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "app/client/shadow_map.h"
 #include "app/client/render_target.h"
 #include "app/client/sound_output.h"
+#include "app/client/stand_view.h"
 #include "app/client/theme.h"
 #include "app/client/ui_list.h"
 #include "app/client/ui_renderer.h"
@@ -48,8 +50,9 @@ class GameClient {
   GameClient(const GameClient&) = delete;
   GameClient& operator=(const GameClient&) = delete;
 
-  // False, with the reason, when no window can be opened (no display, no GL 3.3).
-  bool Open(std::string* error);
+  // False, with the reason, when no window can be opened (no display, no GL 3.3). With a
+  // `placementFile` the window opens as it was left and keeps there what the player changes.
+  bool Open(std::string* error, std::optional<std::filesystem::path> placementFile = std::nullopt);
   // Draws every frame of the session's engine from now on, takes its sound and feeds its input.
   void Attach(GameSession& session);
   void Detach();
@@ -114,9 +117,15 @@ class GameClient {
   Theme theme_;
   const SpriteTints* tintsBefore_ = nullptr;  // the attached session's own, given back at Detach
   Window window_;
+  // Writes how the window is now to the placement file, if it changed since last kept.
+  void KeepPlacement();
+  std::optional<std::filesystem::path> placementFile_;
+  std::optional<WindowPlacement> keptPlacement_;
+  double resizedAt_ = -1;  // a resize not yet kept: kept once the size has settled
   WorldRenderer world_;
   MeshRenderer meshRenderer_;
   MeshLibrary meshes_;
+  StandView stands_{meshes_, looks_, meshRenderer_};
   CharacterTracker characters_;
   SceneLight light_;
   ShadowMap shadows_;

@@ -31,14 +31,15 @@ bool MaterialTable::Parse(std::string_view text, const std::string& file, std::s
       if (!colour(value, "/default", &read.defaultColor)) return false;
     } else if (key == "unknown") {
       if (!colour(value, "/unknown", &read.unknownColor)) return false;
-    } else if (key == "markers" && value.is_object()) {
-      for (const auto& [component, mesh] : value.items()) {
+    } else if ((key == "markers" || key == "props") && value.is_object()) {
+      auto& meshes = key == "markers" ? read.markers_ : read.props_;
+      for (const auto& [name, mesh] : value.items()) {
         if (!mesh.is_string()) {
-          *error = file + ": /markers/" + component + ": expected the name of a mesh, found " +
+          *error = file + ": /" + key + "/" + name + ": expected the name of a mesh, found " +
                    json_values::Shown(mesh);
           return false;
         }
-        read.markers_[component] = mesh.get<std::string>();
+        meshes[name] = mesh.get<std::string>();
       }
     } else if (key == "surfaces" && value.is_object()) {
       for (const auto& [material, surface] : value.items()) {
@@ -60,13 +61,23 @@ bool MaterialTable::Parse(std::string_view text, const std::string& file, std::s
       }
     } else {
       *error = file + ": /" + key +
-               ": expected \"default\", \"unknown\" or an object \"materials\", \"markers\" or "
-               "\"surfaces\"";
+               ": expected \"default\", \"unknown\" or an object \"materials\", \"markers\", "
+               "\"props\" or \"surfaces\"";
       return false;
     }
   }
   *this = std::move(read);
   return true;
+}
+
+const std::string* MaterialTable::PropFor(const std::string& object) const {
+  auto it = props_.find(object);
+  if (it == props_.end()) {
+    const size_t digits = object.find_last_not_of("0123456789");
+    if (digits != std::string::npos && digits + 1 < object.size() && object[digits] == ' ')
+      it = props_.find(object.substr(0, digits));
+  }
+  return it == props_.end() ? nullptr : &it->second;
 }
 
 int MaterialTable::SurfaceOf(const std::string& material, const std::string& tag) const {

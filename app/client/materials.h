@@ -9,7 +9,9 @@
 // ({"Checkpoint": "CheckpointRing"}); the mesh takes the colour of the material of its own name.
 // Other triggers only serve the rules and are not drawn. "surfaces" gives a material (or a tag)
 // the grain of one of the generated surfaces ({"Floor": "asphalt", "Wall": "brick"}); "default"
-// there is the surface of everything else that is scenery.
+// there is the surface of everything else that is scenery. "props" maps the name of a prop of the
+// levels to the mesh drawn over its collider ({"Parked Car": "Car"}; "Barricade 2" falls back on
+// "Barricade"); the mesh takes the colour of the material of its own name, if the table has one.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -41,6 +43,10 @@ class MaterialTable {
     auto it = markers_.find(component);
     return it == markers_.end() ? nullptr : &it->second;
   }
+  void SetProp(std::string object, std::string mesh) { props_[std::move(object)] = std::move(mesh); }
+  // The mesh of a prop by its object's name, or that name without a trailing number; null for
+  // none.
+  const std::string* PropFor(const std::string& object) const;
   void SetSurface(std::string material, int layer) { surfaces_[std::move(material)] = layer; }
   // The surface layer a material (or, with none, the tag) is drawn with; -1 for plain colour.
   int SurfaceOf(const std::string& material, const std::string& tag = {}) const;
@@ -48,6 +54,7 @@ class MaterialTable {
  private:
   std::unordered_map<std::string, Color> colors_;
   std::unordered_map<std::string, std::string> markers_;
+  std::unordered_map<std::string, std::string> props_;
   std::unordered_map<std::string, int> surfaces_;
   int defaultSurface_ = -1;
 };

@@ -57,6 +57,8 @@ struct MeshData {
   Vec3 muzzle{0, 0, 0.5f};
   // A pickup: it bobs and turns over the ground and shines by itself.
   bool bobs = false;
+  // Shines by itself where it stands (a beacon).
+  bool glows = false;
 
   bool skinned() const { return !bones.empty(); }
   // The index of a bone by name, -1 when it has none.

@@ -1,5 +1,8 @@
 #include "app/client/mesh_generator.h"
 
+#include "app/client/mesh_builder.h"
+#include "app/client/prop_meshes.h"
+
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -16,79 +19,6 @@ constexpr Color kEyes{0.95f, 0.85f, 0.3f, 1};
 constexpr Color kSteel{0.16f, 0.16f, 0.18f, 1};
 constexpr Color kWood{0.42f, 0.27f, 0.14f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
-
-// Appends closed solids to one mesh, each bound whole to a bone (0 for rigid meshes).
-struct Builder {
-  MeshData& mesh;
-
-  void Quad(const std::array<Vec3, 4>& c, Vec3 outward, Color color, Paint paint, uint8_t bone) {
-    Vec3 n = glm::normalize(glm::cross(c[1] - c[0], c[2] - c[0]));
-    const bool flip = glm::dot(n, outward) < 0;
-    if (flip) n = -n;
-    const auto first = static_cast<uint32_t>(mesh.vertices.size());
-    for (const Vec3& p : c) {
-      MeshVertex v;
-      v.position = p;
-      v.normal = n;
-      v.color = color;
-      v.paint = static_cast<float>(paint);
-      v.bones = {bone, 0, 0, 0};
-      mesh.vertices.push_back(v);
-    }
-    const std::array<uint32_t, 6> front{0, 1, 2, 0, 2, 3}, back{0, 2, 1, 0, 3, 2};
-    for (uint32_t i : flip ? back : front) mesh.indices.push_back(first + i);
-  }
-
-  // A box tapered from `halfFrom` (across, deep) at `from` to `halfTo` at `to`.
-  void Block(Vec3 from, Vec3 to, glm::vec2 halfFrom, glm::vec2 halfTo, Color color, Paint paint,
-             BoneId bone = BoneId::Hips) {
-    const Vec3 axis = glm::normalize(to - from);
-    const Vec3 helper = std::abs(axis.z) > 0.9f ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
-    Vec3 side = glm::normalize(glm::cross(helper, axis));
-    if (std::abs(axis.y) > 0.9f) side = Vec3(1, 0, 0);  // limbs: across is the body's right
-    const Vec3 deep = glm::normalize(glm::cross(axis, side));
-    auto corner = [&](bool top, int sx, int sz) {
-      const glm::vec2 h = top ? halfTo : halfFrom;
-      return (top ? to : from) + side * (h.x * static_cast<float>(sx)) +
-             deep * (h.y * static_cast<float>(sz));
-    };
-    const Vec3 centre = (from + to) * 0.5f;
-    const auto b = static_cast<uint8_t>(bone);
-    auto face = [&](std::array<Vec3, 4> c) {
-      Quad(c, (c[0] + c[1] + c[2] + c[3]) * 0.25f - centre, color, paint, b);
-    };
-    face({corner(false, -1, -1), corner(false, 1, -1), corner(false, 1, 1), corner(false, -1, 1)});
-    face({corner(true, -1, -1), corner(true, 1, -1), corner(true, 1, 1), corner(true, -1, 1)});
-    for (int sz : {-1, 1})
-      face({corner(false, -1, sz), corner(false, 1, sz), corner(true, 1, sz), corner(true, -1, sz)});
-    for (int sx : {-1, 1})
-      face({corner(false, sx, -1), corner(false, sx, 1), corner(true, sx, 1), corner(true, sx, -1)});
-  }
-
-  // An upright box between two corners.
-  void Box(Vec3 low, Vec3 high, Color color, Paint paint = Paint::Own) {
-    const Vec3 c = (low + high) * 0.5f, h = (high - low) * 0.5f;
-    Block(Vec3(c.x, low.y, c.z), Vec3(c.x, high.y, c.z), {h.x, h.z}, {h.x, h.z}, color, paint);
-  }
-
-  // A closed prism of `sides` round `axis` (a disc, a barrel, a ring's segment).
-  void Prism(Vec3 from, Vec3 to, float radius, int sides, Color color, Paint paint = Paint::Own) {
-    const Vec3 axis = glm::normalize(to - from);
-    const Vec3 helper = std::abs(axis.y) > 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
-    const Vec3 u = glm::normalize(glm::cross(axis, helper)), w = glm::cross(axis, u);
-    auto rim = [&](int i, Vec3 end) {
-      const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
-      return end + (u * std::cos(a) + w * std::sin(a)) * radius;
-    };
-    const Vec3 centre = (from + to) * 0.5f;
-    for (int i = 0; i < sides; ++i) {
-      const std::array<Vec3, 4> side{rim(i, from), rim(i + 1, from), rim(i + 1, to), rim(i, to)};
-      Quad(side, (side[0] + side[2]) * 0.5f - centre, color, paint, 0);
-      Quad({from, rim(i, from), rim(i + 1, from), from}, from - to, color, paint, 0);
-      Quad({to, rim(i, to), rim(i + 1, to), to}, to - from, color, paint, 0);
-    }
-  }
-};
 
 struct Build {
   float height = 1, width = 1, head = 1;
@@ -386,7 +316,7 @@ std::optional<MeshData> GenerateMesh(std::string_view name) {
   if (name == "Grenade") return Grenade();
   if (name == "CoinPickup" || name == "HealthPickup" || name == "AmmoPickup") return Pickup(name);
   if (name == "CheckpointRing") return Ring();
-  return std::nullopt;
+  return GenerateProp(name);
 }
 
 }  // namespace outbreak

@@ -1,6 +1,7 @@
 #pragma once
 // The meshes the game makes for itself where no artist's model exists: low-poly people with a
-// skeleton, the guns of every family, the blades, grenade, pickups and the markers of the world.
+// skeleton, the guns of every family, the blades, grenade, pickups, the markers of the world and
+// (prop_meshes.h) the levels' props.
 // Every part is a closed, tapered box bound whole to one bone.
 #include <optional>
 #include <string_view>
@@ -15,7 +16,7 @@ enum class GunFamily { Pistol, Revolver, SubmachineGun, Rifle, Shotgun, Sniper, 
 MeshData GenerateCharacter(CharacterKind kind);
 MeshData GenerateGun(GunFamily family);
 
-// Any mesh by its library name ("Walker", "Rifle", "Axe", "CheckpointRing", ...); none for a
+// Any mesh by its library name ("Walker", "Rifle", "Axe", "CheckpointRing", "Car", ...); none for a
 // name the generator does not know.
 std::optional<MeshData> GenerateMesh(std::string_view name);
 std::optional<CharacterKind> CharacterKindNamed(std::string_view name);

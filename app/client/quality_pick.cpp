@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/client/game_client.h"
+#include "app/client/state_file.h"
 #include "platform/engine/launch.h"
 #include "platform/engine/log.h"
 #include "platform/kit/camera.h"
@@ -74,20 +75,7 @@ std::optional<int> StoredQuality(const std::filesystem::path& file, const std::s
 
 bool StoreQuality(const std::filesystem::path& file, const std::string& renderer, int level,
                   std::string* error) {
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  const std::filesystem::path draft = file.string() + ".new";
-  {
-    std::ofstream out(draft, std::ios::trunc);
-    out << nlohmann::json{{"renderer", renderer}, {"quality", level}}.dump(2) << '\n';
-    if (!out) {
-      *error = draft.string() + ": cannot be written";
-      return false;
-    }
-  }
-  std::filesystem::rename(draft, file, ec);
-  if (ec) *error = file.string() + ": " + ec.message();
-  return !ec;
+  return WriteStateFile(file, {{"renderer", renderer}, {"quality", level}}, error);
 }
 
 int MeasureQuality(GameClient& client) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/client/sound_synth.h"
+#include "platform/audio/sound_levels.h"
 #include "platform/engine/scene_object.h"
 #include "platform/ui/rect_transform.h"
 
@@ -124,6 +125,13 @@ void SoundOutput::Place(const Voice& v) {
   alSourcefv(v.id, AL_POSITION, at);
 }
 
+float SoundOutput::Loudness(const Voice& v) {
+  float own = v.gain;
+  if (const AudioSource* s = v.source.get())
+    own = s->mute ? 0.0f : std::clamp(s->volume, 0.0f, 1.0f);
+  return own * SoundLevels::Gain(v.music) * kMasterGain;
+}
+
 void SoundOutput::Release(Voice& v) {
   if (!v.id) return;
   alSourceStop(v.id);
@@ -146,7 +154,8 @@ void SoundOutput::Play(const AudioSource& source, const std::string& clip, bool 
   v->oneShot = oneShot;
   v->placed = !music && !Interface(source.object());
   alSourcei(v->id, AL_LOOPING, !oneShot && source.loop ? AL_TRUE : AL_FALSE);
-  alSourcef(v->id, AL_GAIN, source.mute ? 0.0f : std::clamp(source.volume, 0.0f, 1.0f) * kMasterGain);
+  v->music = music;
+  alSourcef(v->id, AL_GAIN, Loudness(*v));
   Place(*v);
   alSourcePlay(v->id);
 }
@@ -156,10 +165,12 @@ void SoundOutput::PlayAt(const std::string& clip, Vec3 at, float gain) {
   Voice* v = Start(clip, &music);
   if (!v) return;
   v->oneShot = true;
+  v->music = music;
+  v->gain = std::clamp(gain, 0.0f, 1.0f);
   ALfloat p[3];
   ToAl(at, p);
   alSourcefv(v->id, AL_POSITION, p);
-  alSourcef(v->id, AL_GAIN, std::clamp(gain, 0.0f, 1.0f) * kMasterGain);
+  alSourcef(v->id, AL_GAIN, Loudness(*v));
   alSourcePlay(v->id);
 }
 
@@ -185,8 +196,8 @@ void SoundOutput::Sync(Vec3 eye, Vec3 forward, Vec3 up) {
       Release(v);
       continue;
     }
+    alSourcef(v.id, AL_GAIN, Loudness(v));
     if (const AudioSource* s = v.source.get()) {
-      alSourcef(v.id, AL_GAIN, s->mute ? 0.0f : std::clamp(s->volume, 0.0f, 1.0f) * kMasterGain);
       if (!v.oneShot) alSourcei(v.id, AL_LOOPING, s->loop ? AL_TRUE : AL_FALSE);
       Place(v);
     }

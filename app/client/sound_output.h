@@ -2,8 +2,9 @@
 // The game's sound through OpenAL Soft: every clip our synthesizer makes (sound_synth.h), heard
 // from where its source stands, fading with distance, the listener on the camera; music and the
 // interface's sounds are heard the same everywhere. Mute, volume and looping are read from the
-// source each frame; one-shots lie over the source's own clip. Under SDL's dummy audio driver (the
-// tests) it plays into OpenAL's silent device; with no sound device at all it does not open, and
+// source each frame, times the player's master and music or effects level (sound_levels.h);
+// one-shots lie over the source's own clip. Under SDL's dummy audio driver (the tests) it plays
+// into OpenAL's silent device; with no sound device at all it does not open, and
 // the library is kept from writing to the terminal.
 #include <map>
 #include <string>
@@ -47,7 +48,12 @@ class SoundOutput : public AudioOutput {
     ALuint id = 0;
     bool oneShot = false;
     bool placed = true;  // heard from where its source stands
+    bool music = false;  // heard at the music's level, else at the effects'
+    float gain = 1;      // a sound of the fight's own loudness; a source's is read from it
   };
+  // What a voice is heard at: its source's volume (or its own gain), the player's levels for its
+  // kind and the output's headroom.
+  static float Loudness(const Voice& v);
   ALuint Buffer(const std::string& clip, bool* music);
   Voice* Start(const std::string& clip, bool* music);
   void Place(const Voice& v);

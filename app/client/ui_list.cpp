@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/model_turntable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 
@@ -20,6 +21,7 @@ namespace outbreak {
 void UiList::Clear() {
   quads.clear();
   texts.clear();
+  stands.clear();
   order.clear();
 }
 
@@ -53,7 +55,7 @@ struct Gatherer {
     // An icon cut by a mask shows the matching part of its picture.
     q.from = {(shown.x - r.x) / r.w, (shown.y - r.y) / r.h};
     q.to = {(shown.x + shown.w - r.x) / r.w, (shown.y + shown.h - r.y) / r.h};
-    out.order.push_back({false, out.quads.size()});
+    out.order.push_back({UiItem::Kind::Quad, out.quads.size()});
     out.quads.push_back(q);
   }
 
@@ -67,7 +69,7 @@ struct Gatherer {
   void Label(ScreenRect r, std::string text, Color c, int size, TextAlignment alignment) {
     // A text is not cut: one a mask does not show whole is not drawn.
     if (text.empty() || c.a <= 0 || r.Within(clip).w < r.w - 0.5f || r.Within(clip).h < r.h - 0.5f) return;
-    out.order.push_back({true, out.texts.size()});
+    out.order.push_back({UiItem::Kind::Text, out.texts.size()});
     out.texts.push_back({r, std::move(text), c, layout.TextPixels(size), alignment});
   }
 
@@ -137,6 +139,12 @@ struct Gatherer {
       ScreenRect inner{r.x + 8 * scale, r.y, std::max(0.0f, r.w - 16 * scale), r.h};
       Label(inner, shown, theme.inputText, theme.inputTextSize, TextAlignment::MiddleLeft);
     }
+    if (const auto* stand = o.GetComponent<ModelTurntable>();
+        stand && stand->enabled() && stand->InInterface() && stand->target &&
+        stand->target->activeInHierarchy() && !r.Within(clip).Empty()) {
+      out.order.push_back({UiItem::Kind::Stand, out.stands.size()});
+      out.stands.push_back({r, r.Within(clip), stand->target.get()});
+    }
     if (const Text* text = o.GetComponent<Text>();
         text && text->enabled() && !hiddenPlaceholders.contains(text))
       Label(r, text->text, text->color, text->fontSize, text->alignment);
@@ -174,7 +182,7 @@ void GatherCrosshair(const Engine& engine, const ScreenLayout& layout, UiList& o
                          {{cx - thick / 2, cy + gap, thick, arm}, c}};
   std::vector<UiItem> first;
   for (const UiQuad& q : bars) {
-    first.push_back({false, out.quads.size()});
+    first.push_back({UiItem::Kind::Quad, out.quads.size()});
     out.quads.push_back(q);
   }
   out.order.insert(out.order.begin(), first.begin(), first.end());

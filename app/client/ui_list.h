@@ -1,7 +1,7 @@
 #pragma once
 // What the interface shows this frame, gathered from the scene's widgets as the screen layout
 // (platform/ui/screen_layout.h) places them: coloured quads and text labels in window pixels
-// (origin top left), in drawing order. Every widget is drawn in the theme's look: its sprite's
+// (origin top left), and the stands' 3D views, in drawing order. Every widget is drawn in the theme's look: its sprite's
 // fill and icon, a pressable widget in its state (under the pointer, held down, locked, focused),
 // a dialog's shade over what lies behind it.
 #include <string>
@@ -32,15 +32,24 @@ struct UiText {
   TextAlignment alignment = TextAlignment::UpperLeft;
 };
 
-// One step of drawing: a quad, or a text when `isText`.
+// A stand's 3D view (platform/ui/model_turntable.h): `model`, as the stand turns it, drawn in
+// `rect` and cut to `visible`.
+struct UiStand {
+  ScreenRect rect, visible;
+  const SceneObject* model = nullptr;
+};
+
+// One step of drawing: a quad, a text or a stand.
 struct UiItem {
-  bool isText = false;
-  size_t index = 0;  // into quads or texts
+  enum class Kind { Quad, Text, Stand };
+  Kind kind = Kind::Quad;
+  size_t index = 0;  // into quads, texts or stands
 };
 
 struct UiList {
   std::vector<UiQuad> quads;
   std::vector<UiText> texts;
+  std::vector<UiStand> stands;
   std::vector<UiItem> order;
 
   void Clear();

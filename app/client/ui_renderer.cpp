@@ -88,9 +88,10 @@ int UiRenderer::Flush(GLuint texture) {
   return 1;
 }
 
-int UiRenderer::Draw(const UiList& list, int windowWidth, int windowHeight) {
-  if (!program_.id()) return 0;
+void UiRenderer::Begin(int windowWidth, int windowHeight) {
+  glViewport(0, 0, windowWidth, windowHeight);
   glDisable(GL_DEPTH_TEST);
+  glDisable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(program_.id());
@@ -99,10 +100,23 @@ int UiRenderer::Draw(const UiList& list, int windowWidth, int windowHeight) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+}
+
+int UiRenderer::Draw(const UiList& list, int windowWidth, int windowHeight, const StandDrawer& stands) {
+  if (!program_.id()) return 0;
+  Begin(windowWidth, windowHeight);
   int calls = 0;
   GLuint batch = 0;  // the texture of the quads waiting to be drawn
   for (const UiItem& item : list.order) {
-    if (!item.isText) {
+    if (item.kind == UiItem::Kind::Stand) {
+      calls += Flush(batch);
+      batch = 0;
+      if (!stands) continue;
+      calls += stands(list.stands[item.index]);
+      Begin(windowWidth, windowHeight);
+      continue;
+    }
+    if (item.kind == UiItem::Kind::Quad) {
       const UiQuad& q = list.quads[item.index];
       float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
       const GLuint texture =

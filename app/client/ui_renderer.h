@@ -1,6 +1,8 @@
 #pragma once
 // Draws a UiList over the world in window pixels: runs of quads in one draw (plain fills and icons
-// from the icon picture made at start), each label from the text cache.
+// from the icon picture made at start), each label from the text cache, each stand by the caller's
+// own drawing in its place in the order.
+#include <functional>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -20,8 +22,10 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
 
   bool Init(const std::string& fontFile);
+  // Draws a stand's 3D view, returning the draw calls issued; it may leave any GL state behind.
+  using StandDrawer = std::function<int(const UiStand&)>;
   // Draw calls issued.
-  int Draw(const UiList& list, int windowWidth, int windowHeight);
+  int Draw(const UiList& list, int windowWidth, int windowHeight, const StandDrawer& stands = {});
 
  private:
   struct Vertex {
@@ -30,6 +34,7 @@ class UiRenderer {
   };
   void AddQuad(const ScreenRect& r, Color c, float u0 = 0, float v0 = 0, float u1 = 0, float v1 = 0);
   int Flush(GLuint texture);
+  void Begin(int windowWidth, int windowHeight);
 
   GlProgram program_;
   GLint screen_ = -1, textured_ = -1;

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 namespace outbreak {
 
 std::string NoDisplay() {
@@ -17,7 +19,7 @@ Window::~Window() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
 }
 
-bool Window::Open(const std::string& title, int width, int height, std::string* error) {
+bool Window::Open(const std::string& title, const WindowPlacement& placement, std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     *error = SDL_GetError();
     return false;
@@ -37,12 +39,23 @@ bool Window::Open(const std::string& title, int width, int height, std::string* 
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // the outlines mask their objects with it
+  // A size kept from a larger display shrinks to this one.
+  int width = placement.width, height = placement.height;
+  if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    width = std::min(width, usable.w);
+    height = std::min(height, usable.h);
+  }
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (placement.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                             height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             height, flags);
   if (!window_) {
     *error = SDL_GetError();
     return false;
   }
+  SDL_SetWindowMinimumSize(window_, WindowPlacement::kSmallest, WindowPlacement::kSmallest);
+  windowedWidth_ = width;
+  windowedHeight_ = height;
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     *error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
@@ -53,8 +66,21 @@ bool Window::Open(const std::string& title, int width, int height, std::string* 
 }
 
 void Window::ToggleFullscreen() {
-  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const bool full = fullscreen();
+  NoteResized();
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::fullscreen() const {
+  return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Window::NoteResized() {
+  if (!fullscreen()) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+}
+
+WindowPlacement Window::placement() const {
+  return {fullscreen(), windowedWidth_, windowedHeight_};
 }
 
 void Window::Present() {

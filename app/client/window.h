@@ -1,7 +1,9 @@
 #pragma once
 // The game's window: SDL2 with an OpenGL 3.3 core context (functions through libepoxy), vsync,
-// resizable, F11 for fullscreen.
+// resizable, F11 for fullscreen; it opens as it was left (window_placement.h).
 #include <string>
+
+#include "app/client/window_placement.h"
 
 struct SDL_Window;
 
@@ -13,8 +15,8 @@ std::string NoDisplay();
 
 class Window {
  public:
-  static constexpr int kDefaultWidth = 1280;
-  static constexpr int kDefaultHeight = 720;
+  static constexpr int kDefaultWidth = WindowPlacement::kDefaultWidth;
+  static constexpr int kDefaultHeight = WindowPlacement::kDefaultHeight;
 
   Window() = default;
   ~Window();
@@ -22,8 +24,14 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   // False, with SDL's reason in *error, when there is no display or no GL 3.3 to be had.
-  bool Open(const std::string& title, int width, int height, std::string* error);
+  // The size is in screen points, made to fit the display's usable area.
+  bool Open(const std::string& title, const WindowPlacement& placement, std::string* error);
   void ToggleFullscreen();
+  bool fullscreen() const;
+  // Keeps the size a resize gave the window, unless it is fullscreen.
+  void NoteResized();
+  // Fullscreen or not, and the size the window has, or had before it went fullscreen.
+  WindowPlacement placement() const;
   void Present();
   // The drawable size in pixels.
   int width() const;
@@ -35,6 +43,8 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool videoStarted_ = false;
+  int windowedWidth_ = kDefaultWidth;
+  int windowedHeight_ = kDefaultHeight;
 };
 
 }  // namespace outbreak

@@ -24,6 +24,7 @@
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/ui/model_turntable.h"
 
 namespace outbreak {
 
@@ -161,7 +162,26 @@ struct Gatherer {
     }
   }
 
-  void Colliders(const SceneObject& o, Color color) {
+  // A prop's mesh stretched over the box of its collider, in the collider's frame `at`.
+  void AddProp(const MeshData& mesh, const Mat4& at, const PropBox& box, Color color) {
+    auto bounds = out.propBounds.find(&mesh);
+    if (bounds == out.propBounds.end()) bounds = out.propBounds.emplace(&mesh, BoundsOf(mesh)).first;
+    MeshInstance m;
+    m.mesh = &mesh;
+    m.model = at * PropPlacement(bounds->second, box);
+    m.colors.fill(materials.Has(mesh.name) ? materials.Find(mesh.name) : color);
+    m.glow = mesh.glows;
+    out.meshes.push_back(m);
+  }
+
+  // The mesh the table names for this prop; null when it is drawn as its colliders.
+  const MeshData* PropMesh(const SceneObject& o) const {
+    if (!library) return nullptr;
+    const std::string* name = materials.PropFor(o.name);
+    return name ? library->Find(*name) : nullptr;
+  }
+
+  void Colliders(const SceneObject& o, Color color, const MeshData* prop) {
     for (auto& c : o.components()) {
       if (!c->enabled()) continue;
       auto* collider = dynamic_cast<const PhysicsCollider*>(c.get());
@@ -174,7 +194,14 @@ struct Gatherer {
       const Color shown = color;
       const ShapeFrame frame = collider->WorldFrame();
       const Mat4 at = Placed(frame.position, frame.rotation);
-      if (auto* box = dynamic_cast<const BoxCollider*>(collider)) {
+      if (auto* box = dynamic_cast<const BoxCollider*>(collider); box && prop) {
+        AddProp(*prop, at, {Vec3(0.0f), glm::abs(box->size * frame.scale), 0}, color);
+      } else if (auto* hull = dynamic_cast<const MeshCollider*>(collider); hull && prop) {
+        std::vector<Vec3> points;
+        points.reserve(hull->vertices.size());
+        for (const Vec3& v : hull->vertices) points.push_back(v * frame.scale);
+        AddProp(*prop, at, BoxAroundHull(points), color);
+      } else if (auto* box = dynamic_cast<const BoxCollider*>(collider)) {
         Add(Primitive::Box, glm::scale(at, glm::abs(box->size * frame.scale)), shown, trigger);
       } else if (auto* ball = dynamic_cast<const SphereCollider*>(collider)) {
         const float across =
@@ -295,7 +322,7 @@ struct Gatherer {
                       t.cues.shot == now ? &o : nullptr});
   }
 
-  void Models(const SceneObject& o, Color color, bool& meshed) {
+  void Models(const SceneObject& o, bool coloured, Color color, bool& meshed) {
     for (auto* model : o.GetComponents<Model>()) {
       if (!model->enabled()) continue;
       if (!model->mesh.empty() && library) {
@@ -321,8 +348,9 @@ struct Gatherer {
                              Vec3(0, 1, 0));
           }
           m.model = at;
-          m.colors.fill(color);
-          m.glow = mesh->bobs;
+          // With no material of its own or its parents', a mesh the table has a colour for wears it.
+          m.colors.fill(!coloured && materials.Has(mesh->name) ? materials.Find(mesh->name) : color);
+          m.glow = mesh->bobs || mesh->glows;
           out.meshes.push_back(m);
           continue;
         }
@@ -349,6 +377,8 @@ struct Gatherer {
   // object drawn as a mesh stands for its children's colliders too.
   void Walk(const SceneObject& o, const Color* inherited, bool underMesh) {
     if (!o.activeInHierarchy()) return;
+    // A stand in the interface shows its model in its own rectangle, drawn with the interface.
+    if (const auto* stand = o.GetComponent<ModelTurntable>(); stand && stand->InInterface()) return;
     Color color;
     const Renderer* renderer = o.GetComponent<Renderer>();
     if (renderer && renderer->enabled())
@@ -362,11 +392,11 @@ struct Gatherer {
         h && h->enabled() && h->outlined() && h->width > 0)
       outline = h;
     bool meshed = underMesh;
-    Models(o, color, meshed);
+    Models(o, inherited || (renderer && renderer->enabled()), color, meshed);
     if (!meshed) {
       surface = static_cast<float>(
           materials.SurfaceOf(renderer && renderer->enabled() ? renderer->material : std::string(), o.tag));
-      Colliders(o, color);
+      Colliders(o, color, PropMesh(o));
       surface = -1;
     }
     const bool passesOn = inherited || (renderer && renderer->enabled());

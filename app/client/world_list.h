@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/client/mesh_data.h"
+#include "app/client/prop_fit.h"
 #include "platform/engine/math.h"
 
 namespace outbreak {
@@ -82,14 +83,17 @@ struct WorldList {
   std::vector<OutlineInstance> outlines;
   // Hull triangles by the points they were built from, kept across frames.
   std::map<std::vector<float>, std::vector<Vec3>> hullShapes;
+  // The bounds of the props' meshes, kept across frames.
+  std::map<const MeshData*, MeshBounds> propBounds;
 
   void Clear();
   size_t Count() const;
 };
 
 // Keeps the lists' storage from frame to frame. With a mesh library, Models that name a mesh draw
-// it (posed, for a character, from what `characters` has seen of it); without one, only
-// colliders and primitives are drawn.
+// it (posed, for a character, from what `characters` has seen of it) and a prop the material
+// table names draws its mesh over its collider; without one, only colliders and primitives are
+// drawn.
 void GatherWorld(const Engine& engine, const MaterialTable& materials, WorldList& out,
                  MeshLibrary* meshes = nullptr, CharacterTracker* characters = nullptr);
 

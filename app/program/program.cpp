@@ -74,9 +74,12 @@ int RunGame(const CommandLine& line, ProgramLog& log) {
   window.record = line.record;
   // A player's own game keeps its progress in the profile file; a script plays on a fresh one.
   if (!window.script && !window.profile && !line.memoryProfile) window.profile = DefaultProfilePath();
-  // What the machine's renderer holds is measured once and kept beside the log.
-  if (const std::optional<std::filesystem::path> log = DefaultLogPath())
+  // What the machine's renderer holds is measured once and kept beside the log, and so is how
+  // the player left the window.
+  if (const std::optional<std::filesystem::path> log = DefaultLogPath()) {
     window.qualityFile = log->parent_path() / "renderer.json";
+    window.placementFile = log->parent_path() / "window.json";
+  }
   if (!StartPlaying(line, window.profile, log)) return kExitBadInput;
   std::string noWindow;
   if (std::optional<int> code = RunWindow(window, std::cout, std::cerr, &noWindow)) return *code;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <SDL2/SDL.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/input/key_bindings.h"
 #include "app/client/materials.h"
+#include "app/client/mesh_generator.h"
 
 namespace outbreak {
 namespace {
@@ -21,6 +24,23 @@ TEST(ConfigTables, TheShippedTablesLoad) {
   KeyBindings keys;
   EXPECT_TRUE(keys.Load(kConfig / "keys.json", &error)) << error;
   EXPECT_FALSE(keys.bindings.empty());
+}
+
+// A prop the table names draws the mesh of that name; one the generator does not make would be
+// drawn as nothing at all where it blocks the way.
+TEST(ConfigTables, EveryPropTheTableNamesHasAMeshAndNumberedPropsFindTheirs) {
+  const nlohmann::json table = nlohmann::json::parse(std::ifstream(kConfig / "materials.json"));
+  ASSERT_TRUE(table.contains("props"));
+  for (const auto& [object, mesh] : table["props"].items())
+    EXPECT_TRUE(GenerateMesh(mesh.get<std::string>())) << object << ": " << mesh;
+  MaterialTable looks;
+  looks.SetProp("Barricade", "Barricade");
+  looks.SetProp("Barricade 2", "Gate");
+  for (auto [object, mesh] : {std::pair{"Barricade 1", "Barricade"}, std::pair{"Barricade 2", "Gate"}}) {
+    ASSERT_TRUE(looks.PropFor(object)) << object;
+    EXPECT_EQ(*looks.PropFor(object), mesh);
+  }
+  for (const char* none : {"Barricade West", "Barricade1", "Car 1", "7"}) EXPECT_FALSE(looks.PropFor(none)) << none;
 }
 
 TEST(ConfigTables, MaterialsFallBackVisiblyAndNeverFail) {
@@ -46,6 +66,7 @@ TEST(ConfigTables, BadEntriesAreRefusedWithWhereAndWhy) {
       {"{\n  \"default\": [1, 0,]\n}", "m.json: invalid JSON at line 2, column 20"},
       {R"({"materials": {"Zombie": "green"}})", "m.json: /materials/Zombie: expected a colour"},
       {R"({"colour": "#FFFFFF"})", "m.json: /colour: expected"},
+      {R"({"props": {"Parked Car": 3}})", "m.json: /props/Parked Car: expected the name of a mesh"},
   };
   for (const Case& c : materials) {
     MaterialTable looks;

@@ -38,7 +38,9 @@ bool Closed(const MeshData& m) {
 TEST(MeshGeneratorTest, EveryGeneratedMeshIsClosedAndEveryPersonIsSkinnedInsideItself) {
   const char* names[] = {"Survivor", "Companion", "Walker", "Runner", "Mutant", "Boss", "Pistol",
                          "Revolver", "SubmachineGun", "Rifle", "Shotgun", "Sniper", "MachineGun",
-                         "Axe", "Grenade", "CoinPickup", "AmmoPickup", "HealthPickup", "CheckpointRing"};
+                         "Axe", "Grenade", "CoinPickup", "AmmoPickup", "HealthPickup", "CheckpointRing",
+                         "Car", "PoliceCar", "BurntCar", "Van", "Truck", "Bus", "Crates", "Barricade",
+                         "Sandbags", "JerseyBarrier", "Gate", "Door", "Machine", "Beacon"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     const std::optional<MeshData> m = GenerateMesh(name);

@@ -230,8 +230,8 @@ TEST_F(ScreenLayoutTest, TheMenuTutorialPointsAtPlayWithoutCoveringIt) {
   size_t labelAt = 0, lastCover = 0;
   for (size_t k = 0; k < ui.order.size(); ++k) {
     const UiItem& item = ui.order[k];
-    if (item.isText && ui.texts[item.index].text == "Play") labelAt = k;
-    if (!item.isText && Overlap(ui.quads[item.index].rect, button)) lastCover = k;
+    if (item.kind == UiItem::Kind::Text && ui.texts[item.index].text == "Play") labelAt = k;
+    if (item.kind == UiItem::Kind::Quad && Overlap(ui.quads[item.index].rect, button)) lastCover = k;
   }
   EXPECT_GT(labelAt, lastCover);
 }

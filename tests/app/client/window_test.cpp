@@ -36,6 +36,7 @@
 #include "platform/services/web_links.h"
 #include "platform/session/game_session.h"
 #include "platform/ui/image.h"
+#include "platform/ui/model_turntable.h"
 
 namespace outbreak {
 namespace {
@@ -69,15 +70,25 @@ struct Picture {
   }
 };
 
-TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
-  MaterialTable looks;
+// The shipped colours and theme, as the program hands them to the window.
+struct ShippedLooks {
+  MaterialTable materials;
   Theme theme;
+  std::string error;
+  bool Load() {
+    return materials.Load(kAssets / "config" / "materials.json", &error) &&
+           theme.Load(kAssets / "config" / "theme.json", &error);
+  }
+};
+
+TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
+  ShippedLooks shipped;
+  ASSERT_TRUE(shipped.Load()) << shipped.error;
+  const Theme& theme = shipped.theme;
   KeyBindings keys;
   std::string error;
-  ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
-  ASSERT_TRUE(theme.Load(kAssets / "config" / "theme.json", &error)) << error;
   ASSERT_TRUE(keys.Load(kAssets / "config" / "keys.json", &error)) << error;
-  GameClient client(looks, theme, keys);
+  GameClient client(shipped.materials, theme, keys);
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
 
   std::ifstream in(kScript);
@@ -146,12 +157,10 @@ void AddArenaWithHud() {
 // Zombies in view carry their health bars over their heads where the interface draws them: the
 // HUD's placement (the screen point over the character) is where the window lays the bar out.
 TEST(WindowTest, EnemyBarsHangOverTheirZombiesOnScreen) {
-  MaterialTable looks;
-  Theme theme;
+  ShippedLooks shipped;
+  ASSERT_TRUE(shipped.Load()) << shipped.error;
+  GameClient client(shipped.materials, shipped.theme, KeyBindings{});
   std::string error;
-  ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
-  ASSERT_TRUE(theme.Load(kAssets / "config" / "theme.json", &error)) << error;
-  GameClient client(looks, theme, KeyBindings{});
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
   SceneFiles::Install(kAssets);
   AddArenaWithHud();
@@ -252,6 +261,53 @@ TEST(WindowTest, AZombieStandsAndOnceDeadLiesOnTheGround) {
 
 // A box in front of the camera, outlined in pure green: the outline rings the box on screen and
 // leaves the box's own face in its material's colour.
+// The weapon screen's stand shows the viewed gun in its rectangle, over the opaque panel: the
+// stand's pixels differ from the bare panel's, and the gun drawn is the one the front end shows.
+TEST(WindowTest, TheWeaponScreensStandShowsTheViewedGun) {
+  ShippedLooks shipped;
+  ASSERT_TRUE(shipped.Load()) << shipped.error;
+  GameClient client(shipped.materials, shipped.theme, KeyBindings{});
+  std::string error;
+  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
+  SceneFiles::Install(kAssets);
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
+  const std::string script =
+      "profile.int FirstRun 3\nprofile.int IsGDPRSet 3\nprofile.int IsPlayerNameSet 3\n"
+      "profile.int CurrentLevelOfStoryOne 3\nprofile.int MenuTutorial 1\nprofile.int Selectable 1\n"
+      "profile.int levelSelectionTutorial 1\nprofile.int weaponsTutorial 1\nscene Menus\nseconds 0.5\n"
+      "click /Canvas/MainMenuPanal/WeaponsButton\nseconds 0.5\n";
+  std::stringstream out, err;
+  ASSERT_EQ(RunScript(script, "stand.scn", game, ScriptSettings{}, out, err), kScriptPassed) << err.str();
+  SceneObject* turntable = launch.engine().FindPath("/Canvas/GunSelectionPanal/Turntable");
+  ASSERT_TRUE(turntable);
+  auto* stand = turntable->GetComponent<ModelTurntable>();
+  ASSERT_TRUE(stand && stand->target) << "no gun on the stand";
+  ScreenRect rect;
+  ASSERT_TRUE(client.layout().RectOf(*turntable, &rect));
+  ASSERT_TRUE(client.Screenshot("stand_gun.png", &error)) << error;
+  stand->SetEnabled(false);
+  ASSERT_TRUE(client.Screenshot("stand_bare.png", &error)) << error;
+  stand->SetEnabled(true);
+  client.Detach();
+
+  Picture gun, bare;
+  ASSERT_TRUE(gun.Load("stand_gun.png"));
+  ASSERT_TRUE(bare.Load("stand_bare.png"));
+  int changed = 0, outside = 0;
+  for (int y = 0; y < gun.height; y += 2)
+    for (int x = 0; x < gun.width; x += 2) {
+      const bool differs = std::memcmp(gun.At(x, y), bare.At(x, y), 3) != 0;
+      if (rect.Contains(static_cast<float>(x), static_cast<float>(y)))
+        changed += differs;
+      else
+        outside += differs;
+    }
+  EXPECT_GT(changed, 200) << "the stand shows no gun";
+  EXPECT_EQ(outside, 0) << "the stand draws outside its rectangle";
+}
+
 TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
   MaterialTable looks;
   GameClient client(looks, Theme{}, KeyBindings{});
@@ -584,6 +640,58 @@ TEST(WindowTest, VoicesFollowTheirSources) {
   audio.Sync(Vec3(0), Vec3(0, 0, 1), Vec3(0, 1, 0));  // a removed source's voice is dropped, never read again
   EXPECT_EQ(audio.voices(), 0u);
   AudioOutput::Install(nullptr);
+}
+
+}  // namespace
+}  // namespace outbreak
+
+namespace outbreak {
+namespace {
+
+// A resize and F11 in one launch are kept, and the next launch opens fullscreen, coming back out
+// at the size the window had.
+TEST(WindowTest, TheWindowOpensAsThePlayerLeftIt) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "outbreak_window_kept_test";
+  std::filesystem::remove_all(folder);
+  const std::filesystem::path file = folder / "window.json";
+  std::string error;
+  ASSERT_TRUE(WritePlacement(file, {false, 900, 500}, &error)) << error;
+  KeyBindings keys;
+  ASSERT_TRUE(keys.Load(kAssets / "config" / "keys.json", &error)) << error;
+  {
+    GameClient client(MaterialTable{}, Theme{}, keys);
+    ASSERT_TRUE(client.Open(&error, file)) << "no window: " << error;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
+    EXPECT_EQ(w, 900);
+    EXPECT_EQ(h, 500);
+    GameSession game;
+    client.Attach(game);
+    // A resize is kept once the size has rested.
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1000, 560);
+    for (int i = 0; i < 40 && ReadPlacement(file, &error) != WindowPlacement{false, 1000, 560}; ++i) {
+      client.PlayFrame(1.0f / 60.0f);
+      SDL_Delay(25);
+    }
+    EXPECT_EQ(ReadPlacement(file, &error), (WindowPlacement{false, 1000, 560}));
+    for (bool down : {true, false}) {
+      SDL_Event e{};
+      e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+      e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.sym = SDLK_F11;
+      ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+      client.PlayFrame(1.0f / 60.0f);
+    }
+    client.PlayFrame(1.0f / 60.0f);
+    client.Detach();
+  }
+  EXPECT_EQ(ReadPlacement(file, &error), (WindowPlacement{true, 1000, 560}));
+  {
+    GameClient client(MaterialTable{}, Theme{}, keys);
+    ASSERT_TRUE(client.Open(&error, file)) << "no window: " << error;
+    EXPECT_TRUE(SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -232,6 +232,55 @@ TEST_F(WorldListTest, MeshesStandForTheirCharactersAndMarkersForTheirTriggers) {
   EXPECT_NEAR(glm::distance(Vec3(strike->at.x, 0, strike->at.z), Vec3(3, 0, 4)), 0, 1e-4f);
 }
 
+// A prop the table names draws its mesh stretched over its collider, turned as the collider is
+// turned, so what is seen is what blocks: a car's slanted hull, a gate's box turned a quarter.
+TEST_F(WorldListTest, PropsDrawTheirMeshesWhereTheirCollidersBlock) {
+  MeshLibrary library;
+  looks.SetProp("Abandoned Car", "Car");
+  looks.SetProp("Gate", "Gate");
+  looks.Set("Car", {0.2f, 0.4f, 0.6f, 1});
+  SceneObject& car = engine.CreateObject("Abandoned Car");
+  car.transform.localPosition = {1.5f, 0, 23};
+  // The levels' car hull, turned by 40 degrees about Y.
+  car.AddComponent<MeshCollider>().vertices = {
+      {-1.692f, 0, -1.725f}, {0.187f, 0, -2.409f}, {1.692f, 0, 1.725f}, {-0.187f, 0, 2.409f},
+      {-1.094f, 1.4f, -0.666f}, {0.41f, 1.4f, -1.213f}, {1.162f, 1.4f, 0.854f}, {-0.341f, 1.4f, 1.401f}};
+  SceneObject& gate = engine.CreateObject("Gate 2");
+  gate.transform.localPosition = {0, 1.5f, 34};
+  gate.transform.localRotation = glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0));
+  gate.AddComponent<BoxCollider>().size = {24, 3, 0.4f};
+  GatherWorld(engine, looks, list, &library);
+
+  EXPECT_TRUE(list.hulls.empty());
+  EXPECT_TRUE(Solid(Primitive::Box).empty()) << "the meshes stand for the colliders";
+  ASSERT_EQ(list.meshes.size(), 2u);
+  struct Expected {
+    const char* mesh;
+    Vec3 low, high;
+  };
+  const Expected expected[] = {{"Car", {1.5f - 1.692f, 0, 23 - 2.409f}, {1.5f + 1.692f, 1.4f, 23 + 2.409f}},
+                               {"Gate", {-0.2f, 0, 22}, {0.2f, 3, 46}}};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(expected[i].mesh);
+    const MeshInstance& m = list.meshes[i];
+    ASSERT_EQ(m.mesh, library.Find(expected[i].mesh));
+    Vec3 low(1e9f), high(-1e9f);
+    for (const MeshVertex& v : m.mesh->vertices) {
+      const Vec3 p(m.model * glm::vec4(v.position, 1));
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(low[k], expected[i].low[k], 0.12f) << "axis " << k;
+      EXPECT_NEAR(high[k], expected[i].high[k], 0.12f) << "axis " << k;
+    }
+  }
+  EXPECT_EQ(list.meshes[0].colors[0], (Color{0.2f, 0.4f, 0.6f, 1})) << "the colour of the mesh's own material";
+  // Its length runs along the hull's long side.
+  const Vec3 along(list.meshes[0].model[2]), side(1.692f - 0.187f, 0, 1.725f + 2.409f);
+  EXPECT_NEAR(std::abs(glm::dot(glm::normalize(Vec3(along.x, 0, along.z)), glm::normalize(side))), 1, 1e-3f);
+}
+
 // The engine's +X is right and +Z ahead, whatever GL thinks of handedness.
 TEST_F(WorldListTest, TheViewLooksAlongTheCameraWithRightOnTheRight) {
   SceneObject& main = engine.CreateObject("MainCamera");

@@ -1,0 +1,96 @@
+#include "app/client/stand_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "app/client/materials.h"
+#include "app/client/mesh_library.h"
+#include "app/client/ui_list.h"
+#include "platform/engine/scene_object.h"
+#include "platform/kit/model.h"
+#include "platform/kit/renderer.h"
+
+namespace outbreak {
+
+namespace {
+constexpr float kFieldOfView = 30;  // degrees, the narrower side of the rectangle
+constexpr float kLookDown = 0.25f;  // how far above the model's middle the eye stands, per distance
+constexpr uint32_t kStandLooks = 1;  // one face for every character on a stand
+// The sun over the viewer's shoulder, so that the model's face is lit.
+const Vec3 kFrontLight = glm::normalize(Vec3(-0.4f, 0.8f, 0.6f));
+
+const MeshData* MeshOf(const SceneObject& o, MeshLibrary& meshes) {
+  for (const Model* model : o.GetComponents<Model>())
+    if (model->enabled() && !model->mesh.empty())
+      if (const MeshData* mesh = meshes.Find(model->mesh)) return mesh;
+  return nullptr;
+}
+
+GLint Pixels(float v) {
+  return static_cast<GLint>(std::lround(v));
+}
+}  // namespace
+
+const StandView::Frame& StandView::FrameOf(const MeshData& mesh) {
+  auto [it, fresh] = frames_.try_emplace(&mesh);
+  if (!fresh || mesh.vertices.empty()) return it->second;
+  Vec3 low = mesh.vertices.front().position, high = low;
+  for (const MeshVertex& v : mesh.vertices) {
+    low = glm::min(low, v.position);
+    high = glm::max(high, v.position);
+  }
+  it->second.centre = (low + high) * 0.5f;
+  it->second.radius = std::max(glm::length(high - low) * 0.5f, 0.01f);
+  return it->second;
+}
+
+int StandView::Draw(const UiStand& stand, int windowHeight) {
+  if (!stand.model || stand.rect.Empty() || stand.visible.Empty()) return 0;
+  const MeshData* mesh = MeshOf(*stand.model, meshes_);
+  if (!mesh) return 0;
+  // The front end names its models' materials after their pictures; one the table does not
+  // colour leaves the model in the world's default.
+  const Renderer* renderer = stand.model->GetComponent<Renderer>();
+  const bool painted = renderer && renderer->enabled() && looks_.Has(renderer->material);
+  const Color paint = looks_.Find(painted ? renderer->material : std::string(), stand.model->tag);
+  const Frame& frame = FrameOf(*mesh);
+
+  MeshInstance m;
+  m.mesh = mesh;
+  // A character faces the viewer at rest; a gun shows its side, the muzzle to the right.
+  const Mat4 rest = mesh->skinned() ? Mat4(1.0f) : glm::rotate(Mat4(1.0f), glm::radians(-90.0f), Vec3(0, 1, 0));
+  m.model = glm::mat4_cast(stand.model->transform.localRotation) * rest *
+            glm::translate(Mat4(1.0f), -frame.centre);
+  if (mesh->skinned())
+    m.colors = OutfitColours(false, paint, kStandLooks);
+  else
+    m.colors.fill(paint);
+  list_.Clear();
+  list_.meshes.push_back(m);
+
+  const float aspect = stand.rect.w / stand.rect.h;
+  const float half = glm::radians(kFieldOfView) * 0.5f;
+  const float vertical = aspect >= 1 ? 2 * half : 2 * std::atan(std::tan(half) / aspect);
+  const float distance = frame.radius / std::sin(half);
+  CameraView view;
+  view.eye = Vec3(0, distance * kLookDown, distance);
+  view.view = glm::lookAtLH(view.eye, Vec3(0.0f), Vec3(0, 1, 0));
+  view.projection = glm::perspectiveLH_NO(vertical, aspect, distance * 0.1f, distance * 3);
+
+  glViewport(Pixels(stand.rect.x), Pixels(windowHeight - stand.rect.y - stand.rect.h), Pixels(stand.rect.w),
+             Pixels(stand.rect.h));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(Pixels(stand.visible.x), Pixels(windowHeight - stand.visible.y - stand.visible.h),
+            Pixels(stand.visible.w), Pixels(stand.visible.h));
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  renderer_.Prepare(list_);
+  SceneLight light;
+  light.towardsSun = kFrontLight;
+  return renderer_.Draw(list_, view, light, false);
+}
+
+}  // namespace outbreak
