@@ -5,7 +5,8 @@
 
 namespace outbreak {
 
-void Builder::Quad(const std::array<Vec3, 4>& c, Vec3 outward, Color color, Paint paint, uint8_t bone) {
+void Builder::Quad(const std::array<Vec3, 4>& c, Vec3 outward, Color color, Paint paint,
+                   uint8_t bone) {
   Vec3 n = glm::normalize(glm::cross(c[1] - c[0], c[2] - c[0]));
   const bool flip = glm::dot(n, outward) < 0;
   if (flip) n = -n;
@@ -23,8 +24,8 @@ void Builder::Quad(const std::array<Vec3, 4>& c, Vec3 outward, Color color, Pain
   for (uint32_t i : flip ? back : front) mesh.indices.push_back(first + i);
 }
 
-void Builder::Block(Vec3 from, Vec3 to, glm::vec2 halfFrom, glm::vec2 halfTo, Color color, Paint paint,
-                    BoneId bone) {
+void Builder::Block(Vec3 from, Vec3 to, glm::vec2 halfFrom, glm::vec2 halfTo, Color color,
+                    Paint paint, BoneId bone) {
   const Vec3 axis = glm::normalize(to - from);
   const Vec3 helper = std::abs(axis.z) > 0.9f ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
   Vec3 side = glm::normalize(glm::cross(helper, axis));
@@ -58,7 +59,8 @@ void Builder::Prism(Vec3 from, Vec3 to, float radius, int sides, Color color, Pa
   const Vec3 helper = std::abs(axis.y) > 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
   const Vec3 u = glm::normalize(glm::cross(axis, helper)), w = glm::cross(axis, u);
   auto rim = [&](int i, Vec3 end) {
-    const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
+    const float a =
+        2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
     return end + (u * std::cos(a) + w * std::sin(a)) * radius;
   };
   const Vec3 centre = (from + to) * 0.5f;
@@ -74,8 +76,8 @@ void Builder::Hexahedron(const std::array<Vec3, 8>& c, Color color, Paint paint)
   Vec3 centre(0.0f);
   for (const Vec3& p : c) centre += p * 0.125f;
   // Bottom 0..3 and top 4..7, each going round the same way.
-  const std::array<std::array<int, 4>, 6> faces{{{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4},
-                                                 {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}}};
+  const std::array<std::array<int, 4>, 6> faces{
+      {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}}};
   for (const auto& f : faces) {
     const std::array<Vec3, 4> q{c[f[0]], c[f[1]], c[f[2]], c[f[3]]};
     Quad(q, (q[0] + q[1] + q[2] + q[3]) * 0.25f - centre, color, paint, 0);

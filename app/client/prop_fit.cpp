@@ -61,7 +61,8 @@ Mat4 PropPlacement(const MeshBounds& mesh, const PropBox& box) {
   const Vec3 target = turn ? Vec3(box.size.z, box.size.y, box.size.x) : box.size;
   const float yaw = box.yaw + (turn ? std::numbers::pi_v<float> * 0.5f : 0.0f);
   return glm::translate(Mat4(1.0f), box.centre) * glm::rotate(Mat4(1.0f), yaw, Vec3(0, 1, 0)) *
-         glm::scale(Mat4(1.0f), target / drawn) * glm::translate(Mat4(1.0f), -(mesh.low + mesh.high) * 0.5f);
+         glm::scale(Mat4(1.0f), target / drawn) *
+         glm::translate(Mat4(1.0f), -(mesh.low + mesh.high) * 0.5f);
 }
 
 }  // namespace outbreak

@@ -25,10 +25,34 @@ constexpr Color kRed{0.8f, 0.1f, 0.08f, 1};
 constexpr Color kBlue{0.1f, 0.25f, 0.85f, 1};
 constexpr Color kLamp{1.0f, 0.9f, 0.5f, 1};
 
-void Wheels(Builder& put, float halfTrack, float width, float radius, std::initializer_list<float> axles) {
+void Wheels(Builder& put, float halfTrack, float width, float radius,
+            std::initializer_list<float> axles) {
   for (float z : axles)
     for (float side : {-1.0f, 1.0f})
-      put.Prism({side * (halfTrack - width), radius, z}, {side * halfTrack, radius, z}, radius, 10, kTyre);
+      put.Prism({side * (halfTrack - width), radius, z}, {side * halfTrack, radius, z}, radius, 10,
+                kTyre);
+}
+
+// Boards laid edge on edge along X from `bottom` up, each `pitch` high with a thin recessed seam
+// on top, in two colours by turns.
+struct BoardRows {
+  int count;
+  float halfWide, bottom, pitch, seam, halfDeep;
+};
+
+void Boards(Builder& put, const BoardRows& r, Color even, Color odd, Paint paint, Color seam) {
+  for (int i = 0; i < r.count; ++i) {
+    const float y = r.bottom + r.pitch * static_cast<float>(i), top = y + r.pitch - r.seam;
+    put.Box({-r.halfWide, y, -r.halfDeep}, {r.halfWide, top, r.halfDeep}, i % 2 ? odd : even,
+            paint);
+    put.Box({-r.halfWide + 0.05f, top, -r.halfDeep + 0.02f},
+            {r.halfWide - 0.05f, y + r.pitch, r.halfDeep - 0.02f}, seam);
+  }
+}
+
+// The two steel posts, 3 high, a gate or a door hangs between, `halfSpan` either side.
+void Posts(Builder& put, float halfSpan) {
+  for (float x : {-halfSpan, halfSpan}) put.Box({x - 0.1f, 0, -0.2f}, {x + 0.1f, 3, 0.2f}, kSteel);
 }
 
 // A saloon over the slanted hull the levels give it: 2 across and 4.4 long at the ground, its
@@ -43,15 +67,19 @@ MeshData Car(const char* name, CarLook look) {
   // The hull at height y, drawn `inset` inside it.
   auto slice = [](float y, float inset) {
     const float t = y / kHigh;
-    const float half = 1.0f - 0.2f * t - inset, front = -2.2f + 1.2f * t + inset, back = 2.2f - t - inset;
-    return std::array<Vec3, 4>{Vec3(-half, y, front), Vec3(half, y, front), Vec3(half, y, back), Vec3(-half, y, back)};
+    const float half = 1.0f - 0.2f * t - inset, front = -2.2f + 1.2f * t + inset,
+                back = 2.2f - t - inset;
+    return std::array<Vec3, 4>{Vec3(-half, y, front), Vec3(half, y, front), Vec3(half, y, back),
+                               Vec3(-half, y, back)};
   };
   auto solid = [&](float low, float high, float inset, Color c, Paint p) {
     const auto a = slice(low, inset), b = slice(high, inset);
     put.Hexahedron({a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3]}, c, p);
   };
   const bool burnt = look == CarLook::Burnt;
-  const Color body = burnt ? kRust : look == CarLook::Police ? Color{0.92f, 0.92f, 0.9f, 1} : kPaint;
+  const Color body = burnt                     ? kRust
+                     : look == CarLook::Police ? Color{0.92f, 0.92f, 0.9f, 1}
+                                               : kPaint;
   const Paint paint = look == CarLook::Plain ? Paint::Skin : Paint::Own;
   Wheels(put, 0.86f, 0.22f, 0.32f, {-1.35f, 1.35f});
   solid(0.22f, 0.45f, 0.02f, burnt ? kCharred : kSteel, Paint::Own);  // sills and bumpers
@@ -63,7 +91,8 @@ MeshData Car(const char* name, CarLook look) {
     put.Box({0.0f, 1.3f, 0.0f}, {0.35f, 1.39f, 0.22f}, kBlue);
   }
   for (float side : {-1.0f, 1.0f})  // headlights in the front face
-    put.Box({side * 0.72f - 0.14f, 0.55f, -1.93f}, {side * 0.72f + 0.14f, 0.68f, -1.9f}, burnt ? kCharred : kLamp);
+    put.Box({side * 0.72f - 0.14f, 0.55f, -1.93f}, {side * 0.72f + 0.14f, 0.68f, -1.9f},
+            burnt ? kCharred : kLamp);
   return m;
 }
 
@@ -119,8 +148,10 @@ MeshData Crates() {
     put.Box(low, high, kPlank);
     // Dark battens round its faces.
     const float b = edge * 0.08f;
-    put.Box({low.x - 0.01f, low.y + b, low.z - 0.01f}, {high.x + 0.01f, low.y + 2 * b, high.z + 0.01f}, kDarkWood);
-    put.Box({low.x - 0.01f, high.y - 2 * b, low.z - 0.01f}, {high.x + 0.01f, high.y - b, high.z + 0.01f}, kDarkWood);
+    put.Box({low.x - 0.01f, low.y + b, low.z - 0.01f},
+            {high.x + 0.01f, low.y + 2 * b, high.z + 0.01f}, kDarkWood);
+    put.Box({low.x - 0.01f, high.y - 2 * b, low.z - 0.01f},
+            {high.x + 0.01f, high.y - b, high.z + 0.01f}, kDarkWood);
   };
   crate({-1.19f, 0.0f, -1.19f}, 1.18f);
   crate({0.01f, 0.0f, -1.19f}, 1.18f);
@@ -136,14 +167,10 @@ MeshData Barricade() {
   Builder put{m};
   for (float x : {-2.9f, 2.9f})
     for (float z : {-0.4f, 0.4f})
-      put.Block({x, 0, z}, {x, 1.1f, z * 0.15f}, {0.06f, 0.06f}, {0.05f, 0.05f}, kDarkWood, Paint::Own);
-  constexpr int kBoards = 4;
-  for (int i = 0; i < kBoards; ++i) {
-    const float y = 0.05f + 0.29f * static_cast<float>(i);
-    const Color c = i % 2 ? Color{0.9f, 0.88f, 0.82f, 1} : kRed;
-    put.Box({-3.5f, y, -0.12f}, {3.5f, y + 0.27f, 0.12f}, c);
-    put.Box({-3.45f, y + 0.27f, -0.1f}, {3.45f, y + 0.29f, 0.1f}, kDarkWood);
-  }
+      put.Block({x, 0, z}, {x, 1.1f, z * 0.15f}, {0.06f, 0.06f}, {0.05f, 0.05f}, kDarkWood,
+                Paint::Own);
+  Boards(put, {4, 3.5f, 0.05f, 0.29f, 0.02f, 0.12f}, kRed, {0.9f, 0.88f, 0.82f, 1}, Paint::Own,
+         kDarkWood);
   return m;
 }
 
@@ -158,8 +185,8 @@ MeshData Sandbags() {
     const float deep = 0.4f - 0.06f * static_cast<float>(course);
     for (float x = -1.5f + shift; x + kLength <= 1.5f + 1e-4f; x += kLength) {
       const float y = kHigh * static_cast<float>(course);
-      put.Block({x + kLength * 0.5f, y, 0}, {x + kLength * 0.5f, y + kHigh, 0}, {kLength * 0.47f, deep},
-                {kLength * 0.4f, deep * 0.8f}, kSacking, Paint::Own);
+      put.Block({x + kLength * 0.5f, y, 0}, {x + kLength * 0.5f, y + kHigh, 0},
+                {kLength * 0.47f, deep}, {kLength * 0.4f, deep * 0.8f}, kSacking, Paint::Own);
     }
   }
   return m;
@@ -170,13 +197,13 @@ MeshData JerseyBarrier() {
   MeshData m;
   m.name = "JerseyBarrier";
   Builder put{m};
-  put.Hexahedron({Vec3(-1.5f, 0, -0.3f), Vec3(1.5f, 0, -0.3f), Vec3(1.5f, 0, 0.3f), Vec3(-1.5f, 0, 0.3f),
-                  Vec3(-1.5f, 0.3f, -0.28f), Vec3(1.5f, 0.3f, -0.28f), Vec3(1.5f, 0.3f, 0.28f),
-                  Vec3(-1.5f, 0.3f, 0.28f)},
+  put.Hexahedron({Vec3(-1.5f, 0, -0.3f), Vec3(1.5f, 0, -0.3f), Vec3(1.5f, 0, 0.3f),
+                  Vec3(-1.5f, 0, 0.3f), Vec3(-1.5f, 0.3f, -0.28f), Vec3(1.5f, 0.3f, -0.28f),
+                  Vec3(1.5f, 0.3f, 0.28f), Vec3(-1.5f, 0.3f, 0.28f)},
                  kConcrete);
   put.Hexahedron({Vec3(-1.5f, 0.3f, -0.28f), Vec3(1.5f, 0.3f, -0.28f), Vec3(1.5f, 0.3f, 0.28f),
-                  Vec3(-1.5f, 0.3f, 0.28f), Vec3(-1.5f, 1, -0.1f), Vec3(1.5f, 1, -0.1f), Vec3(1.5f, 1, 0.1f),
-                  Vec3(-1.5f, 1, 0.1f)},
+                  Vec3(-1.5f, 0.3f, 0.28f), Vec3(-1.5f, 1, -0.1f), Vec3(1.5f, 1, -0.1f),
+                  Vec3(1.5f, 1, 0.1f), Vec3(-1.5f, 1, 0.1f)},
                  kConcrete);
   put.Box({-1.5f, 0.82f, -0.13f}, {-0.9f, 0.92f, 0.13f}, kHazard);
   put.Box({0.9f, 0.82f, -0.13f}, {1.5f, 0.92f, 0.13f}, kHazard);
@@ -189,10 +216,11 @@ MeshData Gate() {
   MeshData m;
   m.name = "Gate";
   Builder put{m};
-  for (float x : {-2.9f, 2.9f}) put.Box({x - 0.1f, 0, -0.2f}, {x + 0.1f, 3, 0.2f}, kSteel);
+  Posts(put, 2.9f);
   put.Box({-2.8f, 0.02f, -0.05f}, {2.8f, 2.9f, 0.05f}, {0.42f, 0.45f, 0.46f, 1});
   for (float y : {0.0f, 1.4f, 2.8f}) put.Box({-2.8f, y, -0.1f}, {2.8f, y + 0.14f, 0.1f}, kSteel);
-  for (float x : {-1.4f, 0.0f, 1.4f}) put.Box({x - 0.06f, 0.0f, -0.1f}, {x + 0.06f, 2.9f, 0.1f}, kSteel);
+  for (float x : {-1.4f, 0.0f, 1.4f})
+    put.Box({x - 0.06f, 0.0f, -0.1f}, {x + 0.06f, 2.9f, 0.1f}, kSteel);
   put.Box({-2.8f, 1.54f, -0.07f}, {2.8f, 1.66f, 0.07f}, kHazard);
   return m;
 }
@@ -202,13 +230,9 @@ MeshData Door() {
   MeshData m;
   m.name = "Door";
   Builder put{m};
-  for (float x : {-1.9f, 1.9f}) put.Box({x - 0.1f, 0, -0.2f}, {x + 0.1f, 3, 0.2f}, kSteel);
+  Posts(put, 1.9f);
   put.Box({-2.0f, 2.7f, -0.2f}, {2.0f, 3.0f, 0.2f}, kSteel);
-  for (int i = 0; i < 9; ++i) {
-    const float y = 0.3f * static_cast<float>(i);
-    put.Box({-1.8f, y, -0.08f}, {1.8f, y + 0.27f, 0.08f}, kPaint, Paint::Skin);
-    put.Box({-1.8f, y + 0.27f, -0.06f}, {1.8f, y + 0.3f, 0.06f}, kSteel);
-  }
+  Boards(put, {9, 1.8f, 0.0f, 0.3f, 0.03f, 0.08f}, kPaint, kPaint, Paint::Skin, kSteel);
   return m;
 }
 

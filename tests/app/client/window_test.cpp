@@ -70,15 +70,25 @@ struct Picture {
   }
 };
 
-TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
-  MaterialTable looks;
+// The shipped colours and theme, as the program hands them to the window.
+struct ShippedLooks {
+  MaterialTable materials;
   Theme theme;
+  std::string error;
+  bool Load() {
+    return materials.Load(kAssets / "config" / "materials.json", &error) &&
+           theme.Load(kAssets / "config" / "theme.json", &error);
+  }
+};
+
+TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
+  ShippedLooks shipped;
+  ASSERT_TRUE(shipped.Load()) << shipped.error;
+  const Theme& theme = shipped.theme;
   KeyBindings keys;
   std::string error;
-  ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
-  ASSERT_TRUE(theme.Load(kAssets / "config" / "theme.json", &error)) << error;
   ASSERT_TRUE(keys.Load(kAssets / "config" / "keys.json", &error)) << error;
-  GameClient client(looks, theme, keys);
+  GameClient client(shipped.materials, theme, keys);
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
 
   std::ifstream in(kScript);
@@ -147,12 +157,10 @@ void AddArenaWithHud() {
 // Zombies in view carry their health bars over their heads where the interface draws them: the
 // HUD's placement (the screen point over the character) is where the window lays the bar out.
 TEST(WindowTest, EnemyBarsHangOverTheirZombiesOnScreen) {
-  MaterialTable looks;
-  Theme theme;
+  ShippedLooks shipped;
+  ASSERT_TRUE(shipped.Load()) << shipped.error;
+  GameClient client(shipped.materials, shipped.theme, KeyBindings{});
   std::string error;
-  ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
-  ASSERT_TRUE(theme.Load(kAssets / "config" / "theme.json", &error)) << error;
-  GameClient client(looks, theme, KeyBindings{});
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
   SceneFiles::Install(kAssets);
   AddArenaWithHud();
@@ -256,12 +264,10 @@ TEST(WindowTest, AZombieStandsAndOnceDeadLiesOnTheGround) {
 // The weapon screen's stand shows the viewed gun in its rectangle, over the opaque panel: the
 // stand's pixels differ from the bare panel's, and the gun drawn is the one the front end shows.
 TEST(WindowTest, TheWeaponScreensStandShowsTheViewedGun) {
-  MaterialTable looks;
-  Theme theme;
+  ShippedLooks shipped;
+  ASSERT_TRUE(shipped.Load()) << shipped.error;
+  GameClient client(shipped.materials, shipped.theme, KeyBindings{});
   std::string error;
-  ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
-  ASSERT_TRUE(theme.Load(kAssets / "config" / "theme.json", &error)) << error;
-  GameClient client(looks, theme, KeyBindings{});
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
   SceneFiles::Install(kAssets);
   GameSession game;
