@@ -93,11 +93,7 @@ void BM_FrameSpreadEndless100(benchmark::State& state) {
       state.SkipWithError(error.c_str());
       return;
     }
-    SceneObject* player = GameStateManager::instance->currentPlayer.get();
-    player->GetComponent<HealthComponent>()->IsTakingDamage = false;
-    auto* input = player->GetComponent<ThirdPersonInput>();
-    input->AutoShoot = false;
-    input->Set("Vertical", 0.5f);
+    ThirdPersonInput* input = WalkingUnhurtHero();
     int frame = 0;
     Report(state, TimedMinute([&] {
              input->CameraAngle += kTurnPerFrame;

@@ -50,11 +50,7 @@ void EndlessWaves(benchmark::State& state, bool killing) {
     state.SkipWithError(error.c_str());
     return;
   }
-  SceneObject* player = GameStateManager::instance->currentPlayer.get();
-  player->GetComponent<HealthComponent>()->IsTakingDamage = false;
-  auto* input = player->GetComponent<ThirdPersonInput>();
-  input->AutoShoot = false;
-  input->Set("Vertical", 0.5f);
+  ThirdPersonInput* input = WalkingUnhurtHero();
   int frame = 0;
   auto step = [&] {
     input->CameraAngle += kTurnPerFrame;

@@ -3,6 +3,7 @@
 #include "bench/bench_assets.h"
 #include "enemies/object_pool.h"
 #include "levelplay/game_state_manager.h"
+#include "platform/kit/health_component.h"
 #include "platform/engine/scene_file.h"
 #include "platform/store/prefs.h"
 #include "profile/prefs_keys.h"
@@ -85,6 +86,15 @@ EnemyManager* StartEndlessLevel(Engine& engine, int zombies, std::string* error)
     return nullptr;
   }
   return manager;
+}
+
+ThirdPersonInput* WalkingUnhurtHero() {
+  SceneObject* player = GameStateManager::instance->currentPlayer.get();
+  player->GetComponent<HealthComponent>()->IsTakingDamage = false;
+  auto* input = player->GetComponent<ThirdPersonInput>();
+  input->AutoShoot = false;
+  input->Set("Vertical", 0.5f);
+  return input;
 }
 
 }  // namespace outbreak

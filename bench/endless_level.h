@@ -7,6 +7,7 @@
 #include "enemies/character_health.h"
 #include "enemies/enemy_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/kit/third_person_input.h"
 
 namespace outbreak {
 
@@ -16,5 +17,8 @@ EnemyManager* StartEndlessLevel(Engine& engine, int zombies, std::string* error)
 // The first living zombie of the manager's list, or nullptr.
 CharacterHealth* LivingZombie(const EnemyManager& manager);
 int Living(const EnemyManager& manager);
+// The endless level's hero made to walk on at half pace, unhurt, shooting only when told: what
+// the benchmarks that play it steer.
+ThirdPersonInput* WalkingUnhurtHero();
 
 }  // namespace outbreak

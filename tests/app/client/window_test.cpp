@@ -259,8 +259,6 @@ TEST(WindowTest, AZombieStandsAndOnceDeadLiesOnTheGround) {
   EXPECT_NEAR(lying.bottom, standing.bottom, standing.height() / 3) << "on the ground it stood on";
 }
 
-// A box in front of the camera, outlined in pure green: the outline rings the box on screen and
-// leaves the box's own face in its material's colour.
 // The weapon screen's stand shows the viewed gun in its rectangle, over the opaque panel: the
 // stand's pixels differ from the bare panel's, and the gun drawn is the one the front end shows.
 TEST(WindowTest, TheWeaponScreensStandShowsTheViewedGun) {
@@ -308,6 +306,8 @@ TEST(WindowTest, TheWeaponScreensStandShowsTheViewedGun) {
   EXPECT_EQ(outside, 0) << "the stand draws outside its rectangle";
 }
 
+// A box in front of the camera, outlined in pure green: the outline rings the box on screen and
+// leaves the box's own face in its material's colour.
 TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
   MaterialTable looks;
   GameClient client(looks, Theme{}, KeyBindings{});
