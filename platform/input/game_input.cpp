@@ -27,6 +27,7 @@ bool IsCharacterButton(std::string_view name) {
 void GameInput::SetBindings(KeyBindings bindings) {
   bindings_ = std::move(bindings);
   held_.assign(bindings_.bindings.size(), false);
+  pressedSinceApply_.assign(bindings_.bindings.size(), false);
   cycleAt_.assign(bindings_.bindings.size(), 0);
   keyHeld_.assign(bindings_.bindings.size(), Ref<Component>());
 }
@@ -234,6 +235,7 @@ void GameInput::Trigger(const KeyTrigger& trigger, bool down) {
       continue;
     }
     if (was) continue;  // acts once per press, not on key repeat
+    pressedSinceApply_[i] = trigger.kind != KeyTrigger::Kind::Wheel;
     switch (b.action) {
       case KeyBinding::Action::Axis:
       case KeyBinding::Action::Input:
@@ -278,7 +280,8 @@ void GameInput::Trigger(const KeyTrigger& trigger, bool down) {
 
 void GameInput::ReleaseMouse() {
   for (size_t i = 0; i < bindings_.bindings.size(); ++i)
-    if (bindings_.bindings[i].trigger.kind == KeyTrigger::Kind::Mouse) held_[i] = false;
+    if (bindings_.bindings[i].trigger.kind == KeyTrigger::Kind::Mouse)
+      held_[i] = pressedSinceApply_[i] = false;
   mouseLook_ = {0, 0};
 }
 
@@ -314,9 +317,10 @@ void GameInput::Apply(float unscaledSeconds) {
   mouseLook_ = {0, 0};
   bool axes = touchStick_ != Vec2(0.0f) || padMove_ != Vec2(0.0f);
   bool buttons = false;
+  auto held = [this](size_t i) { return held_[i] || pressedSinceApply_[i]; };
   for (size_t i = 0; i < bindings_.bindings.size(); ++i) {
     const KeyBinding& b = bindings_.bindings[i];
-    if (!held_[i]) continue;
+    if (!held(i)) continue;
     if (b.action == KeyBinding::Action::Axis) {
       (b.name == "Vertical" ? stick.y : stick.x) += b.value;
       axes = true;
@@ -327,7 +331,7 @@ void GameInput::Apply(float unscaledSeconds) {
   if (padMove_ != Vec2(0.0f)) stick = padMove_;
   stick += touchStick_;
   look += padLook_ * bindings_.padDegreesPerSecond * unscaledSeconds * speed * sense;
-  if (!input) return;
+  if (!input) return std::fill(pressedSinceApply_.begin(), pressedSinceApply_.end(), false);
   if (look.x != 0) input->Set("CameraAngle", input->CameraAngle + look.x);
   if (look.y != 0) input->Set("CameraPitch", input->CameraPitch - look.y);
   // Idle hands leave the character to whatever else drives it (a script's `input` lines); they
@@ -339,13 +343,14 @@ void GameInput::Apply(float unscaledSeconds) {
   droveAxes_ = axes;
   if (buttons || droveButtons_)
     for (std::string_view button : ThirdPersonInput::kButtons) {
-      bool held = false;
+      bool down = false;
       for (size_t i = 0; i < bindings_.bindings.size(); ++i)
-        held |= held_[i] && bindings_.bindings[i].action == KeyBinding::Action::Input &&
+        down |= held(i) && bindings_.bindings[i].action == KeyBinding::Action::Input &&
                 bindings_.bindings[i].name == button;
-      input->Set(button, held || buttonHeld(button) ? 1.0f : 0.0f);
+      input->Set(button, down || buttonHeld(button) ? 1.0f : 0.0f);
     }
   droveButtons_ = buttons;
+  std::fill(pressedSinceApply_.begin(), pressedSinceApply_.end(), false);
 }
 
 const PlacedObject* GameInput::ReachableControl(int kind, std::string_view button, Vec2* point,

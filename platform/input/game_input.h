@@ -19,7 +19,8 @@
 // the window (windowRequests).
 //
 // What the hands hold reaches the controlled character (the enabled ThirdPersonInput on a
-// "Player") in Apply, once a frame before the engine's frame.
+// "Player") in Apply, once a frame before the engine's frame; a key or mouse button pressed and
+// let go again between two frames counts as held for the one frame.
 #include <map>
 #include <string>
 #include <string_view>
@@ -118,6 +119,9 @@ class GameInput {
   InputQueue queue_;
   ScreenLayout screen_;
   std::vector<bool> held_;
+  // Per binding, pressed since the last Apply: a tap that came and went between two frames still
+  // holds its stick or button for one frame, however slowly the frames come.
+  std::vector<bool> pressedSinceApply_;
   std::vector<size_t> cycleAt_;               // per binding, the last button a cycle pressed
   std::vector<Ref<Component>> keyHeld_;       // per binding, the button its key holds down
   std::map<int, Ref<Component>> fingerHeld_;  // per finger, the button it holds down

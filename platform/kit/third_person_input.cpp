@@ -71,8 +71,9 @@ const ThirdPersonInput::Button* ThirdPersonInput::FindButton(std::string_view na
 }
 
 bool ThirdPersonInput::GetButton(std::string_view button) const {
+  // A press let go again before its frame ran still holds the button for that frame.
   const Button* b = FindButton(button);
-  return b && b->held;
+  return b && (b->held || b->downFrame == engine().time().frame);
 }
 
 bool ThirdPersonInput::GetButtonDown(std::string_view button) const {

@@ -41,7 +41,7 @@ class ThirdPersonInput : public Component {
   // held). False with a reason for an unknown name or a value that is not a finite number.
   bool Set(std::string_view name, float value, std::string* error = nullptr);
   static bool IsInputName(std::string_view name);
-  bool GetButton(std::string_view button) const;      // held now
+  bool GetButton(std::string_view button) const;      // held now, or pressed this frame
   bool GetButtonDown(std::string_view button) const;  // pressed, seen this frame
   bool GetButtonUp(std::string_view button) const;    // released, seen this frame
   // The stick as a direction on the ground, turned by the camera's angle: pushed forward, the

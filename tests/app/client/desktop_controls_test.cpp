@@ -114,6 +114,49 @@ TEST_F(DesktopControlsTest, HeldKeysPushTheStickAndHoldTheButtons) {
   EXPECT_FALSE(input->GetButton("Fire"));
 }
 
+// A slow machine runs few frames a second: a key, a mouse button or a finger on the fire button
+// pressed and let go between two frames still reaches the character, held for the one frame.
+TEST_F(DesktopControlsTest, ATapBetweenTwoFramesHoldsForOneFrame) {
+  SceneObject& fire = engine.CreateObject("AttackButton", canvas);
+  auto& rt = fire.AddComponent<RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+  rt.sizeDelta = {100, 100};
+  auto& control = fire.AddComponent<TouchControl>();
+  control.kind = TouchControlKind::Hold;
+  control.button = "Fire";
+  auto frame = [&] {
+    game.Apply(kFrame);
+    Frames(1);
+  };
+  for (bool down : {true, false}) {
+    Feed(Key(SDLK_w, down), true);
+    Feed(Key(SDLK_r, down), true);
+    Feed(MouseButton(600, 333, down), true);
+  }
+  frame();
+  EXPECT_EQ(input->Vertical, 1);
+  EXPECT_TRUE(input->GetButton("Fire"));
+  EXPECT_TRUE(input->GetButtonDown("Reload"));
+  frame();
+  EXPECT_EQ(input->Vertical, 0);
+  EXPECT_FALSE(input->GetButton("Fire"));
+  EXPECT_TRUE(input->GetButtonUp("Reload"));
+
+  Feed(MouseButton(33, 687, true), false);  // a finger's tap on the fire button
+  Feed(MouseButton(33, 687, false), false);
+  frame();
+  EXPECT_TRUE(input->GetButton("Fire"));
+  frame();
+  EXPECT_FALSE(input->GetButton("Fire"));
+
+  // A mouse let go of the game takes back the tap its buttons made.
+  Feed(MouseButton(600, 333, true), true);
+  Feed(MouseButton(600, 333, false), true);
+  game.ReleaseMouse();
+  frame();
+  EXPECT_FALSE(input->GetButton("Fire"));
+}
+
 // The player's look speed scales the mouse, and inverting turns its up into down.
 TEST_F(DesktopControlsTest, TheLookSettingsScaleAndInvertTheMouse) {
   LookSettings::SetSpeedPercent(200);
@@ -273,6 +316,7 @@ TEST_F(DesktopControlsTest, AFingerOnTheFireButtonHoldsTheTriggerWhileTheButtonS
   EXPECT_FALSE(fireHeld());
 
   ASSERT_TRUE(game.HoldButton("Fire", true));
+  EXPECT_TRUE(fireHeld());
   SceneObject& panel = engine.CreateObject("gamePauseScreen", canvas);
   auto& cover = panel.AddComponent<RectTransform>();
   cover.anchorMin = {0, 0};

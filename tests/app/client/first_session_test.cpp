@@ -34,6 +34,7 @@
 #include "platform/kit/character_motor.h"
 #include "platform/kit/gun.h"
 #include "platform/kit/third_person_input.h"
+#include "platform/services/screen_settings.h"
 #include "platform/session/game_session.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/prefs.h"
@@ -66,6 +67,9 @@ class FirstSessionTest : public ::testing::Test {
     ASSERT_TRUE(client->Open(&error)) << "no window: " << error;
     session = std::make_unique<GameSession>(LaunchOptions{&profile, 1});
     client->Attach(*session);
+    // What the game gives software GL at its first start, as the window test draws: shadows, no
+    // multisampling.
+    ScreenSettings::SetQualityLevel(2, true);
     session->engine().LoadScene(scene);
     Frames(3);
   }

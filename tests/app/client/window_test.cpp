@@ -361,12 +361,17 @@ TEST(WindowTest, AnOutlineRingsItsObjectOnScreen) {
 
 // Device events pushed from SDL's timer thread once the window has got somewhere: a loaded
 // machine (the sanitizers, two cores) takes its time to load a scene, and an event that comes
-// while a script still runs is only watched, never played.
+// while a script still runs is only watched, never played. The steps go in order, each so many
+// frames after the one before: a starved timer thread that wakes late still pushes a click before
+// the close that must follow it.
 class EventsLater {
  public:
   enum class Once { Drawn, Played };
-  EventsLater(Once once, uint64_t frames, std::vector<SDL_Event> events)
-      : once_(once), frames_(frames), events_(std::move(events)) {
+  struct Step {
+    uint64_t frames;  // after the step before (the first: after the timer first looked)
+    std::vector<SDL_Event> events;
+  };
+  EventsLater(Once once, std::vector<Step> steps) : once_(once), steps_(std::move(steps)) {
     timer_ = SDL_AddTimer(kPollMs, &EventsLater::Poll, this);
   }
   ~EventsLater() { SDL_RemoveTimer(timer_); }
@@ -415,18 +420,35 @@ class EventsLater {
   static Uint32 Poll(Uint32, void* self) {
     auto& later = *static_cast<EventsLater*>(self);
     const uint64_t now = later.once_ == Once::Drawn ? GameClient::FramesDrawn() : GameClient::FramesPlayed();
-    if (!later.start_) later.start_ = now + 1;
-    if (now < later.start_ - 1 + later.frames_) return kPollMs;
-    for (SDL_Event& e : later.events_) SDL_PushEvent(&e);
+    if (!later.since_) later.since_ = now + 1;
+    while (later.next_ < later.steps_.size()) {
+      Step& step = later.steps_[later.next_];
+      if (now < later.since_ - 1 + step.frames) return kPollMs;
+      for (SDL_Event& e : step.events) SDL_PushEvent(&e);
+      later.since_ = now + 1;
+      ++later.next_;
+    }
     return 0;
   }
 
   Once once_;
-  uint64_t frames_;
-  uint64_t start_ = 0;  // the count when the timer first looked, plus one
-  std::vector<SDL_Event> events_;
+  std::vector<Step> steps_;
+  size_t next_ = 0;     // the step waited for
+  uint64_t since_ = 0;  // the count when the last step went (or the timer first looked), plus one
   SDL_TimerID timer_ = 0;
 };
+
+// Waits in real time for what another process or the window system does, polling, up to a
+// limit generous enough for two busy cores; whether it came.
+template <class Fn>
+bool WaitFor(Fn&& done, std::chrono::seconds limit = std::chrono::seconds(60)) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return done();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
 
 // The script in the window as the program runs it, on the game's assets.
 std::optional<int> RunInWindow(const std::filesystem::path& script, std::ostream& out,
@@ -448,7 +470,7 @@ TEST(WindowTest, ClosingTheWindowDuringAScriptEndsTheRun) {
   std::string noWindow;
   {
     // Well into the long wait: the load takes two frames.
-    const EventsLater close(EventsLater::Once::Drawn, 30, {EventsLater::Quit()});
+    const EventsLater close(EventsLater::Once::Drawn, {{30, {EventsLater::Quit()}}});
     code = RunInWindow(script, out, err, &noWindow);
   }
   SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
@@ -490,15 +512,16 @@ TEST(WindowTest, AClickOnALinkHandsTheAddressToTheDesktopsOpener) {
   {
     // The Privacy button sits at the right of the top bar of the 1280 x 720 window; the window is
     // closed a moment after the click.
-    const EventsLater click(EventsLater::Once::Played, 10, EventsLater::Click(1146, 40));
-    const EventsLater close(EventsLater::Once::Played, 60, {EventsLater::Quit()});
+    const EventsLater clickThenClose(
+        EventsLater::Once::Played,
+        {{10, EventsLater::Click(1146, 40)}, {50, {EventsLater::Quit()}}});
     code = RunInWindow(script, out, err, &noWindow);
   }
   SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
   setenv("PATH", path.c_str(), 1);
   ASSERT_TRUE(code) << "no window: " << noWindow;
-  for (int i = 0; i < 200 && !std::filesystem::exists(heard); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // The opener runs on its own, after the click; it may be slow to start on a busy machine.
+  EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(heard); })) << "the opener was never run";
   std::ifstream in(heard);
   std::stringstream got;
   got << in.rdbuf();
@@ -520,8 +543,9 @@ TEST(WindowTest, F9WritesABugReportThatPlaysBack) {
   std::stringstream out, err;
   std::string noWindow;
   {
-    const EventsLater press(EventsLater::Once::Played, 10, EventsLater::Key(SDLK_F9, SDL_SCANCODE_F9));
-    const EventsLater close(EventsLater::Once::Played, 40, {EventsLater::Quit()});
+    const EventsLater pressThenClose(
+        EventsLater::Once::Played,
+        {{10, EventsLater::Key(SDLK_F9, SDL_SCANCODE_F9)}, {30, {EventsLater::Quit()}}});
     code = RunInWindow(script, out, err, &noWindow);
   }
   SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
@@ -667,12 +691,13 @@ TEST(WindowTest, TheWindowOpensAsThePlayerLeftIt) {
     EXPECT_EQ(h, 500);
     GameSession game;
     client.Attach(game);
-    // A resize is kept once the size has rested.
+    // A resize is kept once the size has rested (half a second of real time after the window
+    // system tells of it, however slowly the frames come).
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1000, 560);
-    for (int i = 0; i < 40 && ReadPlacement(file, &error) != WindowPlacement{false, 1000, 560}; ++i) {
+    WaitFor([&] {
       client.PlayFrame(1.0f / 60.0f);
-      SDL_Delay(25);
-    }
+      return ReadPlacement(file, &error) == WindowPlacement{false, 1000, 560};
+    });
     EXPECT_EQ(ReadPlacement(file, &error), (WindowPlacement{false, 1000, 560}));
     for (bool down : {true, false}) {
       SDL_Event e{};
