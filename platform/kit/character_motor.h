@@ -23,6 +23,8 @@ class ThirdPersonInput;
 // - the stick walks it the way the camera looks (ThirdPersonInput::MoveDirection), at WalkSpeed
 //   times the stick's push, and runs it at RunSpeed when the stick is pushed nearly all the way;
 //   it slides along walls, climbs steps and falls where there is no floor (character_body.h);
+// - "Jump" pressed on the floor sends it up at JumpSpeed, to come down under gravity; while
+//   "Crouch" is held it creeps at CrouchSpeed times the stick's push and never runs;
 // - it aims along the camera's angle and pitch; the gun in hand fires along the aim while "Fire"
 //   is held, or by itself while AutoShoot is on and the aim rests on a foe, and "Reload" reloads
 //   it; the melee weapon in hand strikes while "Fire" is held;
@@ -41,6 +43,8 @@ class CharacterMotor : public Component {
   Ref<SceneObject> PlayerArrow;     // the arrow pointing this character to its goal
   float WalkSpeed = 2.5f;           // metres per second at a full walk; a lighter push is slower
   float RunSpeed = 5;
+  float CrouchSpeed = 1.2f;          // metres per second at a full creep
+  float JumpSpeed = 4.5f;            // metres per second upwards as the feet leave the floor
   float TurnSpeed = 540;             // degrees per second
   Ref<SceneObject> GrenadeTemplate;  // what the kit's throw copies
   float ThrowSpeed = 12;             // metres per second the grenade leaves the hand at
