@@ -181,7 +181,7 @@ void CharacterMotor::Walk(const ThirdPersonInput& input, float seconds, bool att
       grounded_ = false;
       fallSpeed_ = -JumpSpeed;
     }
-    Settle(feet, shape.stepHeight, seconds);
+    Settle(feet, shape, seconds);
   }
   // Standing still it is left alone: going to the world and back every frame would creep.
   if (feet != start) transform().SetPosition(feet);
@@ -192,11 +192,14 @@ void CharacterMotor::Walk(const ThirdPersonInput& input, float seconds, bool att
     TurnToward(transform(), YawOf(stick), turn);
 }
 
-void CharacterMotor::Settle(Vec3& feet, float stepHeight, float seconds) {
+void CharacterMotor::Settle(Vec3& feet, const BodyShape& shape, float seconds) {
+  const float stepHeight = shape.stepHeight;
   const float fall = std::min(kFastestFall, fallSpeed_ + kGravity * seconds);
   if (fall < 0) {  // still rising from a jump: no floor to land on on the way up
-    feet.y -= fall * seconds;
-    fallSpeed_ = fall;
+    // A ceiling over the head ends the rise there, and the body comes down again.
+    const float rise = -fall * seconds;
+    fallSpeed_ = CeilingOver(shape, feet, rise) ? 0 : fall;
+    if (fallSpeed_ < 0) feet.y += rise;
     return;
   }
   // Standing, it follows the floor down a step; in the air it looks as far as it falls.

@@ -5,6 +5,7 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/reflect.h"
 #include "platform/engine/scene_object.h"
+#include "platform/kit/character_body.h"
 #include "platform/kit/hit.h"
 
 namespace outbreak {
@@ -103,7 +104,7 @@ class CharacterMotor : public Component {
  private:
   void Walk(const ThirdPersonInput& input, float seconds, bool attacking);
   // Keeps the feet on the floor, or lets them fall.
-  void Settle(Vec3& feet, float stepHeight, float seconds);
+  void Settle(Vec3& feet, const BodyShape& shape, float seconds);
   ThirdPersonInput* Controls() const;
 
   bool holdingGrenade_ = false;

@@ -135,6 +135,20 @@ TEST_F(WalkTest, JumpsOnceFromTheFloorOntoWhatItCouldNotStepOnto) {
   EXPECT_NEAR(At().y, 1, 0.01f) << "on top of the block";
 }
 
+TEST_F(WalkTest, AJumpUnderACeilingStopsAtItsUnderside) {
+  Floor(Vec3(0, 2.3f, 0), Vec3(6, 0.1f, 6), "Ceiling");  // its underside 2.2 m up
+  Open();
+  input.Set("Jump", 1);
+  float peak = 0;
+  RunUntil([&] {
+    peak = std::max(peak, At().y);
+    return peak > 0 && At().y <= 0;
+  }, 2);
+  EXPECT_LE(peak, 2.2f - 1.8f + 0.01f) << "the head went into the ceiling";
+  EXPECT_GT(peak, 0.3f);
+  EXPECT_NEAR(At().y, 0, 0.01f);
+}
+
 TEST_F(WalkTest, CrouchedItCreepsAndNeverRuns) {
   Open();
   input.Set("Crouch", 1);
