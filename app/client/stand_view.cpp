@@ -52,6 +52,8 @@ const StandView::Frame& StandView::FrameOf(const MeshData& mesh) {
 }
 
 void StandView::Dress(const SceneObject& model, const MeshData& mesh, MeshInstance m, Color outfit, double now) {
+  // A model off its stand for a while (another screen, another scene) is forgotten.
+  std::erase_if(idles_, [&](const auto& kept) { return kept.first != &model && std::abs(kept.second.time - now) > 5; });
   Idle& idle = idles_[&model];
   const float seconds = idle.time < 0 ? 0.0f : static_cast<float>(now - idle.time);
   idle.time = now;

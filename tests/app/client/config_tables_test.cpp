@@ -86,7 +86,7 @@ TEST(ConfigTables, EveryStandGunHasItsOwnFinish) {
     const nlohmann::json doc = nlohmann::json::parse(std::ifstream(templates / screen));
     const nlohmann::json* stand = nullptr;
     for (const auto& child : doc["children"])
-      if (child["name"] == "Turntable") stand = &child;
+      if (child.value("name", "") == "Turntable") stand = &child;
     ASSERT_TRUE(stand) << screen;
     struct Shown {
       std::string name, mesh;
@@ -96,11 +96,11 @@ TEST(ConfigTables, EveryStandGunHasItsOwnFinish) {
     for (const auto& gun : (*stand)["children"]) {
       std::string material, mesh;
       for (const auto& c : gun.value("components", nlohmann::json::array())) {
-        if (c["type"] == "Renderer") material = c["material"];
-        if (c["type"] == "Model") mesh = c["mesh"];
+        if (c.value("type", "") == "Renderer") material = c.value("material", "");
+        if (c.value("type", "") == "Model") mesh = c.value("mesh", "");
       }
       if (mesh.empty()) continue;  // the lock
-      const std::string name = gun["name"];
+      const std::string name = gun.value("name", "");
       ASSERT_TRUE(looks.Has(material)) << screen << ": " << name << " wears \"" << material << "\"";
       const Finish finish = looks.FinishOf(material);
       for (const Shown& other : seen) {
