@@ -1,5 +1,6 @@
 #include "app/client/mesh_generator.h"
 
+#include "app/client/gun_meshes.h"
 #include "app/client/mesh_builder.h"
 #include "app/client/prop_meshes.h"
 #include "app/client/worn_meshes.h"
@@ -155,97 +156,6 @@ MeshData GenerateCharacter(CharacterKind kind) {
   return m;
 }
 
-MeshData GenerateGun(GunFamily family) {
-  MeshData m;
-  m.name = NameOf(family);
-  Builder put{m};
-  // Each part wears one of its material's colours: the body's finish, the metal (barrel,
-  // magazine, sights) and the grip (grip, stock, fore-end).
-  const Paint body = Paint::Skin, metal = Paint::Top, wood = Paint::Bottom;
-  const Color c = kWhite;
-  // The grip sits at the origin, the barrel runs along +Z and the sights are on top (+Y).
-  auto grip = [&](float z) { put.Box({-0.018f, -0.11f, z - 0.03f}, {0.018f, 0.0f, z + 0.02f}, c, wood); };
-  auto sights = [&](float rear, float front, float top) {
-    put.Box({-0.008f, top, rear - 0.01f}, {0.008f, top + 0.018f, rear + 0.01f}, c, metal);
-    put.Box({-0.004f, top, front - 0.008f}, {0.004f, top + 0.022f, front + 0.008f}, c, metal);
-  };
-  switch (family) {
-    case GunFamily::Pistol:
-      put.Box({-0.02f, 0.0f, -0.05f}, {0.02f, 0.06f, 0.15f}, c, body);
-      put.Box({-0.016f, -0.035f, 0.0f}, {0.016f, 0.0f, 0.06f}, c, metal);  // trigger guard
-      sights(-0.04f, 0.14f, 0.06f);
-      grip(0);
-      m.muzzle = {0, 0.04f, 0.16f};
-      break;
-    case GunFamily::Revolver:
-      put.Box({-0.018f, 0.01f, -0.04f}, {0.018f, 0.055f, 0.03f}, c, body);
-      put.Prism({0, 0.035f, 0.0f}, {0, 0.035f, 0.05f}, 0.03f, 6, c, metal);
-      put.Prism({0, 0.045f, 0.05f}, {0, 0.045f, 0.22f}, 0.012f, 6, c, metal);
-      put.Box({-0.01f, 0.055f, 0.05f}, {0.01f, 0.062f, 0.22f}, c, body);  // barrel rib
-      sights(-0.03f, 0.21f, 0.062f);
-      grip(-0.01f);
-      m.muzzle = {0, 0.045f, 0.23f};
-      break;
-    case GunFamily::SubmachineGun:
-      put.Box({-0.025f, 0.0f, -0.12f}, {0.025f, 0.08f, 0.2f}, c, body);
-      put.Prism({0, 0.05f, 0.2f}, {0, 0.05f, 0.3f}, 0.014f, 6, c, metal);
-      put.Box({-0.015f, -0.17f, 0.05f}, {0.015f, 0.0f, 0.1f}, c, metal);
-      put.Box({-0.015f, 0.02f, -0.3f}, {0.015f, 0.06f, -0.12f}, c, wood);
-      put.Box({-0.02f, -0.06f, 0.12f}, {0.02f, 0.0f, 0.19f}, c, wood);  // fore grip
-      sights(-0.1f, 0.18f, 0.08f);
-      grip(0);
-      m.muzzle = {0, 0.05f, 0.31f};
-      break;
-    case GunFamily::Rifle:
-      put.Box({-0.025f, 0.0f, -0.18f}, {0.025f, 0.085f, 0.26f}, c, body);
-      put.Prism({0, 0.05f, 0.26f}, {0, 0.05f, 0.6f}, 0.013f, 6, c, metal);
-      put.Box({-0.028f, 0.015f, 0.12f}, {0.028f, 0.08f, 0.36f}, c, wood);  // hand guard
-      put.Block({0, 0.0f, 0.06f}, {0, -0.17f, 0.11f}, {0.018f, 0.035f}, {0.018f, 0.035f}, c, metal);
-      put.Block({0, 0.04f, -0.18f}, {0, 0.02f, -0.45f}, {0.022f, 0.04f}, {0.025f, 0.06f}, c, wood);
-      put.Box({-0.01f, 0.085f, -0.04f}, {0.01f, 0.11f, 0.06f}, c, metal);
-      sights(-0.03f, 0.34f, 0.08f);
-      grip(0);
-      m.muzzle = {0, 0.05f, 0.61f};
-      break;
-    case GunFamily::Shotgun:
-      put.Box({-0.025f, 0.0f, -0.12f}, {0.025f, 0.07f, 0.12f}, c, body);
-      put.Prism({0, 0.05f, 0.12f}, {0, 0.05f, 0.62f}, 0.018f, 8, c, metal);
-      put.Prism({0, 0.015f, 0.12f}, {0, 0.015f, 0.55f}, 0.012f, 8, c, metal);  // magazine tube
-      put.Prism({0, 0.015f, 0.18f}, {0, 0.015f, 0.36f}, 0.022f, 8, c, wood);
-      put.Block({0, 0.035f, -0.12f}, {0, 0.0f, -0.45f}, {0.022f, 0.035f}, {0.025f, 0.06f}, c, wood);
-      sights(0.6f, 0.6f, 0.068f);
-      grip(0);
-      m.muzzle = {0, 0.05f, 0.63f};
-      break;
-    case GunFamily::Sniper:
-      put.Box({-0.025f, 0.0f, -0.18f}, {0.025f, 0.075f, 0.3f}, c, body);
-      put.Prism({0, 0.045f, 0.3f}, {0, 0.045f, 0.85f}, 0.012f, 6, c, metal);
-      put.Prism({0, 0.125f, -0.08f}, {0, 0.125f, 0.22f}, 0.025f, 8, c, metal);
-      put.Prism({0, 0.125f, 0.22f}, {0, 0.125f, 0.225f}, 0.02f, 8, {0.2f, 0.45f, 0.6f, 1});  // the lens
-      put.Box({-0.012f, 0.075f, -0.02f}, {0.012f, 0.1f, 0.0f}, c, metal);
-      put.Box({-0.012f, 0.075f, 0.14f}, {0.012f, 0.1f, 0.16f}, c, metal);
-      put.Box({-0.012f, -0.09f, 0.04f}, {0.012f, 0.0f, 0.1f}, c, metal);
-      put.Block({0, 0.035f, -0.18f}, {0, 0.01f, -0.5f}, {0.022f, 0.04f}, {0.028f, 0.07f}, c, wood);
-      grip(0);
-      m.muzzle = {0, 0.045f, 0.86f};
-      break;
-    case GunFamily::MachineGun:
-      put.Box({-0.04f, -0.01f, -0.2f}, {0.04f, 0.1f, 0.3f}, c, body);
-      put.Prism({0, 0.05f, 0.3f}, {0, 0.05f, 0.75f}, 0.02f, 8, c, metal);
-      put.Box({-0.045f, 0.02f, 0.3f}, {0.045f, 0.085f, 0.45f}, c, wood);  // hand guard
-      put.Box({-0.06f, -0.12f, 0.02f}, {0.02f, -0.01f, 0.14f}, c, metal);
-      put.Box({-0.03f, 0.1f, -0.12f}, {0.03f, 0.13f, 0.12f}, c, metal);  // feed cover
-      put.Block({0, 0.04f, -0.2f}, {0, 0.02f, -0.48f}, {0.03f, 0.05f}, {0.03f, 0.07f}, c, wood);
-      // The bipod, folded under the barrel.
-      for (float x : {-0.015f, 0.015f}) put.Box({x - 0.005f, 0.02f, 0.5f}, {x + 0.005f, 0.03f, 0.7f}, c, metal);
-      sights(0.0f, 0.72f, 0.13f);
-      grip(0);
-      m.muzzle = {0, 0.05f, 0.76f};
-      break;
-  }
-  return m;
-}
-
 namespace {
 
 MeshData Axe() {
@@ -338,6 +248,7 @@ std::optional<GunFamily> GunFamilyNamed(std::string_view name) {
 std::optional<MeshData> GenerateMesh(std::string_view name) {
   if (auto kind = CharacterKindNamed(name)) return GenerateCharacter(*kind);
   if (auto family = GunFamilyNamed(name)) return GenerateGun(*family);
+  if (auto model = GenerateGunModel(name)) return model;
   if (name == "Axe") return Axe();
   if (name == "Grenade") return Grenade();
   if (name == "CoinPickup" || name == "HealthPickup" || name == "AmmoPickup") return Pickup(name);
