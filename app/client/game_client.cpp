@@ -292,7 +292,7 @@ void GameClient::DrawFrame() {
   }
   LayAndGather(*engine_, theme_, w, h, layout_, ui_, pointer);
   GatherCrosshair(*engine_, layout_, ui_);
-  drawCalls_ += interface_.Draw(ui_, w, h, [&](const UiStand& stand) { return stands_.Draw(stand, h); });
+  drawCalls_ += interface_.Draw(ui_, w, h, [&](const UiStand& stand) { return stands_.Draw(stand, h, engine_->time().time); });
   if (overlay_) overlay_->Draw(*engine_, frameSeconds_);
   ++g_framesDrawn;
 }
