@@ -2,12 +2,10 @@
 // the arena fight and a level, and their screenshots must show the world and the HUD.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <thread>
 #include <tuple>
 
 #include <stb_image.h>
@@ -38,6 +36,7 @@
 #include "platform/session/game_session.h"
 #include "platform/ui/image.h"
 #include "platform/ui/model_turntable.h"
+#include "tests/testing/wait_for.h"
 
 namespace outbreak {
 namespace {
@@ -506,18 +505,6 @@ class EventsLater {
   uint64_t since_ = 0;  // the count when the last step went (or the timer first looked), plus one
   SDL_TimerID timer_ = 0;
 };
-
-// Waits in real time for what another process or the window system does, polling, up to a
-// limit generous enough for two busy cores; whether it came.
-template <class Fn>
-bool WaitFor(Fn&& done, std::chrono::seconds limit = std::chrono::seconds(60)) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return done();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
-}
 
 // The script in the window as the program runs it, on the game's assets.
 std::optional<int> RunInWindow(const std::filesystem::path& script, std::ostream& out,

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "platform/engine/launch.h"
 #include "platform/engine/log.h"
@@ -18,6 +17,7 @@
 #include "platform/services/screen_settings.h"
 #include "platform/services/vibration.h"
 #include "platform/services/web_links.h"
+#include "tests/testing/wait_for.h"
 
 namespace outbreak {
 namespace {
@@ -81,8 +81,8 @@ TEST(WebLinksTest, TheDesktopOpenerGetsTheAddressAsOneArgument) {
   EXPECT_TRUE(WebLinks::Open(address));
   DeviceServices::UseForm(DeviceForm::Headless);
   setenv("PATH", path.c_str(), 1);
-  for (int i = 0; i < 200 && !std::filesystem::exists(written); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // The opener runs on its own; it may be slow to start on a busy machine.
+  EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(written); })) << "the opener was never run";
   std::ifstream in(written);
   std::stringstream got;
   got << in.rdbuf();
