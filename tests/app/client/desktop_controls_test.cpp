@@ -59,6 +59,18 @@ class DesktopControlsTest : public LaunchFixture {
     return b;
   }
 
+  // The touch screen's fire button at the bottom left, holding the character's trigger.
+  SceneObject& AddFireButton() {
+    SceneObject& fire = engine.CreateObject("AttackButton", canvas);
+    auto& rt = fire.AddComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+    rt.sizeDelta = {100, 100};
+    auto& control = fire.AddComponent<TouchControl>();
+    control.kind = TouchControlKind::Hold;
+    control.button = "Fire";
+    return fire;
+  }
+
   static SDL_Event Key(SDL_Keycode key, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -117,13 +129,7 @@ TEST_F(DesktopControlsTest, HeldKeysPushTheStickAndHoldTheButtons) {
 // A slow machine runs few frames a second: a key, a mouse button or a finger on the fire button
 // pressed and let go between two frames still reaches the character, held for the one frame.
 TEST_F(DesktopControlsTest, ATapBetweenTwoFramesHoldsForOneFrame) {
-  SceneObject& fire = engine.CreateObject("AttackButton", canvas);
-  auto& rt = fire.AddComponent<RectTransform>();
-  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-  rt.sizeDelta = {100, 100};
-  auto& control = fire.AddComponent<TouchControl>();
-  control.kind = TouchControlKind::Hold;
-  control.button = "Fire";
+  AddFireButton();
   auto frame = [&] {
     game.Apply(kFrame);
     Frames(1);
@@ -287,13 +293,7 @@ TEST_F(DesktopControlsTest, APressLiftedOverAnotherButtonReachesOnlyTheFirst) {
 // finger lifts; a panel over the button takes the finger off it, and a hidden or covered button
 // cannot be held.
 TEST_F(DesktopControlsTest, AFingerOnTheFireButtonHoldsTheTriggerWhileTheButtonShows) {
-  SceneObject& fire = engine.CreateObject("AttackButton", canvas);
-  auto& rt = fire.AddComponent<RectTransform>();
-  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-  rt.sizeDelta = {100, 100};
-  auto& control = fire.AddComponent<TouchControl>();
-  control.kind = TouchControlKind::Hold;
-  control.button = "Fire";
+  SceneObject& fire = AddFireButton();
   auto fireHeld = [&] {
     game.Apply(kFrame);
     Frames(1);
