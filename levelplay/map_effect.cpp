@@ -1,5 +1,6 @@
 #include "levelplay/map_effect.h"
 
+#include "levelplay/point_arrow.h"
 #include "platform/kit/animator.h"
 
 namespace outbreak {
@@ -24,7 +25,13 @@ void MapEffect::OnStart() {
     MapClosingButton->onClick.AddListener([self] {
       if (self) self->CloseMap();
     });
+  if (Map) view_ = Ref<MapView>(Map->GetComponentInChildren<MapView>(true));
   OpenMap();
+}
+
+void MapEffect::OnAfterFrame() {
+  // After the arrow has followed the checkpoints this frame.
+  if (view_) view_->marked = PointArrow::instance ? PointArrow::instance->Destination : Ref<SceneObject>();
 }
 
 void MapEffect::OpenMap() {

@@ -1,7 +1,9 @@
 #pragma once
-// The sliding map and objective panel. The map starts open.
+// The sliding map and objective panel. The map starts open; the map view inside `Map` pins the
+// checkpoint the player's arrow points at.
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/map_view.h"
 
 namespace outbreak {
 
@@ -17,6 +19,7 @@ class MapEffect : public Component {
   bool Isopened = false;
 
   void OnStart() override;
+  void OnAfterFrame() override;
 
   void OpenMap();
   void CloseMap();
@@ -27,6 +30,8 @@ class MapEffect : public Component {
   void Animate(const char* trigger);
   void ShowButtons(bool show);
   Sequence ShowButtonsAfterClosing();
+
+  Ref<MapView> view_;
 };
 
 }  // namespace outbreak

@@ -226,13 +226,14 @@ int WorldRenderer::DrawOutlines(const std::vector<OutlineInstance>& outlines,
   for (auto& l : outlineMask_) l.clear();
   for (auto& l : outlineGrown_) l.clear();
   // A pixel at a depth d spans 2 d tan(fov / 2) / height metres; the projection holds
-  // 1 / tan(fov / 2).
+  // 1 / tan(fov / 2). Seen straight on (the map from above) a pixel spans the same at every depth.
   const float pixelsPerMetreAtOne = view.projection[1][1] * static_cast<float>(screenHeight) * 0.5f;
+  const bool straight = view.projection[3][3] == 1;
   for (const OutlineInstance& o : outlines) {
     const size_t p = static_cast<size_t>(o.primitive);
     outlineMask_[p].push_back({o.model, {}});
     const Vec3 centre(o.model[3]);
-    const float depth = std::max((view.view * glm::vec4(centre, 1)).z, 0.1f);
+    const float depth = straight ? 1.0f : std::max((view.view * glm::vec4(centre, 1)).z, 0.1f);
     const float grow = o.width * depth / std::max(pixelsPerMetreAtOne, 1e-3f);
     const Vec3 size(glm::length(Vec3(o.model[0])), glm::length(Vec3(o.model[1])),
                     glm::length(Vec3(o.model[2])));
@@ -307,7 +308,6 @@ int WorldRenderer::DrawDepth(const WorldList& list, const Mat4& sunViewProjectio
 int WorldRenderer::Draw(const WorldList& list, const CameraView& view, int screenHeight,
                         bool haze, const SceneLight& light, const std::function<int()>& solidsDone) {
   if (!program_.id()) return 0;
-  DrawSky(view, light);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glUseProgram(program_.id());
