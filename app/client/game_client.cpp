@@ -294,7 +294,7 @@ void GameClient::DrawFrame() {
   LayAndGather(*engine_, theme_, w, h, layout_, ui_, pointer);
   GatherCrosshair(*engine_, layout_, ui_);
   drawCalls_ += interface_.Draw(ui_, w, h, [&](const UiItem& item) {
-    return item.kind == UiItem::Kind::Map ? maps_.Draw(ui_.maps[item.index], worldList_, h)
+    return item.kind == UiItem::Kind::Map ? maps_.Draw(ui_.maps[item.index], worldList_, h, now)
                                           : stands_.Draw(ui_.stands[item.index], h);
   });
   if (overlay_) overlay_->Draw(*engine_, frameSeconds_);
