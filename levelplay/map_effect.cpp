@@ -25,13 +25,17 @@ void MapEffect::OnStart() {
     MapClosingButton->onClick.AddListener([self] {
       if (self) self->CloseMap();
     });
-  if (Map) view_ = Ref<MapView>(Map->GetComponentInChildren<MapView>(true));
+  std::vector<MapView*> views;
+  object().GetComponentsInChildren<MapView>(views, true);
+  for (MapView* view : views) views_.emplace_back(view);
   OpenMap();
 }
 
 void MapEffect::OnAfterFrame() {
   // After the arrow has followed the checkpoints this frame.
-  if (view_) view_->marked = PointArrow::instance ? PointArrow::instance->Destination : Ref<SceneObject>();
+  const Ref<SceneObject> next = PointArrow::instance ? PointArrow::instance->Destination : Ref<SceneObject>();
+  for (const Ref<MapView>& view : views_)
+    if (view) view->marked = next;
 }
 
 void MapEffect::OpenMap() {

@@ -1,6 +1,8 @@
 #pragma once
-// The sliding map and objective panel. The map starts open; the map view inside `Map` pins the
-// checkpoint the player's arrow points at.
+// The sliding map and objective panel. The map starts open; the map views of the panel (the map,
+// the radar) pin the checkpoint the player's arrow points at.
+#include <vector>
+
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/map_view.h"
@@ -31,7 +33,7 @@ class MapEffect : public Component {
   void ShowButtons(bool show);
   Sequence ShowButtonsAfterClosing();
 
-  Ref<MapView> view_;
+  std::vector<Ref<MapView>> views_;
 };
 
 }  // namespace outbreak

@@ -45,8 +45,10 @@ void GatherMap(const MapView& view, const ScreenRect& rect, const ScreenRect& vi
   if (hero) map.centre = hero->transform.position();
   map.pixelsPerMetre = std::min(rect.w, rect.h) / std::max(view.metres, 1.0f);
   map.ceiling = view.ceiling;
-  out.order.push_back({UiItem::Kind::Map, out.maps.size()});
-  out.maps.push_back(map);
+  if (view.ground) {
+    out.order.push_back({UiItem::Kind::Map, out.maps.size()});
+    out.maps.push_back(map);
+  }
 
   if (const SceneObject* goal = view.marked.get(); goal && goal->activeInHierarchy()) {
     // A place beyond the map's edge is pinned on the edge, in its direction.

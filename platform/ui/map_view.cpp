@@ -17,6 +17,8 @@ void MapView::Describe(Reflect<MapView>& r) {
   r.field("metres", &MapView::metres, "how much of the world the rectangle's narrower side spans");
   r.field("ceiling", &MapView::ceiling,
           "metres above the followed object from which the world is cut away");
+  r.field("ground", &MapView::ground,
+          "whether the world is drawn under the marks; without it they lie on the panel (a radar)");
   r.field("marked", &MapView::marked, "the place the map pins; none for no pin");
 }
 
