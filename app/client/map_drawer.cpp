@@ -50,15 +50,16 @@ int MapDrawer::Draw(const UiMap& map, const WorldList& list, int windowHeight, d
   // How far the kept picture's centre lies from the map's, in pixels (x right, y up).
   Vec2 drift((kept_.centre.x - map.centre.x) * ppm, (kept_.centre.z - map.centre.z) * ppm);
   const bool stale = kept_.at < 0 || now < kept_.at || now - kept_.at >= kSecondsPerPicture ||
-                     size != kept_.size || ppm != kept_.pixelsPerMetre || map.ceiling != kept_.ceiling ||
-                     std::abs(kept_.centre.y - map.centre.y) > 0.5f || std::abs(drift.x) > kMargin ||
-                     std::abs(drift.y) > kMargin;
+                     size != kept_.size || ppm != kept_.pixelsPerMetre ||
+                     map.ceiling != kept_.ceiling ||
+                     std::abs(kept_.centre.y - map.centre.y) > 0.5f ||
+                     std::abs(drift.x) > kMargin || std::abs(drift.y) > kMargin;
   int calls = 0;
   if (stale) {
     if (!picture_.BeginKept(size, kGround)) {
       // No picture of its own to keep: drawn whole every frame, straight into the window.
-      glViewport(Pixels(map.rect.x) - kMargin, windowHeight - Pixels(map.rect.y + map.rect.h) - kMargin,
-                 size.width, size.height);
+      glViewport(Pixels(map.rect.x) - kMargin,
+                 windowHeight - Pixels(map.rect.y + map.rect.h) - kMargin, size.width, size.height);
       glEnable(GL_SCISSOR_TEST);
       glScissor(Pixels(map.visible.x), Pixels(windowHeight - map.visible.y - map.visible.h),
                 Pixels(map.visible.w), Pixels(map.visible.h));

@@ -54,8 +54,10 @@ void GatherMap(const MapView& view, const ScreenRect& rect, const ScreenRect& vi
     // A place beyond the map's edge is pinned on the edge, in its direction.
     const float side = kPinSize * scale, half = side / 2;
     Vec2 at = MapPoint(map, goal->transform.position());
-    at.x = std::clamp(at.x, visible.x + half, std::max(visible.x + half, visible.x + visible.w - half));
-    at.y = std::clamp(at.y, visible.y + half, std::max(visible.y + half, visible.y + visible.h - half));
+    at.x = std::clamp(at.x, visible.x + half,
+                      std::max(visible.x + half, visible.x + visible.w - half));
+    at.y = std::clamp(at.y, visible.y + half,
+                      std::max(visible.y + half, visible.y + visible.h - half));
     if (Inside(visible, at, side)) Mark(out, at, side, "marker", kPinColour);
   }
   if (!view.dotsTag.empty())

@@ -12,8 +12,8 @@ class MapView;
 // Where a world point shows on a map, in window pixels: north (+Z) up, east (+X) right.
 Vec2 MapPoint(const UiMap& map, Vec3 world);
 
-// Adds the map's view (when it shows the ground) and then its marks to `out`; `visible` is the part of `rect` the masks
-// above it let show, `scale` the layout's pixels per unit.
+// Adds the map's view (when it shows the ground) and then its marks to `out`; `visible` is the part
+// of `rect` the masks above it let show, `scale` the layout's pixels per unit.
 void GatherMap(const MapView& view, const ScreenRect& rect, const ScreenRect& visible, float scale,
                UiList& out);
 

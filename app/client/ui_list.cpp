@@ -143,7 +143,8 @@ struct Gatherer {
       out.stands.push_back({r, r.Within(clip), stand->target.get()});
     }
     // A map slid off the screen costs nothing.
-    if (const auto* map = o.GetComponent<MapView>(); map && map->enabled() && !r.Within(clip).Within(layout.screen()).Empty())
+    if (const auto* map = o.GetComponent<MapView>();
+        map && map->enabled() && !r.Within(clip).Within(layout.screen()).Empty())
       GatherMap(*map, r, r.Within(clip), scale, out);
     if (const Text* text = o.GetComponent<Text>();
         text && text->enabled() && !hiddenPlaceholders.contains(text))

@@ -41,8 +41,9 @@ void PanelSlide::Place() {
 }
 
 void PanelSlide::Describe(Reflect<PanelSlide>& r) {
-  r.about("An interface animation for the Animator beside it: slides the panel between where it "
-          "is laid out and an offset from there when the Animator is triggered");
+  r.about(
+      "An interface animation for the Animator beside it: slides the panel between where it "
+      "is laid out and an offset from there when the Animator is triggered");
   r.field("showTrigger", &PanelSlide::showTrigger, "the trigger that slides the panel into place");
   r.field("hideTrigger", &PanelSlide::hideTrigger, "the trigger that slides the panel away");
   r.field("hiddenOffset", &PanelSlide::hiddenOffset,

@@ -9,9 +9,10 @@ const SceneObject* MapView::Followed() const {
 }
 
 void MapView::Describe(Reflect<MapView>& r) {
-  r.about("A map in the interface: the window draws the world from above in this rectangle, "
-          "centred on the followed object, with its marker, dots for the tagged objects and a pin "
-          "on the marked one");
+  r.about(
+      "A map in the interface: the window draws the world from above in this rectangle, "
+      "centred on the followed object, with its marker, dots for the tagged objects and a pin "
+      "on the marked one");
   r.field("followTag", &MapView::followTag, "the tag of the object the map is centred on");
   r.field("dotsTag", &MapView::dotsTag, "the tag of the objects shown as dots; empty for none");
   r.field("metres", &MapView::metres, "how much of the world the rectangle's narrower side spans");

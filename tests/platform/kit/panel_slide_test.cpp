@@ -81,7 +81,8 @@ TEST_F(PanelSlideTest, OnlyItsOwnTriggersMoveItAndAPausedGameHoldsIt) {
   animator.SetTrigger("Opening");
   animator.SetTrigger("Shake");
   Frames(10);
-  EXPECT_EQ(rect.anchoredPosition, shown) << "a shown panel told to show or to do another thing stays";
+  EXPECT_EQ(rect.anchoredPosition, shown)
+      << "a shown panel told to show or to do another thing stays";
 
   engine.time().timeScale = kPausedTimeScale;
   animator.SetTrigger("Closing");
