@@ -12,6 +12,7 @@ namespace outbreak {
 namespace {
 constexpr float kEyeHeight = 200;  // metres above the centre the map looks down from
 constexpr float kDepth = 400;      // how far down it sees
+constexpr float kLighterPerMetre = 0.2f;  // walls stand out from the street by their height
 constexpr int kMargin = 32;        // pixels of picture around the map, for the centre to move in
 constexpr float kGround[4] = {0.07f, 0.08f, 0.1f, 1};  // where the level has no floor
 // High, so that walls throw no dark side over the streets beside them.
@@ -40,7 +41,8 @@ int MapDrawer::DrawWorld(const UiMap& map, const WorldList& list, Vec3 centre, P
     if (m.boneBase < 0) props_.meshes.push_back(m);
   meshes_.Prepare(props_);
   return world_.Draw(list, view, size.height, false, light,
-                     [&] { return meshes_.Draw(props_, view, light, false); });
+                     [&] { return meshes_.Draw(props_, view, light, false); },
+                     HeightShade{centre.y, kLighterPerMetre});
 }
 
 int MapDrawer::Draw(const UiMap& map, const WorldList& list, int windowHeight, double now) {

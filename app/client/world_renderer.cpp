@@ -42,6 +42,7 @@ in vec4 tint;
 flat in float layer;
 uniform bool unlit;
 uniform sampler2DArray surfaces;
+uniform vec2 heightShade;  // floor, lighter per metre above it (0: none)
 out vec4 color;
 )";
 const char* kFragmentMain = R"(
@@ -58,6 +59,8 @@ void main() {
     vec2 uv = a.y > max(a.x, a.z) ? worldPosition.xz : (a.x > a.z ? worldPosition.zy : worldPosition.xy);
     albedo *= 2.0 * texture(surfaces, vec3(uv / 2.0, layer)).rgb;
   }
+  if (heightShade.y > 0.0)
+    albedo *= clamp(0.8 + heightShade.y * (worldPosition.y - heightShade.x), 0.5, 1.6);
   color = vec4(Shade(albedo, n), tint.a);
 }
 )";
@@ -117,6 +120,7 @@ bool WorldRenderer::Init() {
   lightUniforms_.Find(program_);
   viewProjection_ = program_.Uniform("viewProjection");
   unlit_ = program_.Uniform("unlit");
+  heightShade_ = program_.Uniform("heightShade");
   depthViewProjection_ = depthProgram_.Uniform("viewProjection");
   skyInverse_ = skyProgram_.Uniform("inverseViewProjection");
   skyEye_ = skyProgram_.Uniform("eye");
@@ -306,7 +310,8 @@ int WorldRenderer::DrawDepth(const WorldList& list, const Mat4& sunViewProjectio
 }
 
 int WorldRenderer::Draw(const WorldList& list, const CameraView& view, int screenHeight,
-                        bool haze, const SceneLight& light, const std::function<int()>& solidsDone) {
+                        bool haze, const SceneLight& light, const std::function<int()>& solidsDone,
+                        HeightShade shade) {
   if (!program_.id()) return 0;
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -314,6 +319,7 @@ int WorldRenderer::Draw(const WorldList& list, const CameraView& view, int scree
   const Mat4 vp = view.projection * view.view;
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(vp));
   glUniform1i(unlit_, 0);
+  glUniform2f(heightShade_, shade.floor, shade.perMetre);
   lightUniforms_.Apply(light, view, haze);
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
