@@ -37,6 +37,7 @@
 #include "platform/services/web_links.h"
 #include "platform/session/game_session.h"
 #include "platform/ui/image.h"
+#include "platform/ui/map_view.h"
 #include "platform/ui/model_turntable.h"
 
 namespace outbreak {
@@ -373,6 +374,58 @@ TEST(WindowTest, PickingAnotherHatChangesTheCharacterOnTheStand) {
     EXPECT_GT(c.count, 40) << what << " does not show on the stand";
     EXPECT_GT(c.atHead, c.count * 4 / 5) << what << " changed the stand below the head";
   }
+}
+
+// The level's map shows the street around the player from above in its rectangle: its pixels
+// differ from the bare panel's, in more than one colour, and nothing outside it changes.
+TEST(WindowTest, TheLevelMapShowsTheStreetAroundThePlayer) {
+  ShippedLooks shipped;
+  ASSERT_TRUE(shipped.Load()) << shipped.error;
+  GameClient client(shipped.materials, shipped.theme, KeyBindings{});
+  std::string error;
+  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
+  SceneFiles::Install(kAssets);
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
+  const std::string script =
+      "profile.int FirstRun 3\nprofile.int IsGDPRSet 3\nprofile.int CurrentLevelOfStoryOne 3\n"
+      "profile.int myCurrentlevel 3\nprofile.int CurrentSelectedLevel 2\nprofile.int TutorialStep 7\n"
+      "scene GamePlay\nseconds 2\n";
+  std::stringstream out, err;
+  ASSERT_EQ(RunScript(script, "map.scn", game, ScriptSettings{}, out, err), kScriptPassed) << err.str();
+  SceneObject* view = launch.engine().FindPath("/LevelPlay/Canvas/HudMap/Map/MapView");
+  ASSERT_TRUE(view);
+  auto* map = view->GetComponent<MapView>();
+  ASSERT_TRUE(map && map->Followed()) << "the map follows no player";
+  ScreenRect rect;
+  ASSERT_TRUE(client.layout().RectOf(*view, &rect));
+  ASSERT_TRUE(client.Screenshot("map_shown.png", &error)) << error;
+  map->SetEnabled(false);
+  ASSERT_TRUE(client.Screenshot("map_bare.png", &error)) << error;
+  map->SetEnabled(true);
+  client.Detach();
+
+  Picture shown, bare;
+  ASSERT_TRUE(shown.Load("map_shown.png"));
+  ASSERT_TRUE(bare.Load("map_bare.png"));
+  int changed = 0, outside = 0;
+  std::set<uint32_t> colours;
+  for (int y = 0; y < shown.height; y += 2)
+    for (int x = 0; x < shown.width; x += 2) {
+      const bool differs = std::memcmp(shown.At(x, y), bare.At(x, y), 3) != 0;
+      if (!rect.Contains(static_cast<float>(x), static_cast<float>(y))) {
+        outside += differs;
+        continue;
+      }
+      changed += differs;
+      const uint8_t* p = shown.At(x, y);
+      // Coarse steps: the street's grain is one colour, the ground beside it another.
+      colours.insert(static_cast<uint32_t>(p[0] / 32) << 16 | static_cast<uint32_t>(p[1] / 32) << 8 | p[2] / 32);
+    }
+  EXPECT_GT(changed, 500) << "the map shows nothing";
+  EXPECT_GE(colours.size(), 4u) << "the map is one flat colour";
+  EXPECT_EQ(outside, 0) << "the map draws outside its rectangle";
 }
 
 // A box in front of the camera, outlined in pure green: the outline rings the box on screen and
