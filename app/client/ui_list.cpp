@@ -1,6 +1,7 @@
 #include "app/client/ui_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "app/client/camera_view.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/model_turntable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/wheel_dial.h"
 
 namespace outbreak {
 
@@ -22,6 +24,7 @@ void UiList::Clear() {
   quads.clear();
   texts.clear();
   stands.clear();
+  wheels.clear();
   order.clear();
 }
 
@@ -97,6 +100,30 @@ struct Gatherer {
     }
   }
 
+  // The wheel's slices in their sprites' colours, then on each slice its icon over its caption,
+  // both upright wherever the turn has carried the slice.
+  void Wheel(const WheelDial& dial, const ScreenRect& r) {
+    if (dial.segments.empty() || r.Within(clip).Empty()) return;
+    UiWheel wheel{r, r.Within(clip), dial.angle, {}, theme.wheelRim, theme.wheelHub};
+    for (const WheelSegment& segment : dial.segments) wheel.slices.push_back(theme.Style(segment.sprite).fill);
+    out.order.push_back({UiItem::Kind::Wheel, out.wheels.size()});
+    out.wheels.push_back(std::move(wheel));
+    const float radius = std::min(r.w, r.h) / 2, share = 360.0f / static_cast<float>(dial.segments.size());
+    const Vec2 centre = r.Centre();
+    const float side = radius * 0.3f, captionHeight = static_cast<float>(layout.TextPixels(dial.fontSize)) * 1.3f;
+    for (size_t i = 0; i < dial.segments.size(); ++i) {
+      const WheelSegment& segment = dial.segments[i];
+      const float turn = glm::radians(dial.angle + static_cast<float>(i) * share);
+      // Clockwise from the top, with y growing down the screen.
+      const Vec2 at = centre + Vec2(std::sin(turn), -std::cos(turn)) * (radius * 0.58f);
+      const SpriteStyle& style = theme.Style(segment.sprite);
+      if (const int icon = style.icon.empty() ? -1 : IconIndex(style.icon); icon >= 0)
+        Quad({at.x - side / 2, at.y - side * 0.75f, side, side}, style.iconColor, icon);
+      Label({at.x - radius * 0.3f, at.y + side * 0.25f, radius * 0.6f, captionHeight}, segment.label,
+            theme.wheelText, dial.fontSize, TextAlignment::MiddleCenter);
+    }
+  }
+
   void Widgets(const PlacedObject& p) {
     if (p.shade) {
       clip = p.visible;
@@ -145,6 +172,7 @@ struct Gatherer {
       out.order.push_back({UiItem::Kind::Stand, out.stands.size()});
       out.stands.push_back({r, r.Within(clip), stand->target.get()});
     }
+    if (const WheelDial* dial = o.GetComponent<WheelDial>(); dial && dial->enabled()) Wheel(*dial, r);
     if (const Text* text = o.GetComponent<Text>();
         text && text->enabled() && !hiddenPlaceholders.contains(text))
       Label(r, text->text, text->color, text->fontSize, text->alignment);

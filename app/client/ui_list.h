@@ -1,9 +1,9 @@
 #pragma once
 // What the interface shows this frame, gathered from the scene's widgets as the screen layout
 // (platform/ui/screen_layout.h) places them: coloured quads and text labels in window pixels
-// (origin top left), and the stands' 3D views, in drawing order. Every widget is drawn in the theme's look: its sprite's
-// fill and icon, a pressable widget in its state (under the pointer, held down, locked, focused),
-// a dialog's shade over what lies behind it.
+// (origin top left), the stands' 3D views and the round wheels, in drawing order. Every widget is
+// drawn in the theme's look: its sprite's fill and icon, a pressable widget in its state (under the
+// pointer, held down, locked, focused), a dialog's shade over what lies behind it.
 #include <string>
 #include <vector>
 
@@ -39,17 +39,28 @@ struct UiStand {
   const SceneObject* model = nullptr;
 };
 
-// One step of drawing: a quad, a text or a stand.
+// A round wheel (platform/ui/wheel_dial.h) of `slices` in their colours, clockwise from the top
+// (slice 0's middle there) as it stands at 0, turned `angle` degrees clockwise, in the circle that fits `rect`, cut to
+// `visible`. Its icons and captions follow it in the list as quads and texts.
+struct UiWheel {
+  ScreenRect rect, visible;
+  float angle = 0;
+  std::vector<Color> slices;
+  Color rim, hub;
+};
+
+// One step of drawing: a quad, a text, a stand or a wheel.
 struct UiItem {
-  enum class Kind { Quad, Text, Stand };
+  enum class Kind { Quad, Text, Stand, Wheel };
   Kind kind = Kind::Quad;
-  size_t index = 0;  // into quads, texts or stands
+  size_t index = 0;  // into quads, texts, stands or wheels
 };
 
 struct UiList {
   std::vector<UiQuad> quads;
   std::vector<UiText> texts;
   std::vector<UiStand> stands;
+  std::vector<UiWheel> wheels;
   std::vector<UiItem> order;
 
   void Clear();
