@@ -37,6 +37,7 @@
 #include "platform/session/game_session.h"
 #include "platform/ui/image.h"
 #include "platform/ui/model_turntable.h"
+#include "platform/ui/wheel_dial.h"
 
 namespace outbreak {
 namespace {
@@ -304,6 +305,54 @@ TEST(WindowTest, TheWeaponScreensStandShowsTheViewedGun) {
     }
   EXPECT_GT(changed, 200) << "the stand shows no gun";
   EXPECT_EQ(outside, 0) << "the stand draws outside its rectangle";
+}
+
+// The spin wheel turns on screen while a spin runs and stands still once it rests: inside the
+// wheel's rectangle two pictures a few frames apart differ during the spin and match after it,
+// and the pointer rests on a slice of the prize the rules chose.
+TEST(WindowTest, TheSpinWheelTurnsOnScreenAndComesToRest) {
+  ShippedLooks shipped;
+  ASSERT_TRUE(shipped.Load()) << shipped.error;
+  GameClient client(shipped.materials, shipped.theme, KeyBindings{});
+  std::string error;
+  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
+  SceneFiles::Install(kAssets);
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
+  const std::string script =
+      "profile.int FirstRun 3\nprofile.int IsGDPRSet 3\nprofile.int IsPlayerNameSet 3\n"
+      "profile.int MenuTutorial 1\nprofile.int spin 1\nscene Menus\nseconds 0.5\n"
+      "click /Canvas/MainMenuPanal/SpinWheelButton\nseconds 0.5\n"
+      "click /Canvas/SpinWheelPanal/OpenWheelButton\nseconds 0.5\n"
+      "click /Canvas/SpinWheelPanal/Wheel/SpinButton\nseconds 1\n"
+      "screenshot wheel_turning_1.png\nframes 2\nscreenshot wheel_turning_2.png\n"
+      "seconds 4.5\nscreenshot wheel_resting_1.png\nframes 10\nscreenshot wheel_resting_2.png\n"
+      "expect /Canvas/SpinWheelPanal/Wheel/ClaimPanel inactive\n";
+  std::stringstream out, err;
+  ASSERT_EQ(RunScript(script, "wheel.scn", game, ScriptSettings{}, out, err), kScriptPassed) << err.str();
+  SceneObject* window = launch.engine().FindPath("/Canvas/SpinWheelPanal/Wheel/Window");
+  ASSERT_TRUE(window);
+  const auto* dial = window->GetComponent<WheelDial>();
+  ASSERT_TRUE(dial);
+  ASSERT_GE(dial->SegmentUnderPointer(), 0);
+  EXPECT_EQ(dial->segments[static_cast<size_t>(dial->SegmentUnderPointer())].name, "Fuel1");
+  ScreenRect rect;
+  ASSERT_TRUE(client.layout().RectOf(*window, &rect));
+  client.Detach();
+
+  auto changed = [&](const char* a, const char* b) {
+    Picture first, second;
+    EXPECT_TRUE(first.Load(a) && second.Load(b)) << a << ", " << b;
+    int pixels = 0;
+    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.h); y += 2)
+      for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.w); x += 2)
+        pixels += std::memcmp(first.At(x, y), second.At(x, y), 3) != 0;
+    return pixels;
+  };
+  EXPECT_GT(changed("wheel_turning_1.png", "wheel_turning_2.png"), 1000) << "the wheel does not turn";
+  EXPECT_EQ(changed("wheel_resting_1.png", "wheel_resting_2.png"), 0) << "the wheel does not rest";
+  EXPECT_GT(changed("wheel_turning_1.png", "wheel_resting_1.png"), 1000);
 }
 
 // A box in front of the camera, outlined in pure green: the outline rings the box on screen and
