@@ -160,6 +160,24 @@ TEST_F(PrizeWheelTest, EachSpinPaysOnceAndOnlyThroughItsOwnClaim) {
   EXPECT_EQ(Prefs::GetInt(keys::Cash), 2147483647);
 }
 
+// Opened again with a prize still to claim, the wheel stands on that prize beside its claim.
+TEST_F(PrizeWheelTest, AWheelOpenedWithAPrizeToClaimRestsOnThatPrize) {
+  auto& wheel = AddWheel<spinwheel>();
+  const struct {
+    int waiting;
+    const char* sector;
+  } cases[] = {{1, "Gold1"}, {2, "Fuel1"}, {3, "Gold2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sector);
+    Prefs::SetInt(keys::SpinToClaim, c.waiting);
+    wheel.OnEnable();
+    wheel.WheelSpin();
+    EXPECT_EQ(wheel.wheel->segments[static_cast<size_t>(wheel.wheel->SegmentUnderPointer())].name, c.sector);
+    EXPECT_TRUE(wheel.GetPanalInBonus->activeSelf());
+    wheel.GetPanalInBonus->SetActive(false);
+  }
+}
+
 TEST_F(PrizeWheelTest, ABroughtInPanelSlidesUpIntoItsPlaceAndIsInPlaceAfterAnInterruption) {
   SceneObject& panel = engine.CreateObject("Panel");
   panel.SetActive(false);
