@@ -108,19 +108,15 @@ struct Gatherer {
     for (const WheelSegment& segment : dial.segments) wheel.slices.push_back(theme.Style(segment.sprite).fill);
     out.order.push_back({UiItem::Kind::Wheel, out.wheels.size()});
     out.wheels.push_back(std::move(wheel));
-    const float radius = std::min(r.w, r.h) / 2, share = 360.0f / static_cast<float>(dial.segments.size());
-    const Vec2 centre = r.Centre();
-    const float side = radius * 0.3f, captionHeight = static_cast<float>(layout.TextPixels(dial.fontSize)) * 1.3f;
+    const float share = 360.0f / static_cast<float>(dial.segments.size());
+    const float captionHeight = WheelCaptionHeight(layout.TextPixels(dial.fontSize));
     for (size_t i = 0; i < dial.segments.size(); ++i) {
       const WheelSegment& segment = dial.segments[i];
-      const float turn = glm::radians(dial.angle + static_cast<float>(i) * share);
-      // Clockwise from the top, with y growing down the screen.
-      const Vec2 at = centre + Vec2(std::sin(turn), -std::cos(turn)) * (radius * 0.58f);
+      const WheelSlicePlace place = PlaceOnWheel(r, dial.angle + static_cast<float>(i) * share, captionHeight);
       const SpriteStyle& style = theme.Style(segment.sprite);
       if (const int icon = style.icon.empty() ? -1 : IconIndex(style.icon); icon >= 0)
-        Quad({at.x - side / 2, at.y - side * 0.75f, side, side}, style.iconColor, icon);
-      Label({at.x - radius * 0.3f, at.y + side * 0.25f, radius * 0.6f, captionHeight}, segment.label,
-            theme.wheelText, dial.fontSize, TextAlignment::MiddleCenter);
+        Quad(place.icon, style.iconColor, icon);
+      Label(place.caption, segment.label, theme.wheelText, dial.fontSize, TextAlignment::MiddleCenter);
     }
   }
 
@@ -180,6 +176,15 @@ struct Gatherer {
 };
 
 }  // namespace
+
+WheelSlicePlace PlaceOnWheel(const ScreenRect& wheel, float turn, float captionHeight) {
+  const float radius = std::min(wheel.w, wheel.h) / 2, side = radius * 0.3f;
+  const float a = glm::radians(turn);
+  // Clockwise from the top, with y growing down the screen.
+  const Vec2 at = wheel.Centre() + Vec2(std::sin(a), -std::cos(a)) * (radius * 0.58f);
+  return {{at.x - side / 2, at.y - side * 0.75f, side, side},
+          {at.x - radius * 0.3f, at.y + side * 0.25f, radius * 0.6f, captionHeight}};
+}
 
 void GatherInterface(const ScreenLayout& layout, const Theme& theme, UiList& out,
                      const UiPointer& pointer) {

@@ -49,6 +49,17 @@ struct UiWheel {
   Color rim, hub;
 };
 
+// Where a slice of a round wheel laid out in `wheel` shows its icon and, under it, its caption,
+// both upright, with the slice's middle `turn` degrees clockwise of the top; a caption is
+// `captionHeight` pixels high. The window draws them there; the layout check measures the
+// captions in them.
+struct WheelSlicePlace {
+  ScreenRect icon, caption;
+};
+WheelSlicePlace PlaceOnWheel(const ScreenRect& wheel, float turn, float captionHeight);
+// A caption's height on a wheel for a text of `pixelSize`.
+inline float WheelCaptionHeight(int pixelSize) { return static_cast<float>(pixelSize) * 1.3f; }
+
 // One step of drawing: a quad, a text, a stand or a wheel.
 struct UiItem {
   enum class Kind { Quad, Text, Stand, Wheel };
