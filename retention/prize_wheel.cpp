@@ -125,12 +125,18 @@ bool PrizeWheel::ClaimPrize(int sector) {
 Sequence PrizeWheel::Slide(float toAngle) {
   const float fromX = layout ? layout->transform.localPosition.x : x;
   const float fromAngle = wheel ? wheel->angle : toAngle;
+  int under = wheel ? wheel->SegmentUnderPointer() : -1;
   for (float elapsed = 0; elapsed < kSlideSeconds;) {
     co_await NextFrame();
     elapsed += Time::deltaTime();
     const float t = std::min(elapsed / kSlideSeconds, 1.0f);
     if (layout) SetLocalX(*layout, fromX + (x - fromX) * Ease(EaseType::easeOutBack, t));
-    if (wheel) wheel->angle = fromAngle + (toAngle - fromAngle) * Ease(EaseType::easeOutCubic, t);
+    if (!wheel) continue;
+    wheel->angle = t < 1 ? fromAngle + (toAngle - fromAngle) * Ease(EaseType::easeOutCubic, t) : toAngle;
+    if (const int now = wheel->SegmentUnderPointer(); now != under) {
+      under = now;
+      if (tick) tick->PlayOneShot(tick->clip);
+    }
   }
   if (layout) SetLocalX(*layout, x);
   if (wheel) wheel->angle = toAngle;

@@ -6,6 +6,7 @@
 //
 // Each spin pays once: its prize waits in the profile until its claim button is pressed, the
 // other claim buttons pay nothing, and no new spin starts while a prize waits.
+#include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/text.h"
 #include "platform/ui/wheel_dial.h"
@@ -16,6 +17,7 @@ class PrizeWheel : public Component {
  public:
   Ref<SceneObject> layout;  // the prize strip
   Ref<WheelDial> wheel;     // the round wheel; its slices are named after the prizes' sectors
+  Ref<AudioSource> tick;    // clicks its clip each time a slice passes the wheel's pointer
   Ref<SceneObject> gold1Panal, MoneyPanal, gold2Panal;
   Ref<SceneObject> GetPanalInBonus;
   Ref<SceneObject> spinbtn;
@@ -62,6 +64,7 @@ class PrizeWheel : public Component {
     r.field("wheel", &T::wheel,
             "the round wheel that turns with the strip and rests with the prize of the turn under "
             "its pointer; its slices are named after the prizes (Gold1, Fuel1, Gold2)");
+    r.field("tick", &T::tick, "clicks its clip each time a slice passes the wheel's pointer");
     r.field("gold1Panal", &T::gold1Panal, "the claim panel of the 1 gold prize");
     r.field("MoneyPanal", &T::MoneyPanal, "the claim panel of the cash prize");
     r.field("gold2Panal", &T::gold2Panal, "the claim panel of the 2 gold prize");

@@ -1,5 +1,8 @@
 #include <string>
 
+#include <algorithm>
+
+#include "platform/audio/audio_source.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -97,6 +100,9 @@ TEST_F(PrizeWheelTest, PrizesComeInAFixedCycleSharedByBothWheels) {
 TEST_F(PrizeWheelTest, TheSlideOvershootsItsTargetAndSettlesOnIt) {
   auto& wheel = AddWheel<spinwheel>();
   RectTransform& rect = wheel.layout->AddComponent<RectTransform>();
+  AudioSource& click = wheel.wheel->object().AddComponent<AudioSource>();
+  click.clip = "WheelClick";
+  wheel.tick = Ref<AudioSource>(&click);
   wheel.OnEnable();
   EXPECT_FLOAT_EQ(wheel.layout->transform.localPosition.x, -336.75f);
   EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 17.0f);
@@ -118,6 +124,9 @@ TEST_F(PrizeWheelTest, TheSlideOvershootsItsTargetAndSettlesOnIt) {
   }
   // The wheel rests from the frame the strip settles on: the same five seconds.
   EXPECT_NEAR(stillFrames, 320 - 300, 1);
+  // Four whole turns of six slices: the pointer clicks once for each of the 24 that passed it.
+  const auto& lines = Log::Lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "audio: one-shot \"WheelClick\" on /Wheel/Dial"), 24);
   EXPECT_LT(furthest, -6574.0f - 100.0f);
   EXPECT_FLOAT_EQ(wheel.layout->transform.localPosition.x, -6574.0f);
   EXPECT_FLOAT_EQ(rect.anchoredPosition.x, -6574.0f);
