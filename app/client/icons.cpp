@@ -261,6 +261,10 @@ const std::vector<std::pair<std::string, Painter>>& Set() {
          s.push_back({Disc({0.5f, 0.5f}, 0.08f), kWhite});
          return s;
        }},
+      {"dot",
+       [] {
+         return std::vector<Stroke>{{Disc({0.5f, 0.5f}, 0.4f), kWhite}, {Disc({0.5f, 0.5f}, 0.31f), kGreen}};
+       }},
       {"pointer",
        [] {
          return std::vector<Stroke>{{Polygon({{0.14f, 0.08f}, {0.86f, 0.08f}, {0.5f, 0.94f}}), kGoldDark},
