@@ -47,6 +47,7 @@ int WaitingSector() {
 }  // namespace
 
 void PrizeWheel::OnEnable() {
+  turning_ = false;  // a slide cut short by the panel's closing ended there
   if (wheel) wheel->angle = 0;
   if (!layout) return;
   layout->transform.localPosition = Vec3(kStripStartX, kStripStartY, 0.0f);
@@ -100,7 +101,8 @@ void PrizeWheel::OfferWaitingPrize() {
   const int sector = WaitingSector();
   if (sector < 0) return;
   ShowPrizePanel(sector);
-  RestWheelOn(sector);
+  // A wheel still turning to that prize is left to come to rest on its own.
+  if (!turning_) RestWheelOn(sector);
   ScreenTransition::BringIn(GetPanalInBonus);
 }
 
@@ -126,6 +128,7 @@ Sequence PrizeWheel::Slide(float toAngle) {
   const float fromX = layout ? layout->transform.localPosition.x : x;
   const float fromAngle = wheel ? wheel->angle : toAngle;
   int under = wheel ? wheel->SegmentUnderPointer() : -1;
+  turning_ = true;
   for (float elapsed = 0; elapsed < kSlideSeconds;) {
     co_await NextFrame();
     elapsed += Time::deltaTime();
@@ -140,6 +143,7 @@ Sequence PrizeWheel::Slide(float toAngle) {
   }
   if (layout) SetLocalX(*layout, x);
   if (wheel) wheel->angle = toAngle;
+  turning_ = false;
   OpenPanal();
 }
 

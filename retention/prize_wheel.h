@@ -90,6 +90,7 @@ class PrizeWheel : public Component {
   void RestWheelOn(int sector);
 
   float x = 0;  // the strip's target of the current spin
+  bool turning_ = false;  // a spin's slide is running
 };
 
 }  // namespace outbreak

@@ -169,7 +169,8 @@ TEST_F(PrizeWheelTest, EachSpinPaysOnceAndOnlyThroughItsOwnClaim) {
   EXPECT_EQ(Prefs::GetInt(keys::Cash), 2147483647);
 }
 
-// Opened again with a prize still to claim, the wheel stands on that prize beside its claim.
+// Opened again with a prize still to claim, the wheel stands on that prize beside its claim, or
+// turns on to it when its spin has not ended.
 TEST_F(PrizeWheelTest, AWheelOpenedWithAPrizeToClaimRestsOnThatPrize) {
   auto& wheel = AddWheel<spinwheel>();
   const struct {
@@ -185,6 +186,18 @@ TEST_F(PrizeWheelTest, AWheelOpenedWithAPrizeToClaimRestsOnThatPrize) {
     EXPECT_TRUE(wheel.GetPanalInBonus->activeSelf());
     wheel.GetPanalInBonus->SetActive(false);
   }
+  // Opened again in the middle of a spin, the wheel turns on to its rest.
+  Prefs::SetInt(keys::SpinToClaim, 0);
+  Prefs::SetInt(keys::spin, 1);
+  wheel.OnEnable();
+  wheel.SpinWheel();
+  RunFor(1);
+  const float turned = wheel.wheel->angle;
+  wheel.WheelSpin();
+  EXPECT_EQ(wheel.wheel->angle, turned);
+  RunFor(4.1);
+  EXPECT_GE(wheel.wheel->angle, PrizeWheel::kWheelTurns * 360.0f);
+  EXPECT_EQ(wheel.wheel->segments[static_cast<size_t>(wheel.wheel->SegmentUnderPointer())].name, "Fuel1");
 }
 
 TEST_F(PrizeWheelTest, ABroughtInPanelSlidesUpIntoItsPlaceAndIsInPlaceAfterAnInterruption) {
