@@ -1,6 +1,7 @@
 #include "app/client/ui_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "app/client/camera_view.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/model_turntable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/wheel_dial.h"
 
 namespace outbreak {
 
@@ -25,6 +27,7 @@ void UiList::Clear() {
   texts.clear();
   stands.clear();
   maps.clear();
+  wheels.clear();
   order.clear();
 }
 
@@ -94,6 +97,26 @@ struct Gatherer {
     }
   }
 
+  // The wheel's slices in their sprites' colours, then on each slice its icon over its caption,
+  // both upright wherever the turn has carried the slice.
+  void Wheel(const WheelDial& dial, const ScreenRect& r) {
+    if (dial.segments.empty() || r.Within(clip).Empty()) return;
+    UiWheel wheel{r, r.Within(clip), dial.angle, {}, theme.wheelRim, theme.wheelHub};
+    for (const WheelSegment& segment : dial.segments) wheel.slices.push_back(theme.Style(segment.sprite).fill);
+    out.order.push_back({UiItem::Kind::Wheel, out.wheels.size()});
+    out.wheels.push_back(std::move(wheel));
+    const float share = 360.0f / static_cast<float>(dial.segments.size());
+    const float captionHeight = WheelCaptionHeight(layout.TextPixels(dial.fontSize));
+    for (size_t i = 0; i < dial.segments.size(); ++i) {
+      const WheelSegment& segment = dial.segments[i];
+      const WheelSlicePlace place = PlaceOnWheel(r, dial.angle + static_cast<float>(i) * share, captionHeight);
+      const SpriteStyle& style = theme.Style(segment.sprite);
+      if (const int icon = style.icon.empty() ? -1 : IconAtlas::IndexOf(style.icon); icon >= 0)
+        Quad(place.icon, style.iconColor, icon);
+      Label(place.caption, segment.label, theme.wheelText, dial.fontSize, TextAlignment::MiddleCenter);
+    }
+  }
+
   void Widgets(const PlacedObject& p) {
     if (p.shade) {
       clip = p.visible;
@@ -146,6 +169,7 @@ struct Gatherer {
     if (const auto* map = o.GetComponent<MapView>();
         map && map->enabled() && !r.Within(clip).Within(layout.screen()).Empty())
       GatherMap(*map, r, r.Within(clip), scale, out);
+    if (const WheelDial* dial = o.GetComponent<WheelDial>(); dial && dial->enabled()) Wheel(*dial, r);
     if (const Text* text = o.GetComponent<Text>();
         text && text->enabled() && !hiddenPlaceholders.contains(text))
       Label(r, text->text, text->color, text->fontSize, text->alignment);
@@ -153,6 +177,15 @@ struct Gatherer {
 };
 
 }  // namespace
+
+WheelSlicePlace PlaceOnWheel(const ScreenRect& wheel, float turn, float captionHeight) {
+  const float radius = std::min(wheel.w, wheel.h) / 2, side = radius * 0.3f;
+  const float a = glm::radians(turn);
+  // Clockwise from the top, with y growing down the screen.
+  const Vec2 at = wheel.Centre() + Vec2(std::sin(a), -std::cos(a)) * (radius * 0.58f);
+  return {{at.x - side / 2, at.y - side * 0.75f, side, side},
+          {at.x - radius * 0.3f, at.y + side * 0.25f, radius * 0.6f, captionHeight}};
+}
 
 void GatherInterface(const ScreenLayout& layout, const Theme& theme, UiList& out,
                      const UiPointer& pointer) {
