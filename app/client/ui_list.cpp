@@ -76,7 +76,7 @@ struct Gatherer {
   WidgetState StateOf(const PlacedObject& p) const {
     if (!p.widget) return WidgetState::Normal;
     if (!TakesPresses(*p.widget)) return WidgetState::Disabled;
-    if (p.object == pointer.focused) return WidgetState::Focus;
+    if (p.object == pointer.focused || p.object == pointer.keyFocus) return WidgetState::Focus;
     if (p.widget != hovered) return WidgetState::Normal;
     return pointer.down ? WidgetState::Pressed : WidgetState::Hover;
   }
@@ -112,6 +112,9 @@ struct Gatherer {
     const InputField* input = o.GetComponent<InputField>();
     const WidgetState state = StateOf(p);
     if (const Image* image = o.GetComponent<Image>(); image && image->enabled()) Picture(*image, r, state);
+    // A field being typed into and the keys' focus wear the focus frame.
+    if (state == WidgetState::Focus && (&o == pointer.keyFocus || (input && pointer.editText)))
+      Frame(r, std::max(1.0f, theme.focusWidth * scale), theme.focusColor);
     if (const Slider* slider = o.GetComponent<Slider>(); slider && slider->enabled()) {
       const float span = slider->maxValue - slider->minValue;
       const float part = span > 0 ? (slider->value() - slider->minValue) / span : 0.0f;
@@ -132,10 +135,7 @@ struct Gatherer {
       std::string shown = typing ? *pointer.editText : input->text();
       if (!shown.empty() || typing)
         if (const Text* placeholder = input->placeholder.get()) hiddenPlaceholders.insert(placeholder);
-      if (typing) {
-        shown += "|";
-        Frame(r, std::max(1.0f, theme.focusWidth * scale), theme.focusColor);
-      }
+      if (typing) shown += "|";
       ScreenRect inner{r.x + 8 * scale, r.y, std::max(0.0f, r.w - 16 * scale), r.h};
       Label(inner, shown, theme.inputText, theme.inputTextSize, TextAlignment::MiddleLeft);
     }
