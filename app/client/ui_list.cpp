@@ -59,11 +59,13 @@ struct Gatherer {
     out.quads.push_back(q);
   }
 
+  // Inside the rectangle's edges: what lies outside them belongs to the neighbours and the masks.
   void Frame(ScreenRect r, float width, Color c) {
-    Quad({r.x - width, r.y - width, r.w + 2 * width, width}, c);
-    Quad({r.x - width, r.y + r.h, r.w + 2 * width, width}, c);
-    Quad({r.x - width, r.y, width, r.h}, c);
-    Quad({r.x + r.w, r.y, width, r.h}, c);
+    width = std::min({width, r.w / 2, r.h / 2});
+    Quad({r.x, r.y, r.w, width}, c);
+    Quad({r.x, r.y + r.h - width, r.w, width}, c);
+    Quad({r.x, r.y + width, width, r.h - 2 * width}, c);
+    Quad({r.x + r.w - width, r.y + width, width, r.h - 2 * width}, c);
   }
 
   void Label(ScreenRect r, std::string text, Color c, int size, TextAlignment alignment) {

@@ -48,8 +48,8 @@ const SceneObject* Nearest(const std::vector<const PlacedObject*>& targets,
     const float gap = std::max(0.0f, sign > 0 ? lo(b, true) - hi(a, true) : lo(a, true) - hi(b, true));
     const float off = std::abs(mid(b, false) - mid(a, false));
     const bool beside = lo(b, false) < hi(a, false) && lo(a, false) < hi(b, false);
-    // What is more off the line than ahead lies another way.
-    if (!beside && off > (mid(b, true) - mid(a, true)) * sign) continue;
+    // What is more than half as far off the line as it is ahead lies another way.
+    if (!beside && 2 * off > (mid(b, true) - mid(a, true)) * sign) continue;
     const std::tuple<int, float, float> key =
         beside ? std::tuple(0, gap, off) : std::tuple(1, gap + 2 * off, off);
     if (!best || key < bestKey) {

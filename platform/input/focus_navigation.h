@@ -11,7 +11,7 @@
 // An arrow moves to the nearest widget that way: first among those beside it in that direction
 // (their extents across the move overlap), nearest edge first and then the one most in line;
 // when none is beside it, the one with the least gap plus twice its distance off the line, of
-// those no further off the line than ahead (within 45 degrees of the way).
+// those no more than half as far off the line as ahead (within about 27 degrees of the way).
 #include <vector>
 
 namespace outbreak {

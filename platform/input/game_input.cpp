@@ -59,6 +59,12 @@ const ScreenLayout& GameInput::Screen() {
   return screen_;
 }
 
+const ScreenLayout& GameInput::KeysScreen() {
+  // Keys are not fingers: the touch stick and pad, which a desktop does not show, cover nothing.
+  keysScreen_.Lay(engine_, Camera::ScreenWidth(), Camera::ScreenHeight(), tints_, false);
+  return keysScreen_;
+}
+
 std::vector<std::string> GameInput::TakeWindowRequests() {
   std::vector<std::string> taken;
   taken.swap(windowRequests_);
@@ -233,7 +239,7 @@ bool GameInput::EditingKey(const KeyTrigger& trigger, bool down) {
 }
 
 SceneObject* GameInput::Reachable(const std::string& name) {
-  const ScreenLayout& screen = Screen();
+  const ScreenLayout& screen = KeysScreen();
   const auto& placed = screen.placed();
   for (auto it = placed.rbegin(); it != placed.rend(); ++it)
     if (it->widget && Names(name, *it->object) && screen.ReachOf(*it->object).reachable())

@@ -14,8 +14,9 @@
 //
 // The key map (key_bindings.h): an axis or input binding holds the stick or a button of the
 // touch input while held; a press binding presses the first of its buttons that a finger could
-// press now (shown, on screen, not covered), exactly as that finger would, and lets it go with
-// the key; a cycle binding taps the next reachable one of its list; a window binding is left to
+// press now (shown, on screen, not covered; the touch stick and pad, which only a touch screen
+// shows, cover nothing for a key), exactly as that finger would, and lets it go with the key; a
+// cycle binding taps the next reachable one of its list; a window binding is left to
 // the window (windowRequests).
 //
 // The keyboard's and the pad's focus (focus_navigation.h): while the keys navigate, Tab and
@@ -122,6 +123,9 @@ class GameInput {
   // The press of a finger or a key on a widget that takes presses; true when it held a button.
   bool PressWidget(Component& widget);
   void EndEditing();
+  // The screen as keys reach it: laid out without the touch-only controls.
+  const ScreenLayout& KeysScreen();
+  // The topmost widget of that name (or path's end) a key reaches now, or null.
   SceneObject* Reachable(const std::string& name);
   // The topmost touch control of that kind (a hold control: holding that button) a finger could
   // reach now, and where, or null.
@@ -142,6 +146,7 @@ class GameInput {
   KeyBindings bindings_;
   InputQueue queue_;
   ScreenLayout screen_;
+  ScreenLayout keysScreen_;
   std::vector<bool> held_;
   std::vector<size_t> cycleAt_;               // per binding, the last button a cycle pressed
   std::vector<Ref<Component>> keyHeld_;       // per binding, the button its key holds down

@@ -95,7 +95,7 @@ void GameInput::StepFocus(const ScreenLayout& screen, FocusMove move) {
 void GameInput::FollowFocus() {
   // A screen that opened or closed under the shown focus takes it to its own start.
   if (!focusShown_) return;
-  const ScreenLayout& screen = Screen();
+  const ScreenLayout& screen = KeysScreen();
   if (Navigating(screen)) ShowFocus(screen);
 }
 
@@ -116,7 +116,7 @@ bool GameInput::NavigationKey(const KeyTrigger& trigger, bool down) {
   FocusMove move{};
   const bool moves = MoveOf(trigger, shiftHeld_[0] || shiftHeld_[1], &move);
   if (!moves && !Confirms(trigger)) return false;
-  const ScreenLayout& screen = Screen();
+  const ScreenLayout& screen = KeysScreen();
   if (!Navigating(screen)) return false;
   if (moves) {
     StepFocus(screen, move);
@@ -135,7 +135,7 @@ bool GameInput::NavigationKey(const KeyTrigger& trigger, bool down) {
   }
   // Hidden, the key does what it is bound to (Return and Space close the dialog); when that
   // pressed nothing, it shows the focus, which the next press presses.
-  if (!Trigger(trigger, true)) ShowFocus(Screen());
+  if (!Trigger(trigger, true)) ShowFocus(KeysScreen());
   return true;
 }
 
@@ -145,7 +145,7 @@ void GameInput::NavigationStick(Vec2 push) {
   // One move per push: the stick comes back before it moves the focus again.
   stickMove_ = move;
   if (move < 0 || editing_) return;
-  const ScreenLayout& screen = Screen();
+  const ScreenLayout& screen = KeysScreen();
   if (Navigating(screen)) StepFocus(screen, static_cast<FocusMove>(move));
 }
 
