@@ -349,7 +349,7 @@ TEST_F(ScreenLayoutTest, TheLevelsPauseAndResultButtonsCarryTheirLabels) {
        {{"levelCompletedScreen/mianmenuButton", "Main Menu"}, {"levelCompletedScreen/RetryButton", "Retry"},
         {"levelCompletedScreen/nextButtonm", "Next"}, {"levelCompletedScreen/level5POP/CloseButton", "X"}}},
       {"success heading home", 2, 0, [](GameStateManager& g) { g.LevelCompleted(); }, 2.1,
-       {{"levelCompletedScreen/FakeHome", "Home"}}},
+       {{"levelCompletedScreen/FakeHome", "Continue"}}},
       {"endless completed", 2, 100, [](GameStateManager& g) { g.LevelCompleted(); }, 2.1,
        {{"levelcomplete_Unlimited_panel/MainMenuButton", "Main Menu"}}},
       {"time over", 2, 0, [](GameStateManager& g) { g.TimeFailed(); }, 0.1,
