@@ -4,6 +4,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "platform/engine/scene_object.h"
+#include "platform/ui/focus_start.h"
 #include "platform/ui/screen_layout.h"
 #include "platform/ui/touch_control.h"
 
@@ -20,10 +22,13 @@ const PlacedObject* Entry(const std::vector<const PlacedObject*>& targets, const
   return nullptr;
 }
 
-const SceneObject* Largest(const std::vector<const PlacedObject*>& targets) {
+const SceneObject* Start(const std::vector<const PlacedObject*>& targets) {
   const PlacedObject* best = nullptr;
-  for (const PlacedObject* p : targets)
+  for (const PlacedObject* p : targets) {
+    if (const FocusStart* mark = p->object->GetComponent<FocusStart>(); mark && mark->enabled())
+      return p->object;
     if (!best || Area(p->visible) > Area(best->visible) + 0.5f) best = p;
+  }
   return best ? best->object : nullptr;
 }
 
@@ -87,13 +92,13 @@ std::vector<const PlacedObject*> FocusTargets(const ScreenLayout& screen) {
 }
 
 const SceneObject* FirstFocus(const ScreenLayout& screen) {
-  return Largest(FocusTargets(screen));
+  return Start(FocusTargets(screen));
 }
 
 const SceneObject* MoveFocus(const ScreenLayout& screen, const SceneObject* from, FocusMove move) {
   const std::vector<const PlacedObject*> targets = FocusTargets(screen);
   const PlacedObject* at = Entry(targets, from);
-  if (!at) return Largest(targets);
+  if (!at) return Start(targets);
   if (move == FocusMove::Next || move == FocusMove::Previous) {
     const size_t n = targets.size();
     const size_t i = static_cast<size_t>(std::find(targets.begin(), targets.end(), at) - targets.begin());

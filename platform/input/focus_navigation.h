@@ -25,8 +25,9 @@ enum class FocusMove { Next, Previous, Up, Down, Left, Right };
 // The widgets the keys reach, in reading order.
 std::vector<const PlacedObject*> FocusTargets(const ScreenLayout& screen);
 
-// Where the focus starts on a screen: its largest widget (a menu's main button, a dialog's only
-// one), the first in reading order among equals; null when the keys reach nothing.
+// Where the focus starts on a screen: the first in reading order that carries a FocusStart, else
+// its largest widget (a menu's main button, a dialog's only one), the first in reading order
+// among equals; null when the keys reach nothing.
 const SceneObject* FirstFocus(const ScreenLayout& screen);
 
 // Where a move takes the focus from `from`: the start of the screen when `from` is not one of its

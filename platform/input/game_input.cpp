@@ -124,6 +124,8 @@ void GameInput::PointerDown(int finger, Vec2 point) {
   Component* widget = Screen().WidgetAt(point.x, point.y);
   if (editing_ && (!widget || &widget->object() != editing_.get())) EndEditing();
   if (!widget || !TakesPresses(*widget)) return;
+  // What a click presses is where Tab goes on from.
+  if (!dynamic_cast<TouchControl*>(widget)) focus_ = &widget->object();
   if (auto* control = dynamic_cast<TouchControl*>(widget)) {
     drags_[finger] = {Ref<Component>(widget), point};
     if (control->kind == TouchControlKind::Hold) {

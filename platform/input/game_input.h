@@ -25,8 +25,8 @@
 // holding it until the key comes up. The keys navigate while nobody is controlled (the menus) or
 // while something lies over the whole screen (pause, a result screen, a dialog's shade); in the
 // fight the same keys move, jump and switch guns, and each HUD button has a key of its own. The
-// focus shows once a navigation key is used and hides at the next pointer event; the first key
-// only shows it where it stands. Return and Space while it is hidden do what their bindings do
+// focus shows once a navigation key is used and hides at the next pointer event; the first arrow
+// only shows it where it stands, Tab goes on from there (a click puts it on what it pressed). Return and Space while it is hidden do what their bindings do
 // (close the dialog) and, when that pressed nothing, show it. On a screen it does not stand on,
 // the focus starts on the screen's first widget (FirstFocus).
 //

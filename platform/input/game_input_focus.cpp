@@ -85,11 +85,12 @@ void GameInput::ShowFocus(const ScreenLayout& screen) {
 }
 
 void GameInput::StepFocus(const ScreenLayout& screen, FocusMove move) {
-  // The first key shows where the focus stands; the next ones move it.
-  if (focusShown_ && focus_ && screen.ReachOf(*focus_).reachable())
+  // The first arrow shows where the focus stands; the next ones move it. Tab goes on from where
+  // it stands (the widget last clicked), shown or not.
+  const bool tab = move == FocusMove::Next || move == FocusMove::Previous;
+  if ((focusShown_ || tab) && focus_ && screen.ReachOf(*focus_).reachable())
     focus_ = const_cast<SceneObject*>(MoveFocus(screen, focus_.get(), move));
-  else
-    ShowFocus(screen);
+  ShowFocus(screen);
 }
 
 void GameInput::FollowFocus() {

@@ -11,6 +11,7 @@
 #include "platform/input/game_input.h"
 #include "platform/kit/third_person_input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_start.h"
 #include "platform/ui/image.h"
 #include "platform/ui/screen_layout.h"
 #include "platform/ui/sprite_tints.h"
@@ -81,7 +82,7 @@ TEST_F(FocusNavigationTest, ArrowsTakeTheNearestWidgetThatWayAndTabReads) {
 }
 
 // Only what a finger could press now is reached: not a locked button, not one under a panel, not
-// the touch controls; the focus starts on the largest of the rest.
+// the touch controls; the focus starts on the largest of the rest, or on the one marked to.
 TEST_F(FocusNavigationTest, OnlyWhatAFingerCouldPressIsReachedAndTheLargestComesFirst) {
   Add("Small", 300, 800);
   Add("Big", 900, 800, {400, 150});
@@ -99,6 +100,11 @@ TEST_F(FocusNavigationTest, OnlyWhatAFingerCouldPressIsReachedAndTheLargestComes
   // From a widget the screen does not reach, a move starts over.
   EXPECT_EQ(NameOf(Move(canvas.Find("Under"), FocusMove::Right)), "Big");
   EXPECT_FALSE(ScreenCovered(screen));
+  // The scene data may say where it starts instead, while that widget can be pressed.
+  canvas.Find("Small")->AddComponent<FocusStart>();
+  canvas.Find("Under")->AddComponent<FocusStart>();
+  screen.Lay(engine, 1280, 720, &tints);
+  EXPECT_EQ(NameOf(FirstFocus(screen)), "Small");
 }
 
 // An open dialog keeps the focus: moves and Tab stay on its own buttons, and a shade over the
@@ -158,7 +164,8 @@ class FocusKeysTest : public FocusNavigationTest {
 };
 
 // In the menus the first key shows the focus, the next ones move it, Return presses it as a click
-// would and lets it go with the key; the mouse hides it, and the next key shows it where it stood.
+// would and lets it go with the key; the mouse hides it, and the next arrow shows it where it
+// stood.
 TEST_F(FocusKeysTest, KeysWalkTheMenuAndReturnPressesWhatTheyRestOn) {
   Add("Play", 960, 700, {400, 150});
   Add("Shop", 960, 400);
@@ -175,6 +182,15 @@ TEST_F(FocusKeysTest, KeysWalkTheMenuAndReturnPressesWhatTheyRestOn) {
   EXPECT_EQ(presses["Shop"], 2);
 
   game.Send(InputEvent::Pointer(InputEvent::Kind::PointerMove, {5, 5}));
+  EXPECT_EQ(Focused(), "none");
+  Tap(SDLK_LEFT);
+  EXPECT_EQ(Focused(), "Shop");
+  // A click puts the focus where it pressed, and Tab goes on from there.
+  screen.Lay(engine, 1280, 720, &tints);
+  const Vec2 play = screen.ReachOf(*canvas.Find("Play")).point;
+  game.Send(InputEvent::Pointer(InputEvent::Kind::PointerDown, play));
+  game.Send(InputEvent::Pointer(InputEvent::Kind::PointerUp, play));
+  EXPECT_EQ(presses["Play"], 1);
   EXPECT_EQ(Focused(), "none");
   Tap(SDLK_TAB);
   EXPECT_EQ(Focused(), "Shop");
