@@ -115,8 +115,13 @@ struct Gatherer {
     const WidgetState state = StateOf(p);
     if (const Image* image = o.GetComponent<Image>(); image && image->enabled()) Picture(*image, r, state);
     // A field being typed into and the keys' focus wear the focus frame.
-    if (state == WidgetState::Focus && (&o == pointer.keyFocus || (input && pointer.editText)))
-      Frame(r, std::max(1.0f, theme.focusWidth * scale), theme.focusColor);
+    if (state == WidgetState::Focus && (&o == pointer.keyFocus || (input && pointer.editText))) {
+      // A dark line inside the frame keeps it readable on a button of the frame's own colour.
+      const float width = std::max(1.0f, theme.focusWidth * scale);
+      Frame(r, width, theme.focusColor);
+      const float edge = std::max(1.0f, width / 3);
+      Frame({r.x + width, r.y + width, r.w - 2 * width, r.h - 2 * width}, edge, {0, 0, 0, 0.75f});
+    }
     if (const Slider* slider = o.GetComponent<Slider>(); slider && slider->enabled()) {
       const float span = slider->maxValue - slider->minValue;
       const float part = span > 0 ? (slider->value() - slider->minValue) / span : 0.0f;

@@ -50,7 +50,8 @@ const SceneObject* Nearest(const std::vector<const PlacedObject*>& targets,
     const ScreenRect& b = p->visible;
     // Only what lies ahead: its middle past the focused widget's middle.
     if ((mid(b, true) - mid(a, true)) * sign <= 0.5f) continue;
-    const float gap = std::max(0.0f, sign > 0 ? lo(b, true) - hi(a, true) : lo(a, true) - hi(b, true));
+    const float gap =
+        std::max(0.0f, sign > 0 ? lo(b, true) - hi(a, true) : lo(a, true) - hi(b, true));
     const float off = std::abs(mid(b, false) - mid(a, false));
     const bool beside = lo(b, false) < hi(a, false) && lo(a, false) < hi(b, false);
     // What is more than half as far off the line as it is ahead lies another way.
@@ -73,9 +74,10 @@ std::vector<const PlacedObject*> FocusTargets(const ScreenLayout& screen) {
     if (!p.widget || dynamic_cast<const TouchControl*>(p.widget)) continue;
     if (screen.ReachOf(*p.object).reachable()) targets.push_back(&p);
   }
-  std::stable_sort(targets.begin(), targets.end(), [](const PlacedObject* a, const PlacedObject* b) {
-    return a->visible.Centre().y < b->visible.Centre().y;
-  });
+  std::stable_sort(targets.begin(), targets.end(),
+                   [](const PlacedObject* a, const PlacedObject* b) {
+                     return a->visible.Centre().y < b->visible.Centre().y;
+                   });
   // Rows, each sorted left to right.
   for (size_t start = 0; start < targets.size();) {
     const ScreenRect& first = targets[start]->visible;
@@ -101,7 +103,8 @@ const SceneObject* MoveFocus(const ScreenLayout& screen, const SceneObject* from
   if (!at) return Start(targets);
   if (move == FocusMove::Next || move == FocusMove::Previous) {
     const size_t n = targets.size();
-    const size_t i = static_cast<size_t>(std::find(targets.begin(), targets.end(), at) - targets.begin());
+    const size_t i =
+        static_cast<size_t>(std::find(targets.begin(), targets.end(), at) - targets.begin());
     return targets[(i + (move == FocusMove::Next ? 1 : n - 1)) % n]->object;
   }
   return Nearest(targets, *at, move);

@@ -124,8 +124,6 @@ void GameInput::PointerDown(int finger, Vec2 point) {
   Component* widget = Screen().WidgetAt(point.x, point.y);
   if (editing_ && (!widget || &widget->object() != editing_.get())) EndEditing();
   if (!widget || !TakesPresses(*widget)) return;
-  // What a click presses is where Tab goes on from.
-  if (!dynamic_cast<TouchControl*>(widget)) focus_ = &widget->object();
   if (auto* control = dynamic_cast<TouchControl*>(widget)) {
     drags_[finger] = {Ref<Component>(widget), point};
     if (control->kind == TouchControlKind::Hold) {
@@ -138,6 +136,8 @@ void GameInput::PointerDown(int finger, Vec2 point) {
     PointerMove(finger, point);
     return;
   }
+  // What a click presses is where Tab goes on from.
+  focus_ = &widget->object();
   if (PressWidget(*widget)) fingerHeld_[finger] = Ref<Component>(widget);
 }
 
@@ -250,8 +250,8 @@ SceneObject* GameInput::Reachable(const std::string& name) {
 }
 
 bool GameInput::Trigger(const KeyTrigger& trigger, bool down) {
-  // A press or cycle binding that pressed a button takes the key: the key's later bindings do nothing
-  // (Space closes the dialog rather than jumping as well).
+  // A press or cycle binding that pressed a button takes the key: the key's later bindings do
+  // nothing (Space closes the dialog rather than jumping as well).
   bool pressed = false;
   for (size_t i = 0; i < bindings_.bindings.size(); ++i) {
     const KeyBinding& b = bindings_.bindings[i];

@@ -26,9 +26,10 @@
 // while something lies over the whole screen (pause, a result screen, a dialog's shade); in the
 // fight the same keys move, jump and switch guns, and each HUD button has a key of its own. The
 // focus shows once a navigation key is used and hides at the next pointer event; the first arrow
-// only shows it where it stands, Tab goes on from there (a click puts it on what it pressed). Return and Space while it is hidden do what their bindings do
-// (close the dialog) and, when that pressed nothing, show it. On a screen it does not stand on,
-// the focus starts on the screen's first widget (FirstFocus).
+// only shows it where it stands, Tab goes on from there (a click puts it on what it pressed).
+// Return and Space while it is hidden do what their bindings do (close the dialog) and, when
+// that pressed nothing, show it. On a screen it does not stand on, the focus starts on the
+// screen's first widget (FirstFocus).
 //
 // What the hands hold reaches the controlled character (the enabled ThirdPersonInput on a
 // "Player") in Apply, once a frame before the engine's frame.

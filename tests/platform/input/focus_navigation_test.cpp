@@ -29,7 +29,8 @@ class FocusNavigationTest : public LaunchFixture {
   // A button centred at (x, y) units from the lower left, counting its presses.
   SceneObject& Add(const std::string& name, float x, float y, Vec2 size = {200, 100},
                    SceneObject* parent = nullptr) {
-    SceneObject& o = RectWidget(engine, name, parent ? parent : &canvas, {0, 0}, {0, 0}, {x, y}, size);
+    SceneObject& o =
+        RectWidget(engine, name, parent ? parent : &canvas, {0, 0}, {0, 0}, {x, y}, size);
     o.AddComponent<Button>().onClick.AddListener([this, name] { ++presses[name]; });
     return o;
   }
@@ -65,14 +66,14 @@ TEST_F(FocusNavigationTest, ArrowsTakeTheNearestWidgetThatWayAndTabReads) {
       {"A", FocusMove::Down, "D"},
       {"D", FocusMove::Right, "E"},  // the row's far end rather than B up and across
       {"E", FocusMove::Up, "C"},
-      {"B", FocusMove::Down, "F"},   // F spans under B; D and E lie off to the sides
-      {"F", FocusMove::Up, "D"},     // of those above F, the nearest edge first
+      {"B", FocusMove::Down, "F"},  // F spans under B; D and E lie off to the sides
+      {"F", FocusMove::Up, "D"},    // of those above F, the nearest edge first
       {"D", FocusMove::Left, "D"},
       {"F", FocusMove::Down, "F"},
-      {"F", FocusMove::Left, "F"},   // D is more down than left of it
+      {"F", FocusMove::Left, "F"},  // D is more down than left of it
       {"A", FocusMove::Next, "B"},
-      {"C", FocusMove::Next, "D"},   // the next row
-      {"F", FocusMove::Next, "A"},   // round again
+      {"C", FocusMove::Next, "D"},  // the next row
+      {"F", FocusMove::Next, "A"},  // round again
       {"A", FocusMove::Previous, "F"},
   };
   for (const Case& c : cases) {
@@ -90,7 +91,8 @@ TEST_F(FocusNavigationTest, OnlyWhatAFingerCouldPressIsReachedAndTheLargestComes
   Add("Under", 300, 300);
   SceneObject& panel = RectWidget(engine, "Panel", &canvas, {0, 0}, {0, 0}, {300, 300}, {400, 300});
   panel.AddComponent<Image>().color = {0, 0, 0, 1};
-  SceneObject& stick = RectWidget(engine, "Stick", &canvas, {0, 0}, {0, 0}, {1500, 300}, {600, 600});
+  SceneObject& stick =
+      RectWidget(engine, "Stick", &canvas, {0, 0}, {0, 0}, {1500, 300}, {600, 600});
   stick.AddComponent<TouchControl>().kind = TouchControlKind::Stick;
   screen.Lay(engine, 1280, 720, &tints);
   std::vector<std::string> names;
@@ -111,7 +113,8 @@ TEST_F(FocusNavigationTest, OnlyWhatAFingerCouldPressIsReachedAndTheLargestComes
 // whole screen counts as covering the play.
 TEST_F(FocusNavigationTest, ADialogKeepsTheFocusInsideItself) {
   Add("Menu", 960, 900);
-  SceneObject& dialog = RectWidget(engine, "Dialog", &canvas, {0, 0}, {0, 0}, {960, 400}, {900, 400});
+  SceneObject& dialog =
+      RectWidget(engine, "Dialog", &canvas, {0, 0}, {0, 0}, {960, 400}, {900, 400});
   dialog.AddComponent<Image>().sprite = "DialogPanel";
   tints.SetShading("DialogPanel");
   Add("Ok", 650, 100, {200, 100}, &dialog);
@@ -236,7 +239,8 @@ TEST_F(FocusKeysTest, AHiddenFocusLetsTheBindingsActFirst) {
 // jump as well, and jumps once the dialog is gone. Over the whole screen (pause) the keys navigate.
 TEST_F(FocusKeysTest, InTheFightTheKeysFightAndSpaceClosesTheDialogWithoutJumping) {
   ThirdPersonInput& input = AddPlayer();
-  SceneObject& dialog = RectWidget(engine, "Dialog", &canvas, {0, 0}, {0, 0}, {960, 800}, {900, 300});
+  SceneObject& dialog =
+      RectWidget(engine, "Dialog", &canvas, {0, 0}, {0, 0}, {960, 800}, {900, 300});
   SceneObject& close = Add("CloseButton", 450, 60, {200, 80}, &dialog);
   close.GetComponent<Button>()->onClick.AddListener([&dialog] { dialog.SetActive(false); });
   Add("CloseButton", 1800, 1000, {100, 100});  // the map's: Space leaves it alone
