@@ -29,7 +29,7 @@
 // only shows it where it stands, Tab goes on from there (a click puts it on what it pressed).
 // Return and Space while it is hidden do what their bindings do (close the dialog) and, when
 // that pressed nothing, show it. On a screen it does not stand on, the focus starts on the
-// screen's first widget (FirstFocus).
+// screen's first widget (FirstFocus), or, back on a screen it left, where it stood there.
 //
 // What the hands hold reaches the controlled character (the enabled ThirdPersonInput on a
 // "Player") in Apply, once a frame before the engine's frame.
@@ -163,6 +163,9 @@ class GameInput {
   Ref<SceneObject> editing_;
   std::string editText_;
   Ref<SceneObject> focus_;
+  // Where the focus stood on the screens it left for the one on top, the latest last.
+  static constexpr size_t kFocusTrail = 8;
+  std::vector<Ref<SceneObject>> focusTrail_;
   bool focusShown_ = false;
   bool focusLive_ = false;       // the keys navigated at the last look
   Ref<Component> focusHeld_;     // the button a confirming key holds down

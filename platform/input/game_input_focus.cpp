@@ -80,8 +80,23 @@ bool GameInput::Navigating(const ScreenLayout& screen) {
 
 void GameInput::ShowFocus(const ScreenLayout& screen) {
   focusShown_ = true;
-  if (!focus_ || !screen.ReachOf(*focus_).reachable())
-    focus_ = const_cast<SceneObject*>(FirstFocus(screen));
+  auto reachable = [&screen](const Ref<SceneObject>& o) {
+    return o && screen.ReachOf(*o).reachable();
+  };
+  if (reachable(focus_)) return;
+  // Back on a screen it left (a panel closed), the focus returns to where it stood there: the
+  // button that opened the panel.
+  for (size_t i = focusTrail_.size(); i-- > 0;)
+    if (reachable(focusTrail_[i])) {
+      focus_ = focusTrail_[i];
+      focusTrail_.resize(i);
+      return;
+    }
+  if (focus_) {
+    focusTrail_.push_back(focus_);
+    if (focusTrail_.size() > kFocusTrail) focusTrail_.erase(focusTrail_.begin());
+  }
+  focus_ = const_cast<SceneObject*>(FirstFocus(screen));
 }
 
 void GameInput::StepFocus(const ScreenLayout& screen, FocusMove move) {
