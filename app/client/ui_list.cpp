@@ -59,11 +59,13 @@ struct Gatherer {
     out.quads.push_back(q);
   }
 
+  // Inside the rectangle's edges: what lies outside them belongs to the neighbours and the masks.
   void Frame(ScreenRect r, float width, Color c) {
-    Quad({r.x - width, r.y - width, r.w + 2 * width, width}, c);
-    Quad({r.x - width, r.y + r.h, r.w + 2 * width, width}, c);
-    Quad({r.x - width, r.y, width, r.h}, c);
-    Quad({r.x + r.w, r.y, width, r.h}, c);
+    width = std::min({width, r.w / 2, r.h / 2});
+    Quad({r.x, r.y, r.w, width}, c);
+    Quad({r.x, r.y + r.h - width, r.w, width}, c);
+    Quad({r.x, r.y + width, width, r.h - 2 * width}, c);
+    Quad({r.x + r.w - width, r.y + width, width, r.h - 2 * width}, c);
   }
 
   void Label(ScreenRect r, std::string text, Color c, int size, TextAlignment alignment) {
@@ -76,7 +78,7 @@ struct Gatherer {
   WidgetState StateOf(const PlacedObject& p) const {
     if (!p.widget) return WidgetState::Normal;
     if (!TakesPresses(*p.widget)) return WidgetState::Disabled;
-    if (p.object == pointer.focused) return WidgetState::Focus;
+    if (p.object == pointer.focused || p.object == pointer.keyFocus) return WidgetState::Focus;
     if (p.widget != hovered) return WidgetState::Normal;
     return pointer.down ? WidgetState::Pressed : WidgetState::Hover;
   }
@@ -132,6 +134,14 @@ struct Gatherer {
     const InputField* input = o.GetComponent<InputField>();
     const WidgetState state = StateOf(p);
     if (const Image* image = o.GetComponent<Image>(); image && image->enabled()) Picture(*image, r, state);
+    // A field being typed into and the keys' focus wear the focus frame.
+    if (state == WidgetState::Focus && (&o == pointer.keyFocus || (input && pointer.editText))) {
+      // A dark line inside the frame keeps it readable on a button of the frame's own colour.
+      const float width = std::max(1.0f, theme.focusWidth * scale);
+      Frame(r, width, theme.focusColor);
+      const float edge = std::max(1.0f, width / 3);
+      Frame({r.x + width, r.y + width, r.w - 2 * width, r.h - 2 * width}, edge, {0, 0, 0, 0.75f});
+    }
     if (const Slider* slider = o.GetComponent<Slider>(); slider && slider->enabled()) {
       const float span = slider->maxValue - slider->minValue;
       const float part = span > 0 ? (slider->value() - slider->minValue) / span : 0.0f;
@@ -152,10 +162,7 @@ struct Gatherer {
       std::string shown = typing ? *pointer.editText : input->text();
       if (!shown.empty() || typing)
         if (const Text* placeholder = input->placeholder.get()) hiddenPlaceholders.insert(placeholder);
-      if (typing) {
-        shown += "|";
-        Frame(r, std::max(1.0f, theme.focusWidth * scale), theme.focusColor);
-      }
+      if (typing) shown += "|";
       ScreenRect inner{r.x + 8 * scale, r.y, std::max(0.0f, r.w - 16 * scale), r.h};
       Label(inner, shown, theme.inputText, theme.inputTextSize, TextAlignment::MiddleLeft);
     }

@@ -89,13 +89,15 @@ struct UiList {
 };
 
 // Where the player's hands are, for the widgets' states. `focused`: the input field being typed
-// into, which shows `editText` and a caret.
+// into, which shows `editText` and a caret. `keyFocus`: the widget the keys or the pad focus,
+// framed in the theme's focus colour.
 struct UiPointer {
   float x = -1, y = -1;  // window pixels; off the window when there is no pointer
   bool down = false;
   const SceneObject* focused = nullptr;
   const std::string* editText = nullptr;
   bool touch = false;  // the last input came from the touch screen: the touch controls show
+  const SceneObject* keyFocus = nullptr;
 };
 
 // Draws the widgets as `layout` placed them.

@@ -7,6 +7,7 @@
 #include "app/client/theme.h"
 #include "app/client/ui_list.h"
 #include "platform/ui/map_view.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
@@ -144,6 +145,40 @@ TEST_F(UiListTest, AWheelShowsUnderItsPointerTheSliceItRestsOn) {
     for (const UiText& t : ui.texts)
       if (t.rect.y < top->rect.y) top = &t;
     EXPECT_EQ(top->text, dial.segments[static_cast<size_t>(dial.SegmentUnderPointer())].label);
+  }
+}
+
+// The keys' focus wears the theme's focus frame inside the widget's own edges (a neighbour or a
+// mask beside it cannot hide it), and only the focused widget does.
+TEST_F(UiListTest, TheKeysFocusIsFramedInsideTheWidget) {
+  SceneObject& canvas = Canvas();
+  SceneObject& play = Widget("Play", &canvas, {0, 0}, {0, 0}, {0, 0}, {400, 100}, {0, 0});
+  play.AddComponent<Image>();
+  play.AddComponent<Button>();
+  SceneObject& shop = Widget("Shop", &canvas, {0, 0}, {0, 0}, {400, 0}, {400, 100}, {0, 0});
+  shop.AddComponent<Image>();
+  shop.AddComponent<Button>();
+  auto framed = [&] {
+    std::vector<ScreenRect> out;
+    for (const UiQuad& q : ui.quads)
+      if (q.color == looks.focusColor) out.push_back(q.rect);
+    return out;
+  };
+  LayAndGather(engine, looks, 1920, 1080, screen, ui);
+  EXPECT_TRUE(framed().empty());
+  UiPointer keys;
+  keys.keyFocus = &shop;
+  LayAndGather(engine, looks, 1920, 1080, screen, ui, keys);
+  const std::vector<ScreenRect> frame = framed();
+  ASSERT_EQ(frame.size(), 4u);
+  ScreenRect shopRect;
+  ASSERT_TRUE(screen.RectOf(shop, &shopRect));
+  for (const ScreenRect& side : frame) {
+    EXPECT_GE(side.x, shopRect.x);
+    EXPECT_GE(side.y, shopRect.y);
+    EXPECT_LE(side.x + side.w, shopRect.x + shopRect.w + 0.01f);
+    EXPECT_LE(side.y + side.h, shopRect.y + shopRect.h + 0.01f);
+    EXPECT_FLOAT_EQ(std::min(side.w, side.h), looks.focusWidth);
   }
 }
 
