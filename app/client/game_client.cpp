@@ -150,6 +150,7 @@ void GameClient::ToggleOverlay() {
 
 void GameClient::PumpEvents(bool playerHands) {
   SDL_Event e;
+  bool focusHidden = false;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) closed_ = true;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -159,8 +160,17 @@ void GameClient::PumpEvents(bool playerHands) {
     if (overlay_ && overlay_->Handle(e)) continue;
     NoteHands(e);
     // While a script drives the game the player only watches.
-    if (!playerHands) continue;
-    if (session_) controls_.Handle(e, session_->input().queue(), captured_);
+    if (!playerHands || !session_) continue;
+    controls_.Handle(e, session_->input().queue(), captured_);
+    // A free mouse that moves takes over from the keys: the focus they show hides. The game
+    // hears only that move, not every one.
+    if (e.type == SDL_MOUSEMOTION && !captured_ && !(e.motion.state & SDL_BUTTON_LMASK) &&
+        session_->input().focused() && !focusHidden) {
+      focusHidden = true;
+      session_->input().queue().Push(InputEvent::Pointer(
+          InputEvent::Kind::PointerMove,
+          {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+    }
   }
   if (playerHands && session_) controls_.ReadPads(session_->input().queue());
   // A dragged edge resizes many times a second; the size is kept once it has rested.
@@ -271,6 +281,7 @@ void GameClient::DrawFrame() {
     shadows_.End();
   }
   picture_.Begin(drawing, quality_.samples, window, kSky);
+  world_.DrawSky(view, light_);
   // An outline's width is in pixels of the screen, whatever the size of the picture.
   drawCalls_ += world_.Draw(worldList_, view, h, quality_.haze, light_, [&] {
     return meshRenderer_.Draw(worldList_, view, light_, quality_.haze);
@@ -279,7 +290,8 @@ void GameClient::DrawFrame() {
   // The interface stays at the window's own size: sharp text, and presses land where they show.
   const GameInput* input = session_ ? &session_->input() : nullptr;
   UiPointer pointer{-1, -1, false, input ? input->editing() : nullptr,
-                    input ? &input->editText() : nullptr, touching_};
+                    input ? &input->editText() : nullptr, touching_,
+                    input ? input->focused() : nullptr};
   // A captured mouse aims the camera: it points at nothing on the screen.
   if (!captured_) {
     int x = 0, y = 0;
@@ -292,7 +304,10 @@ void GameClient::DrawFrame() {
   }
   LayAndGather(*engine_, theme_, w, h, layout_, ui_, pointer);
   GatherCrosshair(*engine_, layout_, ui_);
-  drawCalls_ += interface_.Draw(ui_, w, h, [&](const UiStand& stand) { return stands_.Draw(stand, h, engine_->time().time); });
+  drawCalls_ += interface_.Draw(ui_, w, h, [&](const UiItem& item) {
+    return item.kind == UiItem::Kind::Map ? maps_.Draw(ui_.maps[item.index], worldList_, h, now)
+                                          : stands_.Draw(ui_.stands[item.index], h, engine_->time().time);
+  });
   if (overlay_) overlay_->Draw(*engine_, frameSeconds_);
   ++g_framesDrawn;
 }

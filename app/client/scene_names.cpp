@@ -20,6 +20,7 @@ using json_values::Json;
 const std::map<std::string, std::vector<std::string>>& SpriteFields() {
   static const std::map<std::string, std::vector<std::string>> fields = {
       {"Image", {"sprite"}},
+      {"WheelDial", {"segments.sprite"}},
       {"InventryController", {"GunsImage", "Gun.image", "Gun.lockImage"}},
       {"CharacterCustomization", {"Faces", "Mask", "Cloths", "Glasses", "Shoes", "Hat", "Pants", "EmptyBox"}},
   };

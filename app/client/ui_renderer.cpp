@@ -1,6 +1,7 @@
 #include "app/client/ui_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace outbreak {
@@ -71,10 +72,80 @@ bool UiRenderer::Init(const std::string& fontFile) {
   return true;
 }
 
-void UiRenderer::AddQuad(const ScreenRect& r, Color c, float u0, float v0, float u1, float v1) {
-  const Vertex a{r.x, r.y, u0, v0, c}, b{r.x + r.w, r.y, u1, v0, c},
-      d{r.x + r.w, r.y + r.h, u1, v1, c}, e{r.x, r.y + r.h, u0, v1, c};
+void UiRenderer::AddQuad(const ScreenRect& r, Color c, float u0, float v0, float u1, float v1, float turn) {
+  Vertex a{r.x, r.y, u0, v0, c}, b{r.x + r.w, r.y, u1, v0, c}, d{r.x + r.w, r.y + r.h, u1, v1, c},
+      e{r.x, r.y + r.h, u0, v1, c};
+  if (turn != 0) {
+    const Vec2 middle = r.Centre();
+    const float cosine = std::cos(turn), sine = std::sin(turn);
+    for (Vertex* v : {&a, &b, &d, &e}) {
+      const float dx = v->x - middle.x, dy = v->y - middle.y;
+      v->x = middle.x + dx * cosine - dy * sine;
+      v->y = middle.y + dx * sine + dy * cosine;
+    }
+  }
   vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+}
+
+void UiRenderer::AddSector(Vec2 centre, float r0, float r1, float from, float to, Color c, float feather) {
+  constexpr float kDegreesPerStep = 3;
+  const int steps = std::max(2, static_cast<int>(std::ceil((to - from) / kDegreesPerStep)));
+  const Color faded{c.r, c.g, c.b, 0};
+  auto at = [&](float turn, float radius) {
+    const float a = glm::radians(turn);
+    return Vec2(centre.x + std::sin(a) * radius, centre.y - std::cos(a) * radius);
+  };
+  auto band = [&](float inner, float outer, Color ci, Color co) {
+    for (int i = 0; i < steps; ++i) {
+      const float t0 = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
+      const float t1 = from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(steps);
+      const Vec2 a = at(t0, inner), b = at(t1, inner), d = at(t1, outer), e = at(t0, outer);
+      const Vertex va{a.x, a.y, 0, 0, ci}, vb{b.x, b.y, 0, 0, ci}, vd{d.x, d.y, 0, 0, co}, ve{e.x, e.y, 0, 0, co};
+      vertices_.insert(vertices_.end(), {va, vb, vd, va, vd, ve});
+    }
+  };
+  band(r0, r1, c, c);
+  if (feather > 0) band(r1, r1 + feather, c, faded);
+}
+
+int UiRenderer::DrawWheel(const UiWheel& wheel, int windowHeight) {
+  if (wheel.slices.empty() || wheel.visible.Empty()) return 0;
+  // GL counts the window's rows from the bottom.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(std::floor(wheel.visible.x)),
+            static_cast<GLint>(std::floor(static_cast<float>(windowHeight) - wheel.visible.y - wheel.visible.h)),
+            static_cast<GLsizei>(std::ceil(wheel.visible.w)), static_cast<GLsizei>(std::ceil(wheel.visible.h)));
+  glUniform1i(textured_, 0);
+  const Vec2 centre = wheel.rect.Centre();
+  const float radius = std::min(wheel.rect.w, wheel.rect.h) / 2 - 1;
+  const float share = 360.0f / static_cast<float>(wheel.slices.size());
+  const float face = radius * 0.93f, hub = radius * 0.17f;
+  const float line = std::max(1.5f, radius * 0.012f);
+  const Color stud{std::min(wheel.rim.r * 1.3f, 1.0f), std::min(wheel.rim.g * 1.3f, 1.0f),
+                   std::min(wheel.rim.b * 1.3f, 1.0f), wheel.rim.a};
+  AddSector(centre, 0, radius, 0, 360, wheel.rim);
+  for (size_t i = 0; i < wheel.slices.size(); ++i) {
+    // Slice i's middle lies i shares clockwise of the top, turned with the wheel.
+    const float from = wheel.angle + (static_cast<float>(i) - 0.5f) * share;
+    AddSector(centre, 0, face, from, from + share, wheel.slices[i]);
+  }
+  for (size_t i = 0; i < wheel.slices.size(); ++i) {
+    const float edge = glm::radians(wheel.angle + (static_cast<float>(i) - 0.5f) * share);
+    const Vec2 out(std::sin(edge), -std::cos(edge)), across(-out.y, out.x);
+    const Vec2 a = centre + out * hub, b = centre + out * face;
+    const Vec2 corners[4] = {a - across * (line / 2), b - across * (line / 2), b + across * (line / 2),
+                             a + across * (line / 2)};
+    Vertex v[4];
+    for (int k = 0; k < 4; ++k) v[k] = {corners[k].x, corners[k].y, 0, 0, wheel.rim};
+    vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    const Vec2 at = centre + out * ((face + radius) / 2);
+    AddSector(at, 0, (radius - face) * 0.3f, 0, 360, stud);
+  }
+  AddSector(centre, 0, hub, 0, 360, wheel.rim);
+  AddSector(centre, 0, hub * 0.75f, 0, 360, wheel.hub);
+  const int calls = Flush(0);
+  glDisable(GL_SCISSOR_TEST);
+  return calls;
 }
 
 int UiRenderer::Flush(GLuint texture) {
@@ -102,18 +173,24 @@ void UiRenderer::Begin(int windowWidth, int windowHeight) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
 }
 
-int UiRenderer::Draw(const UiList& list, int windowWidth, int windowHeight, const StandDrawer& stands) {
+int UiRenderer::Draw(const UiList& list, int windowWidth, int windowHeight, const ViewDrawer& views) {
   if (!program_.id()) return 0;
   Begin(windowWidth, windowHeight);
   int calls = 0;
   GLuint batch = 0;  // the texture of the quads waiting to be drawn
   for (const UiItem& item : list.order) {
-    if (item.kind == UiItem::Kind::Stand) {
+    if (item.kind == UiItem::Kind::Stand || item.kind == UiItem::Kind::Map) {
       calls += Flush(batch);
       batch = 0;
-      if (!stands) continue;
-      calls += stands(list.stands[item.index]);
+      if (!views) continue;
+      calls += views(item);
       Begin(windowWidth, windowHeight);
+      continue;
+    }
+    if (item.kind == UiItem::Kind::Wheel) {
+      calls += Flush(batch);
+      batch = 0;
+      calls += DrawWheel(list.wheels[item.index], windowHeight);
       continue;
     }
     if (item.kind == UiItem::Kind::Quad) {
@@ -127,7 +204,7 @@ int UiRenderer::Draw(const UiList& list, int windowWidth, int windowHeight, cons
       if (texture != batch) calls += Flush(batch);
       batch = texture;
       AddQuad(q.rect, q.color, u0 + (u1 - u0) * q.from.x, v0 + (v1 - v0) * q.from.y,
-              u0 + (u1 - u0) * q.to.x, v0 + (v1 - v0) * q.to.y);
+              u0 + (u1 - u0) * q.to.x, v0 + (v1 - v0) * q.to.y, q.turn);
       continue;
     }
     calls += Flush(batch);

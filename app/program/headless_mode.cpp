@@ -41,6 +41,7 @@ int RunHeadless(const HeadlessRun& run, std::ostream& out, std::ostream& err) {
   SceneFiles::Install(run.assets);
   GameSession game({profile.get(), run.seed});
   game.input().SetTints(run.tints);
+  if (run.keys) game.input().SetBindings(*run.keys);
   if (!run.firstScene.empty() && SceneRegistry::Find(run.firstScene))
     game.engine().LoadScene(run.firstScene);
   ScriptSettings settings;

@@ -9,6 +9,7 @@
 namespace outbreak {
 
 class GameSession;
+struct KeyBindings;
 class SpriteTints;
 class SessionRecorder;
 
@@ -33,6 +34,9 @@ struct HeadlessRun {
   // What shows on screen as the window's theme draws it, and so what covers a widget: a run
   // without a window is laid out as the window lays it out. None: the images' own colours.
   const SpriteTints* tints = nullptr;
+  // The key map the window plays with, so that a key pressed by a script does what the
+  // player's does. None: keys are bound to nothing.
+  const KeyBindings* keys = nullptr;
 };
 
 // Runs a scenario script on a fresh launch that opens on `firstScene` (when the assets have it),

@@ -20,6 +20,7 @@
 #include "app/tools/describe_tool.h"
 #include "app/tools/profile_tool.h"
 #include "bot/run_bot.h"
+#include "platform/input/key_bindings.h"
 #include "platform/nav/nav_mesh_cache.h"
 #include "platform/store/profile_file.h"
 #include "platform/store/user_folders.h"
@@ -45,9 +46,13 @@ bool StartPlaying(const CommandLine& line, const std::optional<std::filesystem::
   return UseAdSettings(line, std::cerr) && UseLinkSettings(line, std::cerr);
 }
 
-// The window's theme, which also decides what covers a widget in a run without a window.
+// The window's theme, which also decides what covers a widget in a run without a window, and
+// its key map, which decides what a key presses there.
 bool LoadTheme(const std::filesystem::path& assets, Theme* theme) {
   return LoadConfig(assets / "config" / "theme.json", *theme, std::cerr);
+}
+bool LoadKeys(const std::filesystem::path& assets, KeyBindings* keys) {
+  return LoadConfig(assets / "config" / "keys.json", *keys, std::cerr);
 }
 
 int RunDemo(const CommandLine& line, const std::string& noWindow, ProgramLog& log) {
@@ -57,8 +62,10 @@ int RunDemo(const CommandLine& line, const std::string& noWindow, ProgramLog& lo
   demo.profile = line.profile;
   demo.firstScene = kFirstScene;
   Theme theme;
-  if (!LoadTheme(demo.assets, &theme)) return kExitBadInput;
+  KeyBindings keys;
+  if (!LoadTheme(demo.assets, &theme) || !LoadKeys(demo.assets, &keys)) return kExitBadInput;
   demo.tints = &theme.tints();
+  demo.keys = &keys;
   std::cout << "outbreak: " << noWindow << "; running the headless demo " << demo.script.string()
             << std::endl;
   if (!StartPlaying(line, demo.profile, log)) return kExitBadInput;
@@ -95,8 +102,10 @@ bool Plays(const CommandLine& line) {
 int RunReplayMode(const CommandLine& line) {
   ReplayRun replay{line.replayFile, AssetsFolder(line), {}};
   Theme theme;
-  if (!LoadTheme(replay.assets, &theme)) return kExitBadInput;
+  KeyBindings keys;
+  if (!LoadTheme(replay.assets, &theme) || !LoadKeys(replay.assets, &keys)) return kExitBadInput;
   replay.tints = &theme.tints();
+  replay.keys = &keys;
   if (!line.replayHeadless)
     replay.window = [&replay](GameSession& game, const WatchAdvance& advance, std::string* why) {
       return WatchInWindow(game, replay.assets, advance, std::cerr, why);
@@ -189,8 +198,11 @@ int RunProgram(const std::vector<std::string>& args) {
       HeadlessRun run{line.script, AssetsFolder(line), line.profile, line.seed, line.frameSeconds};
       run.firstScene = kFirstScene;
       Theme theme;
-      if (!LoadTheme(AssetsFolder(line), &theme)) return kExitBadInput;
+      KeyBindings keys;
+      if (!LoadTheme(AssetsFolder(line), &theme) || !LoadKeys(AssetsFolder(line), &keys))
+        return kExitBadInput;
       run.tints = &theme.tints();
+      run.keys = &keys;
       run.record = line.record;
       return RunHeadless(run, std::cout, std::cerr);
     }

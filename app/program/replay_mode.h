@@ -9,6 +9,7 @@
 
 namespace outbreak {
 
+struct KeyBindings;
 class SpriteTints;
 
 struct ReplayRun {
@@ -18,6 +19,8 @@ struct ReplayRun {
   // The window's theme, which decides what a recorded press meets: a run played back without a
   // window is laid out as the window lays it out (and as it was recorded).
   const SpriteTints* tints = nullptr;
+  // The window's key map, which decides what a recorded key presses.
+  const KeyBindings* keys = nullptr;
 };
 
 // 0: played back and ended as recorded; 1: it diverged (the first frame found is named);

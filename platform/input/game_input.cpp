@@ -17,6 +17,20 @@
 namespace outbreak {
 namespace {
 
+// "CloseButton" names every object of that name; "infoDialogeMenu/CloseButton" only the one
+// whose parent is named infoDialogeMenu.
+bool Names(std::string_view name, const SceneObject& object) {
+  const SceneObject* o = &object;
+  while (!name.empty()) {
+    const size_t slash = name.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    if (!o || o->name != last) return false;
+    name = slash == std::string_view::npos ? std::string_view() : name.substr(0, slash);
+    o = o->parent();
+  }
+  return true;
+}
+
 bool IsCharacterButton(std::string_view name) {
   const auto& names = ThirdPersonInput::kButtons;
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -46,6 +60,12 @@ const ScreenLayout& GameInput::Screen() {
   return screen_;
 }
 
+const ScreenLayout& GameInput::KeysScreen() {
+  // Keys are not fingers: the touch stick and pad, which a desktop does not show, cover nothing.
+  keysScreen_.Lay(engine_, Camera::ScreenWidth(), Camera::ScreenHeight(), tints_, false);
+  return keysScreen_;
+}
+
 std::vector<std::string> GameInput::TakeWindowRequests() {
   std::vector<std::string> taken;
   taken.swap(windowRequests_);
@@ -54,6 +74,9 @@ std::vector<std::string> GameInput::TakeWindowRequests() {
 
 void GameInput::Handle(const InputEvent& e) {
   using Kind = InputEvent::Kind;
+  // The mouse or a finger on the screen: the keys' focus hides until a key brings it back.
+  if (e.kind == Kind::PointerDown || e.kind == Kind::PointerMove || e.kind == Kind::PointerUp)
+    focusShown_ = false;
   switch (e.kind) {
     case Kind::PointerDown:
       PointerDown(e.finger, e.point);
@@ -66,7 +89,8 @@ void GameInput::Handle(const InputEvent& e) {
       PointerUp(e.finger);
       break;
     case Kind::Trigger:
-      if (!EditingKey(e.trigger, e.down)) Trigger(e.trigger, e.down);
+      if (!NavigationKey(e.trigger, e.down) && !EditingKey(e.trigger, e.down))
+        Trigger(e.trigger, e.down);
       break;
     case Kind::Text:
       if (editing_) editText_ += e.text;
@@ -75,6 +99,7 @@ void GameInput::Handle(const InputEvent& e) {
       mouseLook_ += e.amount;
       break;
     case Kind::PadSticks:
+      NavigationStick(e.amount);
       padMove_ = e.amount;
       padLook_ = e.look;
       break;
@@ -112,6 +137,8 @@ void GameInput::PointerDown(int finger, Vec2 point) {
     PointerMove(finger, point);
     return;
   }
+  // What a click presses is where Tab goes on from.
+  focus_ = &widget->object();
   if (PressWidget(*widget)) fingerHeld_[finger] = Ref<Component>(widget);
 }
 
@@ -215,18 +242,22 @@ bool GameInput::EditingKey(const KeyTrigger& trigger, bool down) {
 }
 
 SceneObject* GameInput::Reachable(const std::string& name) {
-  const ScreenLayout& screen = Screen();
+  const ScreenLayout& screen = KeysScreen();
   const auto& placed = screen.placed();
   for (auto it = placed.rbegin(); it != placed.rend(); ++it)
-    if (it->widget && it->object->name == name && screen.ReachOf(*it->object).reachable())
+    if (it->widget && Names(name, *it->object) && screen.ReachOf(*it->object).reachable())
       return const_cast<SceneObject*>(it->object);
   return nullptr;
 }
 
-void GameInput::Trigger(const KeyTrigger& trigger, bool down) {
+bool GameInput::Trigger(const KeyTrigger& trigger, bool down) {
+  // A press or cycle binding that pressed a button takes the key: the key's later bindings do
+  // nothing (Space closes the dialog rather than jumping as well).
+  bool pressed = false;
   for (size_t i = 0; i < bindings_.bindings.size(); ++i) {
     const KeyBinding& b = bindings_.bindings[i];
     if (!(b.trigger == trigger)) continue;
+    if (down && pressed) continue;
     const bool was = held_[i];
     held_[i] = down;
     if (!down) {
@@ -245,6 +276,7 @@ void GameInput::Trigger(const KeyTrigger& trigger, bool down) {
           if (SceneObject* o = Reachable(name)) {
             Component* widget = PointerWidgetOf(*o);
             if (PressWidget(*widget)) keyHeld_[i] = Ref<Component>(widget);
+            pressed = true;
             break;
           }
         break;
@@ -257,6 +289,7 @@ void GameInput::Trigger(const KeyTrigger& trigger, bool down) {
             Component* widget = PointerWidgetOf(*o);
             if (PressWidget(*widget))
               if (auto* button = dynamic_cast<Button*>(widget)) button->Release();
+            pressed = true;
             break;
           }
         }
@@ -276,6 +309,7 @@ void GameInput::Trigger(const KeyTrigger& trigger, bool down) {
     if (held_[i] && bindings_.bindings[i].action == KeyBinding::Action::Window &&
         bindings_.bindings[i].name == "cursor")
       cursorFree_ = true;
+  return pressed;
 }
 
 void GameInput::ReleaseMouse() {
@@ -308,6 +342,7 @@ void GameInput::DropLostControls() {
 void GameInput::Apply(float unscaledSeconds) {
   // A touch control lost from under a finger lets the finger go.
   DropLostControls();
+  FollowFocus();
   ThirdPersonInput* input = ThirdPersonInput::Controlled(engine_);
   Vec2 stick{0.0f};
   // The player's own look speed and up-down sense hold for the mouse and the pad.
