@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -11,7 +13,9 @@ namespace {
 // The measured level is kept for the renderer that was measured; another renderer, a damaged
 // file or a level out of range never give a level that could not be drawn.
 TEST(QualityPickTest, TheMeasuredLevelIsKeptPerRenderer) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "outbreak_quality_test";
+  // A folder of this process's own: another run of the tests may be at the same test meanwhile.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("outbreak_quality_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   const std::filesystem::path file = folder / "state" / "renderer.json";
   EXPECT_FALSE(StoredQuality(file, "llvmpipe")) << "nothing measured yet";

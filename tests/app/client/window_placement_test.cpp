@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,10 +20,11 @@ class WindowPlacementTest : public ::testing::Test {
     std::ofstream(file) << text;
   }
 
-  // A folder per test: ctest runs them side by side.
+  // A folder per test and process: ctest runs them side by side, and another run of the tests
+  // may be at the same test meanwhile.
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() /
-      (std::string("outbreak_window_placement_") +
+      ("outbreak_window_placement_" + std::to_string(::getpid()) + "_" +
        ::testing::UnitTest::GetInstance()->current_test_info()->name());
   const std::filesystem::path file = folder / "state" / "window.json";
   std::string error;

@@ -2,6 +2,8 @@
 // the arena fight and a level, and their screenshots must show the world and the HUD.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -844,7 +846,9 @@ namespace {
 // A resize and F11 in one launch are kept, and the next launch opens fullscreen, coming back out
 // at the size the window had.
 TEST(WindowTest, TheWindowOpensAsThePlayerLeftIt) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "outbreak_window_kept_test";
+  // A folder of this process's own: another run of the tests may be at the same test meanwhile.
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("outbreak_window_kept_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   const std::filesystem::path file = folder / "window.json";
   std::string error;
