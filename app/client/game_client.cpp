@@ -85,7 +85,8 @@ void GameClient::Attach(GameSession& session) {
   session_ = &session;
   engine_ = &session.engine();
   current = this;
-  session.input().SetBindings(keys_);
+  // A session without keys of its own (the bot's, a replay's) plays with the window's.
+  if (session.input().bindings().bindings.empty()) session.input().SetBindings(keys_);
   tintsBefore_ = session.input().tints();
   session.input().SetTints(&theme_.tints());
   engine_->onDraw = [this] { OnDraw(); };
@@ -160,7 +161,9 @@ void GameClient::PumpEvents(bool playerHands) {
     NoteHands(e);
     // While a script drives the game the player only watches.
     if (!playerHands) continue;
-    if (session_) controls_.Handle(e, session_->input().queue(), captured_);
+    if (session_)
+      controls_.Handle(e, session_->input().queue(), captured_,
+                       !session_->input().keys().listening().empty());
   }
   if (playerHands && session_) controls_.ReadPads(session_->input().queue());
   // A dragged edge resizes many times a second; the size is kept once it has rested.

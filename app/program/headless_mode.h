@@ -9,6 +9,7 @@
 namespace outbreak {
 
 class GameSession;
+struct KeyBindings;
 class SpriteTints;
 class SessionRecorder;
 
@@ -33,6 +34,10 @@ struct HeadlessRun {
   // What shows on screen as the window's theme draws it, and so what covers a widget: a run
   // without a window is laid out as the window lays it out. None: the images' own colours.
   const SpriteTints* tints = nullptr;
+  // The shipped key map the hands play with (none: keys do nothing), and the player's own file
+  // of changes over it (none: what the keys panel changes lasts as long as the run).
+  const KeyBindings* keys = nullptr;
+  std::optional<std::filesystem::path> keysFile;
 };
 
 // Runs a scenario script on a fresh launch that opens on `firstScene` (when the assets have it),

@@ -20,6 +20,7 @@
 #include "app/tools/describe_tool.h"
 #include "app/tools/profile_tool.h"
 #include "bot/run_bot.h"
+#include "platform/input/key_bindings.h"
 #include "platform/nav/nav_mesh_cache.h"
 #include "platform/store/profile_file.h"
 #include "platform/store/user_folders.h"
@@ -50,6 +51,11 @@ bool LoadTheme(const std::filesystem::path& assets, Theme* theme) {
   return LoadConfig(assets / "config" / "theme.json", *theme, std::cerr);
 }
 
+// The shipped keys, which a run without a window presses as the window does.
+bool LoadKeys(const std::filesystem::path& assets, KeyBindings* keys) {
+  return LoadConfig(assets / "config" / "keys.json", *keys, std::cerr);
+}
+
 int RunDemo(const CommandLine& line, const std::string& noWindow, ProgramLog& log) {
   HeadlessRun demo;
   demo.assets = AssetsFolder(line);
@@ -59,6 +65,10 @@ int RunDemo(const CommandLine& line, const std::string& noWindow, ProgramLog& lo
   Theme theme;
   if (!LoadTheme(demo.assets, &theme)) return kExitBadInput;
   demo.tints = &theme.tints();
+  KeyBindings keys;
+  if (!LoadKeys(demo.assets, &keys)) return kExitBadInput;
+  demo.keys = &keys;
+  demo.keysFile = line.keys;
   std::cout << "outbreak: " << noWindow << "; running the headless demo " << demo.script.string()
             << std::endl;
   if (!StartPlaying(line, demo.profile, log)) return kExitBadInput;
@@ -79,7 +89,10 @@ int RunGame(const CommandLine& line, ProgramLog& log) {
   if (const std::optional<std::filesystem::path> log = DefaultLogPath()) {
     window.qualityFile = log->parent_path() / "renderer.json";
     window.placementFile = log->parent_path() / "window.json";
+    // The player's own keys are a player's game's; a script plays with the shipped ones.
+    if (!window.script) window.keysFile = log->parent_path() / "keys.json";
   }
+  if (line.keys) window.keysFile = line.keys;
   if (!StartPlaying(line, window.profile, log)) return kExitBadInput;
   std::string noWindow;
   if (std::optional<int> code = RunWindow(window, std::cout, std::cerr, &noWindow)) return *code;
@@ -192,6 +205,10 @@ int RunProgram(const std::vector<std::string>& args) {
       if (!LoadTheme(AssetsFolder(line), &theme)) return kExitBadInput;
       run.tints = &theme.tints();
       run.record = line.record;
+      KeyBindings keys;
+      if (!LoadKeys(AssetsFolder(line), &keys)) return kExitBadInput;
+      run.keys = &keys;
+      run.keysFile = line.keys;
       return RunHeadless(run, std::cout, std::cerr);
     }
   }

@@ -16,11 +16,14 @@
 // touch input while held; a press binding presses the first of its buttons that a finger could
 // press now (shown, on screen, not covered), exactly as that finger would, and lets it go with
 // the key; a cycle binding taps the next reachable one of its list; a window binding is left to
-// the window (windowRequests).
+// the window (windowRequests). While the settings' keys panel listens for a key (player_keys.h),
+// every key and button goes to it instead.
 //
 // What the hands hold reaches the controlled character (the enabled ThirdPersonInput on a
 // "Player") in Apply, once a frame before the engine's frame.
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +32,7 @@
 #include "platform/input/input_event.h"
 #include "platform/input/input_queue.h"
 #include "platform/input/key_bindings.h"
+#include "platform/input/player_keys.h"
 #include "platform/ui/screen_layout.h"
 
 namespace outbreak {
@@ -41,8 +45,12 @@ class GameInput {
  public:
   explicit GameInput(Engine& engine) : engine_(engine) {}
 
-  void SetBindings(KeyBindings bindings);
-  const KeyBindings& bindings() const { return bindings_; }
+  // The shipped key map, and the player's own file of changes over it (none: changes made in the
+  // run last as long as it).
+  void SetBindings(KeyBindings bindings,
+                   std::optional<std::filesystem::path> playerFile = std::nullopt);
+  const KeyBindings& bindings() const { return keys_.bindings(); }
+  PlayerKeys& keys() { return keys_; }
   // What shows on screen, and so what covers a widget (none: only the images' own colours).
   void SetTints(const SpriteTints* tints) { tints_ = tints; }
   const SpriteTints* tints() const { return tints_; }
@@ -89,6 +97,8 @@ class GameInput {
 
  private:
   void Handle(const InputEvent& e);
+  // The player's keys changed since the hands last looked: what the old keys held is let go.
+  void FollowKeys();
   void PointerDown(int finger, Vec2 point);
   void PointerMove(int finger, Vec2 point);
   void PointerUp(int finger);
@@ -114,7 +124,8 @@ class GameInput {
 
   Engine& engine_;
   const SpriteTints* tints_ = nullptr;
-  KeyBindings bindings_;
+  PlayerKeys keys_;
+  uint64_t keysRevision_ = 0;
   InputQueue queue_;
   ScreenLayout screen_;
   std::vector<bool> held_;
