@@ -28,8 +28,9 @@ void KeyBindingsPanel::OnEnable() {
 void KeyBindingsPanel::OnDisable() { StopWaiting(); }
 
 void KeyBindingsPanel::ShowRows(const PlayerKeys& keys) {
+  // As the panel comes on its rows may not be on yet.
   std::vector<KeyBindingRow*> rows;
-  object().GetComponentsInChildren(rows);
+  object().GetComponentsInChildren(rows, true);
   for (KeyBindingRow* row : rows) row->Show(keys);
 }
 
