@@ -1,5 +1,8 @@
 #include "enemies/zombie_off_mesh_behaviour.h"
 
+#include "platform/engine/log.h"
+#include "platform/nav/nav_text.h"
+
 namespace outbreak {
 
 void ZombieOffMeshBehaviour::start() {
@@ -12,9 +15,11 @@ Sequence ZombieOffMeshBehaviour::Traverse() {
   Ref<NavMeshAgent> agent = _Agent;
   const OffMeshLinkData link = agent->currentOffMeshLinkData();
   agent->updateRotation = false;
+  sliding_ = true;
   const Vec3 start = transform().position();
   const Vec3 end = link.endPos + Vec3(0, agent->baseOffset, 0);
   const float length = glm::length(end - start);
+  Log::Write("ZombieOffMeshBehaviour " + object().Path() + ": crossing to " + VecText(end));
   // A standing agent, or one already at the end, lands at once instead of dividing by zero.
   if (agent->speed > 0 && length > 0) {
     const float step = agent->speed / length;
@@ -27,8 +32,16 @@ Sequence ZombieOffMeshBehaviour::Traverse() {
     }
   }
   transform().SetPosition(end);
+  sliding_ = false;
   agent->updateRotation = true;
   agent->CompleteOffMeshLink();
+  Log::Write("ZombieOffMeshBehaviour " + object().Path() + ": landed at " + VecText(end));
+}
+
+void ZombieOffMeshBehaviour::OnDisable() {
+  if (!sliding_) return;
+  sliding_ = false;
+  if (_Agent) _Agent->updateRotation = true;
 }
 
 void ZombieOffMeshBehaviour::Describe(Reflect<ZombieOffMeshBehaviour>& r) {

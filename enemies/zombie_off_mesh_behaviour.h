@@ -6,7 +6,8 @@
 namespace outbreak {
 
 // Carries a zombie across a gap or a drop of the navigation mesh: a straight slide from where it
-// stands to the far end of its off-mesh link, timed by the agent's speed.
+// stands to the far end of its off-mesh link, timed by the agent's speed. The zombie templates
+// call start() from their agent's onOffMeshLinkReached, so every link they come to is theirs.
 class ZombieOffMeshBehaviour : public Component {
  public:
   Ref<NavMeshAgent> _Agent;
@@ -17,8 +18,14 @@ class ZombieOffMeshBehaviour : public Component {
 
   static void Describe(Reflect<ZombieOffMeshBehaviour>& r);
 
+  // A zombie pooled away in mid-air stops its slide: it must turn along its paths again when it
+  // comes back.
+  void OnDisable() override;
+
  private:
   Sequence Traverse();
+
+  bool sliding_ = false;
 };
 
 }  // namespace outbreak

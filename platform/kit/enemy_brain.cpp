@@ -199,6 +199,11 @@ void EnemyBrain::OnFrame() {
     Become(State::Idle);
   }
 
+  // Game code that carried the agent over an off-mesh link left it going nowhere: the walk it
+  // was on goes on from where it landed.
+  if (agent && hasHeading_ && !agent->isOnOffMeshLink() && agent->destination() != heading_)
+    agent->SetDestination(heading_);
+
   const float seconds = engine().time().delta;
   Melee* weapon = motor ? Weapon(*motor) : nullptr;
   SceneObject* player = Player();

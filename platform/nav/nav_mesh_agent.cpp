@@ -25,6 +25,8 @@ void NavMeshAgent::Describe(Reflect<NavMeshAgent>& r) {
           "whether it crosses off-mesh links by itself");
   r.field("updateRotation", &NavMeshAgent::updateRotation,
           "whether it turns its object along its path");
+  r.field("onOffMeshLinkReached", &NavMeshAgent::onOffMeshLinkReached,
+          "the calls made when it comes onto an off-mesh link, before it crosses");
   r.call("SetDestination", &NavMeshAgent::SetDestination);
   r.call("Warp", &NavMeshAgent::Warp);
   r.call("CompleteOffMeshLink", &NavMeshAgent::CompleteOffMeshLink);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/component.h"
+#include "platform/engine/event_list.h"
 #include "platform/engine/math.h"
 #include "platform/engine/reflect.h"
 
@@ -21,7 +22,9 @@ struct OffMeshLinkData {
 // Off-mesh links: with `autoTraverseOffMeshLink` the agent crosses by itself, in straight lines
 // at `speed`. Without it the agent stops where the crowd picks the link up (within about two
 // radii of its start), reports `isOnOffMeshLink()` and the link's data, and leaves its object to
-// game code until `CompleteOffMeshLink()` puts it on the link's end and it walks on.
+// game code until `CompleteOffMeshLink()` puts it on the link's end and it walks on. Either way
+// `onOffMeshLinkReached` is called the step it comes onto a link, before it crosses: scene data
+// hands the crossing to the object's own traversal there.
 //
 // A destination more than 2 m across or 4 m up or down from the mesh is refused: SetDestination
 // returns false and the agent stops where it is. One on a part of the mesh the agent cannot
@@ -40,6 +43,7 @@ class NavMeshAgent : public Component {
   bool isStopped = false;
   bool autoTraverseOffMeshLink = true;
   bool updateRotation = true;
+  EventList onOffMeshLinkReached;
 
   static void Describe(Reflect<NavMeshAgent>& r);
 

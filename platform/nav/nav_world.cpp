@@ -285,10 +285,12 @@ void NavWorld::Update(float seconds) {
   for (NavMeshAgent* agent : members_) Follow(*agent);
   crowd_->update(seconds, nullptr);
   ReleaseFinishedCrossings();
+  std::vector<Ref<NavMeshAgent>> reached;
   for (NavMeshAgent* agent : members_) {
     if (const dtCrowdAgent* ag = CrowdAgent(*agent)) {
       if (ag->state == DT_CROWDAGENT_STATE_OFFMESH) {
         TakeOverLink(*agent, *ag);
+        reached.emplace_back(agent);
         continue;
       }
       Arrive(*agent, *ag);
@@ -297,6 +299,9 @@ void NavWorld::Update(float seconds) {
       Slide(*agent, seconds);
     }
   }
+  // Once the step is done with its list: a listener may switch agents off or remove them.
+  for (const Ref<NavMeshAgent>& agent : reached)
+    if (agent && agent->onLink_) agent->onOffMeshLinkReached.Invoke();
 }
 
 // Takes up what game code changed since the last step: a moved object, new movement

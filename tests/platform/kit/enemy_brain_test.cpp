@@ -8,6 +8,7 @@
 #include "platform/kit/enemy_brain.h"
 #include "platform/kit/health_component.h"
 #include "platform/nav/nav_mesh_agent.h"
+#include "platform/nav/off_mesh_link.h"
 #include "tests/platform/kit/combat_fixture.h"
 
 namespace outbreak {
@@ -158,6 +159,44 @@ TEST_F(BrainTest, ADeadZombieStopsAndTakesUpAgainWhenItLives) {
   motor.Resurrect();
   ASSERT_TRUE(RunUntil([&] { return !playerHits.hits.empty(); }, 15));
   EXPECT_TRUE(zombie.object().GetComponent<NavMeshAgent>()->enabled());
+}
+
+// A zombie on a platform 2 m across a gap from the player's, with a link over the gap that game
+// code carries it across, as a level's traversal does: it stands the agent on itself, puts it on
+// the far side and completes the link.
+class GapBrainTest : public CombatFixture {
+ protected:
+  GapBrainTest() {
+    Floor(Vec3(0, 0, 8), Vec3(10, 0.5f, 12));
+    Floor(Vec3(0, 0, -5), Vec3(10, 0.5f, 10));
+    auto& link = engine.CreateObject("Jump", &level).AddComponent<OffMeshLink>();
+    link.startPoint = Vec3(0, 0, 2);
+    link.endPoint = Vec3(0, 0, 0);
+    player.tag = "Player";
+  }
+  SceneObject& player = Character("Player", Vec3(0, 0, -4), 0, false);
+};
+
+TEST_F(GapBrainTest, CarriedOverTheLinkItWalksOnFromWhereItLandedToAPlayerStandingStill) {
+  EnemyBrain& zombie = Zombie("Zombie", Vec3(0, 0, 8));
+  auto& agent = *zombie.object().GetComponent<NavMeshAgent>();
+  agent.autoTraverseOffMeshLink = false;
+  Open();
+  bool carried = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (agent.isOnOffMeshLink()) {
+          agent.SetDestination(agent.transform().position());
+          agent.transform().SetPosition(agent.currentOffMeshLinkData().endPos);
+          agent.CompleteOffMeshLink();
+          carried = true;
+        }
+        return carried;
+      },
+      10));
+  EXPECT_EQ(zombie.state(), State::Chasing);
+  EXPECT_TRUE(RunUntil([&] { return !Hits(player).hits.empty(); }, 5))
+      << "it stood where it landed, at z = " << agent.transform().position().z;
 }
 
 }  // namespace

@@ -83,6 +83,8 @@ TEST_P(AutomaticCrossing, CrossesByItselfWhereTheLinkAllows) {
   NavMeshAgent& agent = Agent(row.from);
   agent.SetDestination(row.to);
   bool sawLink = false;
+  int reached = 0;  // the calls a scene would hand the crossing over in, once on the link
+  agent.onOffMeshLinkReached.AddListener([&] { reached += agent.isOnOffMeshLink() ? 1 : 100; });
   RunUntil(
       [&] {
         sawLink |= agent.isOnOffMeshLink();
@@ -91,6 +93,7 @@ TEST_P(AutomaticCrossing, CrossesByItselfWhereTheLinkAllows) {
       15);
   const Vec3 end = agent.transform().position();
   EXPECT_EQ(sawLink, row.crosses);
+  EXPECT_EQ(reached, row.crosses ? 1 : 0);
   if (row.crosses) {
     EXPECT_LT(FlatDistance(end, row.to), 0.1f);
   } else {
