@@ -1,6 +1,7 @@
 // `outbreak check` reads the window's tables too (the material colours, the theme and the key
-// bindings), so a broken one is found before a player opens the window with it; and every sprite
-// name of the scene data must be one the theme draws.
+// bindings), so a broken one is found before a player opens the window with it; every sprite
+// name of the scene data must be one the theme draws, and every action a caption or a row of the
+// keys panel names one the key bindings have.
 #include <system_error>
 
 #include "app/client/icons.h"
@@ -9,6 +10,7 @@
 #include "app/client/theme.h"
 #include "app/tools/check_tool.h"
 #include "platform/input/key_bindings.h"
+#include "platform/input/key_caption.h"
 
 namespace outbreak {
 namespace {
@@ -38,10 +40,34 @@ void CheckTheme(const std::filesystem::path& assets, std::vector<std::string>& p
                          file.string());
 }
 
+void CheckKeys(const std::filesystem::path& assets, std::vector<std::string>& problems) {
+  const std::filesystem::path file = assets / "config" / "keys.json";
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return;
+  KeyBindings shipped;
+  std::string error;
+  if (!shipped.Load(file, &error)) {
+    problems.push_back(error);
+    return;
+  }
+  const KeyBindings& keys = shipped;
+  auto named = [&](const SpriteUse& use, const std::string& action) {
+    if (keys.KeysOf(action).empty())
+      problems.push_back(use.file + ": " + use.where + ": no keyboard or mouse action of " +
+                         file.string() + " is named \"" + action + "\"");
+  };
+  for (const SpriteUse& use : FieldValuesIn(assets, {{"KeyBindingRow", {"action"}}})) named(use, use.name);
+  for (const SpriteUse& use : FieldValuesIn(assets, {{"KeyCaption", {"format"}}})) {
+    std::string unknown;
+    KeyCaption::Filled(use.name, keys, &unknown);
+    if (!unknown.empty()) named(use, unknown);
+  }
+}
+
 std::vector<std::string> CheckTables(const std::filesystem::path& assets) {
   std::vector<std::string> problems;
   Check<MaterialTable>(assets / "config" / "materials.json", problems);
-  Check<KeyBindings>(assets / "config" / "keys.json", problems);
+  CheckKeys(assets, problems);
   CheckTheme(assets, problems);
   return problems;
 }

@@ -15,10 +15,9 @@ namespace {
 
 using json_values::Json;
 
-// Per component class, the fields that hold sprite names ("Gun.image": the `image` of each row of
-// the list `Gun`).
-const std::map<std::string, std::vector<std::string>>& SpriteFields() {
-  static const std::map<std::string, std::vector<std::string>> fields = {
+// Per component class, the fields that hold sprite names.
+const NameFields& SpriteFields() {
+  static const NameFields fields = {
       {"Image", {"sprite"}},
       {"InventryController", {"GunsImage", "Gun.image", "Gun.lockImage"}},
       {"CharacterCustomization", {"Faces", "Mask", "Cloths", "Glasses", "Shoes", "Hat", "Pants", "EmptyBox"}},
@@ -28,6 +27,7 @@ const std::map<std::string, std::vector<std::string>>& SpriteFields() {
 
 struct Collector {
   std::string file;
+  const NameFields& named;
   std::vector<SpriteUse>& out;
 
   void Take(const Json& value, const std::string& where) {
@@ -51,8 +51,8 @@ struct Collector {
       Field(at[head], path.substr(dot + 1), where + "/" + head);
   }
   void Component(const std::string& type, const Json& fields, const std::string& where) {
-    auto it = SpriteFields().find(type);
-    if (it == SpriteFields().end()) return;
+    auto it = named.find(type);
+    if (it == named.end()) return;
     for (const std::string& field : it->second) Field(fields, field, where);
   }
   void Walk(const Json& j, const std::string& where) {
@@ -79,6 +79,10 @@ struct Collector {
 }  // namespace
 
 std::vector<SpriteUse> SpriteNamesIn(const std::filesystem::path& assets) {
+  return FieldValuesIn(assets, SpriteFields());
+}
+
+std::vector<SpriteUse> FieldValuesIn(const std::filesystem::path& assets, const NameFields& fields) {
   std::vector<std::filesystem::path> files;
   for (const char* folder : {"scenes", "templates"}) {
     std::error_code ec;
@@ -94,7 +98,7 @@ std::vector<SpriteUse> SpriteNamesIn(const std::filesystem::path& assets) {
     text << in.rdbuf();
     const Json doc = Json::parse(text.str(), nullptr, false);
     if (doc.is_discarded()) continue;
-    Collector{file.string(), uses}.Walk(doc, "");
+    Collector{file.string(), fields, uses}.Walk(doc, "");
   }
   return uses;
 }

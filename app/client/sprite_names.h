@@ -3,6 +3,7 @@
 // the fields of the components that hand sprite names to images at run time (the inventory's gun
 // pictures, the customization's item pictures). `outbreak check` holds them against the theme.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,10 @@ struct SpriteUse {
 // The uses in every scene and template file under the assets folder, in file order. A file that
 // is not JSON is left to the scene check, which names it.
 std::vector<SpriteUse> SpriteNamesIn(const std::filesystem::path& assets);
+
+// The same walk for other names: per component class, the fields that hold them ("Gun.image":
+// the `image` of each row of the list `Gun`).
+using NameFields = std::map<std::string, std::vector<std::string>>;
+std::vector<SpriteUse> FieldValuesIn(const std::filesystem::path& assets, const NameFields& fields);
 
 }  // namespace outbreak

@@ -97,6 +97,13 @@ bool FitsItsAction(const std::vector<KeyBinding>& before, const KeyBinding& b, c
 
 }  // namespace
 
+std::vector<KeyTrigger> KeyBindings::KeysOf(std::string_view action) const {
+  std::vector<KeyTrigger> keys;
+  for (const KeyBinding& b : bindings)
+    if (b.label == action && IsDesktopTrigger(b.trigger)) keys.push_back(b.trigger);
+  return keys;
+}
+
 bool KeyBindings::Load(const std::filesystem::path& file, std::string* error) {
   std::string text;
   return ReadSettingsFile(file, "key bindings", &text, error) && Parse(text, file.string(), error);

@@ -59,6 +59,9 @@ struct KeyBindings {
   // table is then left as it was.
   bool Load(const std::filesystem::path& file, std::string* error);
   bool Parse(std::string_view text, const std::string& file, std::string* error);
+
+  // The keyboard and mouse keys of the action of that name, in the table's order.
+  std::vector<KeyTrigger> KeysOf(std::string_view action) const;
 };
 
 }  // namespace outbreak

@@ -7,7 +7,7 @@
 
 namespace outbreak {
 
-std::string KeyCaption::Filled(std::string_view format, const PlayerKeys& keys,
+std::string KeyCaption::Filled(std::string_view format, const KeyBindings& keys,
                                std::string* unknown) {
   std::string out;
   size_t at = 0;
@@ -45,7 +45,7 @@ void KeyCaption::Show() {
   // Without the hands of a running game the scene data's own words stand.
   if (!keys || !label) return;
   std::string unknown;
-  label->text = Filled(format, *keys, &unknown);
+  label->text = Filled(format, keys->bindings(), &unknown);
   shown_ = true;
   shownRevision_ = keys->revision();
   if (!unknown.empty() && !told_) {

@@ -8,7 +8,7 @@
 
 namespace outbreak {
 
-class PlayerKeys;
+struct KeyBindings;
 
 // A label that names the player's keys: `format` with every "{Action}" in it replaced by the
 // caption of that action's first keyboard or mouse key ("Fire · {Fire}" reads "Fire · LMB"),
@@ -23,7 +23,7 @@ class KeyCaption : public Component {
   void OnFrame() override;
 
   // The format with the keys filled in; the first action that has no key in *unknown.
-  static std::string Filled(std::string_view format, const PlayerKeys& keys, std::string* unknown);
+  static std::string Filled(std::string_view format, const KeyBindings& keys, std::string* unknown);
 
   static void Describe(Reflect<KeyCaption>& r);
 

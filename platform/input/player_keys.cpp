@@ -38,13 +38,6 @@ bool Fits(const KeyBinding& doing, const KeyTrigger& key) {
   return IsDesktopTrigger(key) && !(key.kind == KeyTrigger::Kind::Wheel && HeldDown(doing));
 }
 
-std::vector<KeyTrigger> KeysIn(const KeyBindings& table, std::string_view action) {
-  std::vector<KeyTrigger> keys;
-  for (const KeyBinding& b : table.bindings)
-    if (Serves(b, action)) keys.push_back(b.trigger);
-  return keys;
-}
-
 // Two actions on one keyboard or mouse key in `table`: their names, or false.
 bool FindClash(const KeyBindings& table, std::string* first, std::string* second) {
   const auto& v = table.bindings;
@@ -171,7 +164,7 @@ void PlayerKeys::ReadOwnFile() {
 }
 
 std::vector<KeyTrigger> PlayerKeys::KeysOf(std::string_view action) const {
-  return KeysIn(bindings_, action);
+  return bindings_.KeysOf(action);
 }
 
 std::string PlayerKeys::ActionOf(const KeyTrigger& key) const {
@@ -198,7 +191,7 @@ PlayerKeys::Change PlayerKeys::Rebind(std::string_view action, const KeyTrigger&
     keys.push_back(key);
   else
     keys.front() = key;
-  if (keys == KeysIn(shipped_, action)) {
+  if (keys == shipped_.KeysOf(action)) {
     if (const auto kept = changes_.find(action); kept != changes_.end()) changes_.erase(kept);
   } else {
     changes_[std::string(action)] = keys;
