@@ -15,7 +15,9 @@ void KeyBindingRow::Show(const PlayerKeys& keys) {
   SetText(keyText, found.empty() ? "—" : ShownKeyName(found.front()));
 }
 
-void KeyBindingRow::ShowWaiting(const std::string& words) { SetText(keyText, words); }
+void KeyBindingRow::ShowWaiting(const std::string& words) {
+  SetText(keyText, words);
+}
 
 void KeyBindingRow::Describe(Reflect<KeyBindingRow>& r) {
   r.field("action", &KeyBindingRow::action, "the action of the player's keys the row changes");

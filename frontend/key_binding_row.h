@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/engine/component.h"
-#include "platform/engine/reflect.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/reflect.h"
 #include "platform/ui/text.h"
 
 namespace outbreak {

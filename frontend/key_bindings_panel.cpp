@@ -25,7 +25,9 @@ void KeyBindingsPanel::OnEnable() {
   if (const PlayerKeys* keys = PlayerKeys::Running()) ShowRows(*keys);
 }
 
-void KeyBindingsPanel::OnDisable() { StopWaiting(); }
+void KeyBindingsPanel::OnDisable() {
+  StopWaiting();
+}
 
 void KeyBindingsPanel::ShowRows(const PlayerKeys& keys) {
   // As the panel comes on its rows may not be on yet.
@@ -63,11 +65,11 @@ void KeyBindingsPanel::OnFrame() {
     return;
   }
   std::string takenBy;
-  const PlayerKeys::Change change =
-      heard->key ? keys->Rebind(heard->action, *heard->key, &takenBy) : PlayerKeys::Change::Unchanged;
+  const PlayerKeys::Change change = heard->key ? keys->Rebind(heard->action, *heard->key, &takenBy)
+                                               : PlayerKeys::Change::Unchanged;
   if (change == PlayerKeys::Change::Taken)
-    SetText(message, Replaced(Replaced(takenMessage, "key", ShownKeyName(*heard->key)), "action",
-                              takenBy));
+    SetText(message,
+            Replaced(Replaced(takenMessage, "key", ShownKeyName(*heard->key)), "action", takenBy));
   else
     SetText(message, idleMessage);
   waiting_ = nullptr;
@@ -84,7 +86,8 @@ void KeyBindingsPanel::Defaults() {
 }
 
 void KeyBindingsPanel::Describe(Reflect<KeyBindingsPanel>& r) {
-  r.field("message", &KeyBindingsPanel::message, "the line that tells what the panel waits for or refused");
+  r.field("message", &KeyBindingsPanel::message,
+          "the line that tells what the panel waits for or refused");
   r.field("waitingText", &KeyBindingsPanel::waitingText, "a row's button while it waits for a key");
   r.field("listeningMessage", &KeyBindingsPanel::listeningMessage,
           "the message while a row waits; {action} is its action");

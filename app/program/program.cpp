@@ -110,6 +110,9 @@ int RunReplayMode(const CommandLine& line) {
   Theme theme;
   if (!LoadTheme(replay.assets, &theme)) return kExitBadInput;
   replay.tints = &theme.tints();
+  KeyBindings keys;
+  if (!LoadKeys(replay.assets, &keys)) return kExitBadInput;
+  replay.keys = &keys;
   if (!line.replayHeadless)
     replay.window = [&replay](GameSession& game, const WatchAdvance& advance, std::string* why) {
       return WatchInWindow(game, replay.assets, advance, std::cerr, why);

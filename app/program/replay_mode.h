@@ -10,6 +10,7 @@
 namespace outbreak {
 
 class SpriteTints;
+struct KeyBindings;
 
 struct ReplayRun {
   std::filesystem::path file;  // a recording, or a bug report's folder
@@ -18,6 +19,9 @@ struct ReplayRun {
   // The window's theme, which decides what a recorded press meets: a run played back without a
   // window is laid out as the window lays it out (and as it was recorded).
   const SpriteTints* tints = nullptr;
+  // The shipped keys, which the recorded keys pressed (none: keys do nothing). A run recorded on a
+  // player's own changed keys plays back on the shipped ones.
+  const KeyBindings* keys = nullptr;
 };
 
 // 0: played back and ended as recorded; 1: it diverged (the first frame found is named);

@@ -32,7 +32,9 @@ std::string KeyCaption::Filled(std::string_view format, const KeyBindings& keys,
   return out;
 }
 
-void KeyCaption::OnEnable() { Show(); }
+void KeyCaption::OnEnable() {
+  Show();
+}
 
 void KeyCaption::OnFrame() {
   const PlayerKeys* keys = PlayerKeys::Running();

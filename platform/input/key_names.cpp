@@ -15,10 +15,11 @@ struct MouseName {
   const char* name;
   const char* caption;
 };
-constexpr MouseName kMouse[] = {
-    {SDL_BUTTON_LEFT, "Mouse Left", "LMB"},     {SDL_BUTTON_MIDDLE, "Mouse Middle", "MMB"},
-    {SDL_BUTTON_RIGHT, "Mouse Right", "RMB"},   {SDL_BUTTON_X1, "Mouse Back", "Mouse 4"},
-    {SDL_BUTTON_X2, "Mouse Forward", "Mouse 5"}};
+constexpr MouseName kMouse[] = {{SDL_BUTTON_LEFT, "Mouse Left", "LMB"},
+                                {SDL_BUTTON_MIDDLE, "Mouse Middle", "MMB"},
+                                {SDL_BUTTON_RIGHT, "Mouse Right", "RMB"},
+                                {SDL_BUTTON_X1, "Mouse Back", "Mouse 4"},
+                                {SDL_BUTTON_X2, "Mouse Forward", "Mouse 5"}};
 
 bool StartsWith(const std::string& s, std::string_view prefix) {
   return s.size() > prefix.size() && std::string_view(s).substr(0, prefix.size()) == prefix;

@@ -54,13 +54,17 @@ bool FindClash(const KeyBindings& table, std::string* first, std::string* second
 
 }  // namespace
 
-PlayerKeys::PlayerKeys() { g_running = this; }
+PlayerKeys::PlayerKeys() {
+  g_running = this;
+}
 
 PlayerKeys::~PlayerKeys() {
   if (g_running == this) g_running = nullptr;
 }
 
-PlayerKeys* PlayerKeys::Running() { return g_running; }
+PlayerKeys* PlayerKeys::Running() {
+  return g_running;
+}
 
 void PlayerKeys::Use(KeyBindings shipped, std::optional<std::filesystem::path> ownFile) {
   shipped_ = std::move(shipped);
@@ -84,8 +88,8 @@ KeyBindings PlayerKeys::With(const Changes& changes) const {
   KeyBindings table = shipped_;
   auto& v = table.bindings;
   for (const auto& [action, keys] : changes) {
-    const auto first = std::find_if(v.begin(), v.end(),
-                                    [&](const KeyBinding& b) { return Serves(b, action); });
+    const auto first =
+        std::find_if(v.begin(), v.end(), [&](const KeyBinding& b) { return Serves(b, action); });
     if (first == v.end()) continue;
     KeyBinding doing = *first;
     const auto at = first - v.begin();
@@ -103,16 +107,32 @@ void PlayerKeys::ReadOwnFile() {
   if (!ownFile_) return;
   std::error_code ec;
   if (!std::filesystem::exists(*ownFile_, ec)) return;
-  const std::string file = ownFile_->string();
+  std::string text, error;
+  if (!ReadSettingsFile(*ownFile_, "player's keys", &text, &error)) {
+    Log::Write("keys: " + error + "; the shipped keys stand in");
+    ownFileDamaged_ = true;
+    return;
+  }
+  changes_ = ReadChanges(text, ownFile_->string());
+}
+
+void PlayerKeys::UseChanges(std::string_view text) {
+  changes_ = text.empty() ? Changes{} : ReadChanges(text, "the recorded keys");
+  bindings_ = With(changes_);
+  Changed();
+}
+
+PlayerKeys::Changes PlayerKeys::ReadChanges(std::string_view text, const std::string& file) {
   auto damaged = [&](const std::string& why) {
     Log::Write("keys: " + why + "; the shipped keys stand in");
     ownFileDamaged_ = true;
   };
-  std::string text, error;
+  std::string error;
   Json doc;
-  if (!ReadSettingsFile(*ownFile_, "player's keys", &text, &error) ||
-      !json_values::ParseObject(text, file, &doc, &error))
-    return damaged(error);
+  if (!json_values::ParseObject(text, file, &doc, &error)) {
+    damaged(error);
+    return {};
+  }
   Changes read;
   std::map<std::string, std::string, std::less<>> where;  // each action's place in the file
   for (const auto& [top, value] : doc.items()) {
@@ -160,7 +180,7 @@ void PlayerKeys::ReadOwnFile() {
     damaged((where.count(one) ? where[one] : where[other]) + ": \"" + one + "\" and \"" + other +
             "\" would share a key");
   }
-  changes_ = std::move(read);
+  return read;
 }
 
 std::vector<KeyTrigger> PlayerKeys::KeysOf(std::string_view action) const {
@@ -211,7 +231,9 @@ void PlayerKeys::ResetToShipped() {
   Keep();
 }
 
-void PlayerKeys::Changed() { ++revision_; }
+void PlayerKeys::Changed() {
+  ++revision_;
+}
 
 void PlayerKeys::Keep() {
   if (!ownFile_) return;
@@ -226,14 +248,22 @@ void PlayerKeys::Keep() {
     Log::Write("keys: the damaged " + ownFile_->string() + " is kept as " + kept.string());
     ownFileDamaged_ = false;
   }
+  if (!WriteStateFile(*ownFile_, ChangesDoc(), &error))
+    Log::Write("keys: " + error + "; the changed keys last until the game closes");
+}
+
+nlohmann::json PlayerKeys::ChangesDoc() const {
   nlohmann::json keys = nlohmann::json::object();
   for (const auto& [action, triggers] : changes_) {
     nlohmann::json names = nlohmann::json::array();
     for (const KeyTrigger& t : triggers) names.push_back(KeyName(t));
     keys[action] = std::move(names);
   }
-  if (!WriteStateFile(*ownFile_, {{"keys", std::move(keys)}}, &error))
-    Log::Write("keys: " + error + "; the changed keys last until the game closes");
+  return {{"keys", std::move(keys)}};
+}
+
+std::string PlayerKeys::ChangesText() const {
+  return changes_.empty() ? "" : ChangesDoc().dump();
 }
 
 void PlayerKeys::Listen(std::string action) {

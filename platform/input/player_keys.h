@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/input/key_bindings.h"
 
 namespace outbreak {
@@ -38,6 +40,10 @@ class PlayerKeys {
 
   // The shipped table, and the player's own file over it (none: changes last as long as the run).
   void Use(KeyBindings shipped, std::optional<std::filesystem::path> ownFile = std::nullopt);
+  // The player's changes alone, as the keys file holds them (empty: none), and the same read over
+  // the shipped keys in place of the file's (a replay starts on the keys its run started on).
+  std::string ChangesText() const;
+  void UseChanges(std::string_view text);
   // The table the hands play with; `revision` moves on at every change of it.
   const KeyBindings& bindings() const { return bindings_; }
   uint64_t revision() const { return revision_; }
@@ -77,6 +83,9 @@ class PlayerKeys {
   KeyBindings With(const Changes& changes) const;
   const KeyBinding* ShippedOf(std::string_view action) const;
   void ReadOwnFile();
+  // The changes in `text`, told in the log as from `where`; damaged parts are left out.
+  Changes ReadChanges(std::string_view text, const std::string& where);
+  nlohmann::json ChangesDoc() const;
   void Keep();
   void Changed();
 
