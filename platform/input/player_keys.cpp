@@ -18,7 +18,12 @@ namespace {
 
 using json_values::Json;
 
-PlayerKeys* g_running = nullptr;
+// Every PlayerKeys alive, the latest last: the running game's hands are the newest, and a
+// game's that ends hands back to the one before it.
+std::vector<PlayerKeys*>& Alive() {
+  static std::vector<PlayerKeys*> alive;
+  return alive;
+}
 
 // More keys than anyone binds to one action: a longer list is a damaged file.
 constexpr size_t kMostKeys = 8;
@@ -54,17 +59,11 @@ bool FindClash(const KeyBindings& table, std::string* first, std::string* second
 
 }  // namespace
 
-PlayerKeys::PlayerKeys() {
-  g_running = this;
-}
+PlayerKeys::PlayerKeys() { Alive().push_back(this); }
 
-PlayerKeys::~PlayerKeys() {
-  if (g_running == this) g_running = nullptr;
-}
+PlayerKeys::~PlayerKeys() { std::erase(Alive(), this); }
 
-PlayerKeys* PlayerKeys::Running() {
-  return g_running;
-}
+PlayerKeys* PlayerKeys::Running() { return Alive().empty() ? nullptr : Alive().back(); }
 
 void PlayerKeys::Use(KeyBindings shipped, std::optional<std::filesystem::path> ownFile) {
   shipped_ = std::move(shipped);
