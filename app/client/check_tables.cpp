@@ -15,25 +15,22 @@
 namespace outbreak {
 namespace {
 
-template <class Table>
-void Check(const std::filesystem::path& file, std::vector<std::string>& problems) {
+// True when the file is there and loads; a table that does not is a problem.
+template <class Table, class... More>
+bool Check(const std::filesystem::path& file, std::vector<std::string>& problems, Table* table,
+           More... more) {
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return;
-  Table table;
+  if (!std::filesystem::exists(file, ec)) return false;
   std::string error;
-  if (!table.Load(file, &error)) problems.push_back(error);
+  if (table->Load(file, &error, more...)) return true;
+  problems.push_back(error);
+  return false;
 }
 
 void CheckTheme(const std::filesystem::path& assets, std::vector<std::string>& problems) {
   const std::filesystem::path file = assets / "config" / "theme.json";
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return;
   Theme theme;
-  std::string error;
-  if (!theme.Load(file, &error, &IconAtlas::Names())) {
-    problems.push_back(error);
-    return;
-  }
+  if (!Check(file, problems, &theme, &IconAtlas::Names())) return;
   for (const SpriteUse& use : SpriteNamesIn(assets))
     if (!theme.Knows(use.name))
       problems.push_back(use.file + ": " + use.where + ": the sprite \"" + use.name + "\" is not in " +
@@ -42,15 +39,8 @@ void CheckTheme(const std::filesystem::path& assets, std::vector<std::string>& p
 
 void CheckKeys(const std::filesystem::path& assets, std::vector<std::string>& problems) {
   const std::filesystem::path file = assets / "config" / "keys.json";
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return;
-  KeyBindings shipped;
-  std::string error;
-  if (!shipped.Load(file, &error)) {
-    problems.push_back(error);
-    return;
-  }
-  const KeyBindings& keys = shipped;
+  KeyBindings keys;
+  if (!Check(file, problems, &keys)) return;
   auto named = [&](const SpriteUse& use, const std::string& action) {
     if (keys.KeysOf(action).empty())
       problems.push_back(use.file + ": " + use.where + ": no keyboard or mouse action of " +
@@ -66,7 +56,8 @@ void CheckKeys(const std::filesystem::path& assets, std::vector<std::string>& pr
 
 std::vector<std::string> CheckTables(const std::filesystem::path& assets) {
   std::vector<std::string> problems;
-  Check<MaterialTable>(assets / "config" / "materials.json", problems);
+  MaterialTable looks;
+  Check(assets / "config" / "materials.json", problems, &looks);
   CheckKeys(assets, problems);
   CheckTheme(assets, problems);
   return problems;
