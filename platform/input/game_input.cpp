@@ -34,7 +34,8 @@ void GameInput::FollowKeys() {
   keysRevision_ = keys_.revision();
   for (const Ref<Component>& held : keyHeld_)
     if (auto* button = dynamic_cast<Button*>(held.get())) button->Release();
-  const size_t n = keys_.bindings().bindings.size();
+  bound_ = keys_.bindings();
+  const size_t n = bound_.bindings.size();
   held_.assign(n, false);
   cycleAt_.assign(n, 0);
   keyHeld_.assign(n, Ref<Component>());

@@ -49,7 +49,7 @@ class GameInput {
   // run last as long as it).
   void SetBindings(KeyBindings bindings,
                    std::optional<std::filesystem::path> playerFile = std::nullopt);
-  const KeyBindings& bindings() const { return keys_.bindings(); }
+  const KeyBindings& bindings() const { return bound_; }
   PlayerKeys& keys() { return keys_; }
   // What shows on screen, and so what covers a widget (none: only the images' own colours).
   void SetTints(const SpriteTints* tints) { tints_ = tints; }
@@ -125,6 +125,10 @@ class GameInput {
   Engine& engine_;
   const SpriteTints* tints_ = nullptr;
   PlayerKeys keys_;
+  // The keys as the hands last followed them: a change made while a key acts (a button it
+  // presses brings back the default keys) waits for the next event, and held_, cycleAt_ and
+  // keyHeld_ always count this table's entries.
+  KeyBindings bound_;
   uint64_t keysRevision_ = 0;
   InputQueue queue_;
   ScreenLayout screen_;

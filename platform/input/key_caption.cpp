@@ -44,8 +44,9 @@ void KeyCaption::OnFrame() {
 void KeyCaption::Show() {
   const PlayerKeys* keys = PlayerKeys::Running();
   auto* label = object().GetComponent<Text>();
-  // Without the hands of a running game the scene data's own words stand.
-  if (!keys || !label) return;
+  // Without the hands of a running game, or hands without keys (the bot's), the scene data's own
+  // words stand.
+  if (!keys || keys->bindings().bindings.empty() || !label) return;
   std::string unknown;
   label->text = Filled(format, keys->bindings(), &unknown);
   shown_ = true;

@@ -14,7 +14,7 @@ struct KeyBindings;
 // caption of that action's first keyboard or mouse key ("Fire · {Fire}" reads "Fire · LMB"),
 // written into the Text of its object as it comes on and again whenever the keys change, so a
 // key changed in the settings shows on the button it presses. An action the keys do not have
-// reads "?", and is told in the log once.
+// reads "?", and is told in the log once; a game without keys leaves the scene data's words.
 class KeyCaption : public Component {
  public:
   std::string format;

@@ -274,7 +274,9 @@ bool PlayerKeys::Offer(const KeyTrigger& trigger, bool down) {
   if (listening_.empty()) return false;
   // The lift of the click that asked, and of anything else, waits with the panel.
   if (!down) return true;
-  if (trigger.kind == KeyTrigger::Kind::Key && trigger.code == SDLK_ESCAPE) {
+  // Escape, or a game controller's button (whose keys are not changed here), ends the wait.
+  if ((trigger.kind == KeyTrigger::Kind::Key && trigger.code == SDLK_ESCAPE) ||
+      !IsDesktopTrigger(trigger)) {
     heard_ = Heard{std::move(listening_), std::nullopt};
     listening_.clear();
     return true;

@@ -63,7 +63,8 @@ class PlayerKeys {
   void ResetToShipped();
 
   // The next keyboard key, mouse button or (for an action that acts on a press) wheel notch is
-  // heard for `action` instead of acting; Escape ends the wait with nothing heard.
+  // heard for `action` instead of acting; Escape or a controller's button ends the wait with
+  // nothing heard.
   void Listen(std::string action);
   void StopListening() { listening_.clear(); }
   const std::string& listening() const { return listening_; }

@@ -235,7 +235,7 @@ TEST_F(PlayerKeysTest, WithoutAFileTheChangesLastTheRun) {
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
-// While the panel listens every key is its own: Escape cancels, lifts and a controller's buttons
+// While the panel listens every key is its own: Escape and a controller's buttons cancel, lifts
 // wait, and a wheel notch is heard only for an action it can do.
 TEST_F(PlayerKeysTest, AListeningPanelHearsTheNextKeyBeforeAnyBinding) {
   PlayerKeys keys;
@@ -243,7 +243,6 @@ TEST_F(PlayerKeysTest, AListeningPanelHearsTheNextKeyBeforeAnyBinding) {
   EXPECT_FALSE(keys.Offer(Named("G"), true)) << "no one listens";
   keys.Listen("Crouch");
   EXPECT_TRUE(keys.Offer(Named("Mouse Left"), false));
-  EXPECT_TRUE(keys.Offer(Named("Pad a"), true));
   EXPECT_TRUE(keys.Offer(Named("Wheel Up"), true));
   EXPECT_FALSE(keys.TakeHeard()) << "still listening";
   EXPECT_TRUE(keys.Offer(Named("Escape"), true));
@@ -253,6 +252,11 @@ TEST_F(PlayerKeysTest, AListeningPanelHearsTheNextKeyBeforeAnyBinding) {
   EXPECT_FALSE(heard->key);
   EXPECT_FALSE(keys.TakeHeard()) << "heard once";
   EXPECT_FALSE(keys.Offer(Named("Escape"), false)) << "the wait is over";
+  keys.Listen("Crouch");
+  EXPECT_TRUE(keys.Offer(Named("Pad a"), true));
+  heard = keys.TakeHeard();
+  ASSERT_TRUE(heard);
+  EXPECT_FALSE(heard->key) << "a pad button cancels";
 
   keys.Listen("Next weapon");
   EXPECT_TRUE(keys.Offer(Named("Wheel Down"), true));
