@@ -79,7 +79,9 @@ bool ReadBinding(const Json& j, const std::string& at, KeyBinding* out, std::str
   return true;
 }
 
-// Every entry of one action does the same, and a keyboard or mouse key serves one action.
+// Every keyboard and mouse entry of one action does the same (the keys panel gives a new key what
+// the first one does; a controller's entries keep their own), and a keyboard or mouse key serves
+// one action.
 bool FitsItsAction(const std::vector<KeyBinding>& before, const KeyBinding& b, const std::string& at,
                    std::string* error) {
   if (b.label.empty()) return true;
@@ -87,7 +89,8 @@ bool FitsItsAction(const std::vector<KeyBinding>& before, const KeyBinding& b, c
     const KeyBinding& other = before[i];
     if (other.label.empty()) continue;
     const std::string there = " at /bindings/" + std::to_string(i);
-    if (other.label == b.label && !other.SameDoing(b))
+    if (other.label == b.label && IsDesktopTrigger(b.trigger) && IsDesktopTrigger(other.trigger) &&
+        !other.SameDoing(b))
       return *error = at + "/action: \"" + b.label + "\" does something else" + there, false;
     if (other.label != b.label && other.trigger == b.trigger && IsDesktopTrigger(b.trigger))
       return *error = at + "/key: the key already serves \"" + other.label + "\"" + there, false;

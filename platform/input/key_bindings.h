@@ -13,10 +13,10 @@
 // first on-screen button of those names that the player can reach; a cycle binding presses the
 // next reachable one of its list; a window binding toggles "fullscreen", the "overlay", frees
 // the cursor while held ("cursor"), or writes a bug report ("bugreport").
-// An entry may name the player's action it serves ("action": "Jump"): every entry of one action
-// does the same thing, the settings' keys panel lists and changes the action's keyboard and mouse
-// keys by that name (player_keys.h), and the screen's captions show them (key_caption.h). A
-// keyboard or mouse key serves one action only.
+// An entry may name the player's action it serves ("action": "Jump"): every keyboard and mouse
+// entry of one action does the same thing, the settings' keys panel lists and changes them by
+// that name (player_keys.h), and the screen's captions show them (key_caption.h). A keyboard or
+// mouse key serves one action only.
 #include <filesystem>
 #include <string>
 #include <string_view>

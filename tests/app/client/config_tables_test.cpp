@@ -86,7 +86,7 @@ TEST(ConfigTables, BadEntriesAreRefusedWithWhereAndWhy) {
       {R"({"bindings": [{"key": "F9", "window": "minimise"}]})", "/bindings/0/window: expected"},
       {R"({"bindings": [{"key": "Pad nosuch", "press": ["Melee"]}]})", "/bindings/0/key: no key"},
       {R"({"mouseDegreesPerPixel": "fast"})", "k.json: /mouseDegreesPerPixel: expected a number"},
-      // An action does one thing, and a keyboard key serves one action.
+      // An action's keys do one thing, and a keyboard key serves one action.
       {R"({"bindings": [{"action": "Jump", "key": "Space", "input": "Jump"},
                         {"action": "Jump", "key": "X", "input": "Crouch"}]})",
        "/bindings/1/action: \"Jump\" does something else at /bindings/0"},
