@@ -11,8 +11,12 @@ void KeyBindingRow::Listen() {
 }
 
 void KeyBindingRow::Show(const PlayerKeys& keys) {
-  const std::vector<KeyTrigger> found = keys.KeysOf(action);
-  SetText(keyText, found.empty() ? "—" : ShownKeyName(found.front()));
+  // Every key of the action, the one a new key replaces first: a key refused as another action's
+  // is there to see on that action's row.
+  std::string shown;
+  for (const KeyTrigger& key : keys.KeysOf(action))
+    shown += (shown.empty() ? "" : " / ") + ShownKeyName(key);
+  SetText(keyText, shown.empty() ? "—" : shown);
 }
 
 void KeyBindingRow::ShowWaiting(const std::string& words) {

@@ -11,7 +11,7 @@ namespace outbreak {
 class PlayerKeys;
 
 // One row of the keys panel: an action of the player's keys ("Jump") and the label of its
-// button, which shows the action's key. Its button's Listen hands the row to the panel it sits
+// button, which shows the action's keys. Its button's Listen hands the row to the panel it sits
 // in, which waits for the new key.
 class KeyBindingRow : public Component {
  public:
@@ -19,7 +19,7 @@ class KeyBindingRow : public Component {
   Ref<Text> keyText;
 
   void Listen();
-  // The action's first key as the screen calls it, "—" for none.
+  // The action's keys as the screen calls them ("W / Up"), "—" for none.
   void Show(const PlayerKeys& keys);
   void ShowWaiting(const std::string& words);
 
