@@ -71,6 +71,8 @@ void DesktopControls::Handle(const SDL_Event& e, InputQueue& queue, bool capture
         pointerDown_ = false;
         queue.Push(InputEvent::Pointer(Event::PointerUp, at));
       } else if (captured || buttonsAsKeys) {
+        // A new press is a key's: a widget's press whose lift never came is over.
+        if (down && left) pointerDown_ = false;
         queue.Push(InputEvent::Key({Kind::Mouse, e.button.button}, down));
       } else if (left && down) {
         pointerDown_ = true;
