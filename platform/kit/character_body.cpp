@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/scene_object.h"
+#include "platform/kit/character_spacing.h"
 #include "platform/kit/strike.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics.h"
@@ -80,7 +81,8 @@ BodyShape ShapeOf(const SceneObject& character) {
   return shape;
 }
 
-Vec3 SlideAcross(const BodyShape& shape, Vec3 feet, Vec3 move, std::vector<Collider*>& buffer) {
+Vec3 SlideAcross(const BodyShape& shape, Vec3 feet, Vec3 move, std::vector<Collider*>& buffer,
+                 const BodiesAround* others) {
   move.y = 0;
   const float length = glm::length(move);
   if (!(length > 0) || !Finite(move)) return feet;
@@ -90,7 +92,9 @@ Vec3 SlideAcross(const BodyShape& shape, Vec3 feet, Vec3 move, std::vector<Colli
       move * (std::min(length, longest * kMaxSteps) / length / static_cast<float>(steps));
   for (int i = 0; i < steps; ++i) {
     Vec3 next = feet + step;
+    if (others) others->PushOut(feet, next);
     if (!PushOut(shape, next, buffer)) break;
+    if (others && !others->Keeps(feet, next)) break;
     feet = next;
   }
   return feet;

@@ -1,8 +1,9 @@
 #pragma once
 // How a character's body moves through the level: an upright capsule standing on its feet that
 // walks over the floor, climbs steps and slides along scenery (strike.h says what that is) rather
-// than passing into it. Characters do not stop one another; the navigation crowd keeps enemies
-// apart.
+// than passing into it, and round the other characters in its way (character_spacing.h). The
+// navigation crowd keeps enemies apart, and out of the bodies of those who walk by themselves
+// (NavMeshObstacle).
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 namespace outbreak {
 
+class BodiesAround;
 class SceneObject;
 class Transform;
 
@@ -24,9 +26,12 @@ struct BodyShape {
 // origin at its feet, or the kit's default body.
 BodyShape ShapeOf(const SceneObject& character);
 
-// Where the feet end up when the body tries to move by `move` across the ground from `feet`.
+// Where the feet end up when the body tries to move by `move` across the ground from `feet`,
+// kept out of scenery and, when given, of the characters gathered in `others`. Scenery comes
+// first: a step that only a push into a wall would keep out of a character is not taken.
 // `buffer` is the caller's, to spare an allocation per move.
-Vec3 SlideAcross(const BodyShape& shape, Vec3 feet, Vec3 move, std::vector<Collider*>& buffer);
+Vec3 SlideAcross(const BodyShape& shape, Vec3 feet, Vec3 move, std::vector<Collider*>& buffer,
+                 const BodiesAround* others = nullptr);
 
 // The height of walkable scenery under the feet, from `stepHeight` above them down to `reach`
 // below; none when nothing is there.

@@ -170,7 +170,10 @@ void CharacterMotor::Walk(const ThirdPersonInput& input, float seconds, bool att
   Vec3 feet = start;
   if (push > 0) {
     const float speed = push >= kRunDeflection ? RunSpeed : WalkSpeed * push;
-    feet = SlideAcross(shape, feet, glm::normalize(stick) * (speed * seconds), buffer_);
+    const float length = speed * seconds;
+    others_.Gather(object(), shape, feet, length);
+    feet = SlideAcross(shape, feet, glm::normalize(stick) * length, buffer_,
+                       others_.empty() ? nullptr : &others_);
   }
   // With no physics world there is no floor to stand on either: the character keeps its height.
   if (PhysicsWorld::Of(engine())) Settle(feet, shape.stepHeight, seconds);

@@ -5,6 +5,7 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/reflect.h"
 #include "platform/engine/scene_object.h"
+#include "platform/kit/character_spacing.h"
 #include "platform/kit/hit.h"
 
 namespace outbreak {
@@ -22,7 +23,8 @@ class ThirdPersonInput;
 // frame:
 // - the stick walks it the way the camera looks (ThirdPersonInput::MoveDirection), at WalkSpeed
 //   times the stick's push, and runs it at RunSpeed when the stick is pushed nearly all the way;
-//   it slides along walls, climbs steps and falls where there is no floor (character_body.h);
+//   it slides along walls and round other characters, climbs steps and falls where there is no
+//   floor (character_body.h);
 // - it aims along the camera's angle and pitch; the gun in hand fires along the aim while "Fire"
 //   is held, or by itself while AutoShoot is on and the aim rests on a foe, and "Reload" reloads
 //   it; the melee weapon in hand strikes while "Fire" is held;
@@ -109,6 +111,7 @@ class CharacterMotor : public Component {
   // pool at load), so that walking allocates nothing.
   static constexpr size_t kProbeRoom = 32;
   std::vector<Collider*> buffer_;
+  BodiesAround others_;
 };
 
 }  // namespace outbreak

@@ -11,6 +11,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_mesh_agent.h"
+#include "platform/nav/nav_mesh_obstacle.h"
 #include "platform/nav/nav_text.h"
 
 namespace outbreak {
@@ -99,6 +100,7 @@ NavWorld::~NavWorld() {
     agent->onLink_ = false;
     agent->link_ = {};
   }
+  for (NavMeshObstacle* obstacle : obstacles_) obstacle->world_ = nullptr;
   if (g_current == this) g_current = previous_;
 }
 
@@ -284,6 +286,7 @@ void NavWorld::Update(float seconds) {
   if (!crowd_ || !(seconds >= kShortestStep)) return;
   for (NavMeshAgent* agent : members_) Follow(*agent);
   crowd_->update(seconds, nullptr);
+  KeepClearOfObstacles();
   ReleaseFinishedCrossings();
   std::vector<Ref<NavMeshAgent>> reached;
   for (NavMeshAgent* agent : members_) {

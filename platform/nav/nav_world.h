@@ -5,7 +5,8 @@
 // The program (or test) creates one beside its launch; agents and surfaces find it through
 // Current(). The crowd is stepped once per frame in game time by the NavMeshSurface whose mesh
 // is in use, from its OnAfterFrame: after the frame's game code and sequences have set their
-// destinations, before anything later in the frame reads where the agents went.
+// destinations, before anything later in the frame reads where the agents went. The agents end
+// each step clear of every enabled NavMeshObstacle.
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace outbreak {
 
 class NavMesh;
 class NavMeshAgent;
+class NavMeshObstacle;
 
 class NavWorld {
  public:
@@ -42,6 +44,7 @@ class NavWorld {
 
  private:
   friend class NavMeshAgent;
+  friend class NavMeshObstacle;
   struct Free {
     void operator()(dtCrowd* crowd) const;
     void operator()(dtNavMeshQuery* query) const;
@@ -49,6 +52,8 @@ class NavWorld {
 
   void Join(NavMeshAgent& agent);
   void Leave(NavMeshAgent& agent);
+  void Join(NavMeshObstacle& obstacle);
+  void Leave(NavMeshObstacle& obstacle);
   bool Place(NavMeshAgent& agent, Vec3 feet);
   void Unplace(NavMeshAgent& agent);
   bool Request(NavMeshAgent& agent);
@@ -64,12 +69,15 @@ class NavWorld {
   void Arrive(NavMeshAgent& agent, const dtCrowdAgent& crowdAgent);
   void Put(NavMeshAgent& agent, Vec3 feet, Vec3 velocity, float seconds);
   void ReleaseFinishedCrossings();
+  // Moves the agents the crowd has just stepped into an obstacle back out of it, over the mesh.
+  void KeepClearOfObstacles();
 
   int maxAgents_;
   const NavMesh* mesh_ = nullptr;
   std::unique_ptr<dtCrowd, Free> crowd_;
   std::unique_ptr<dtNavMeshQuery, Free> query_;
   std::vector<NavMeshAgent*> members_;
+  std::vector<NavMeshObstacle*> obstacles_;  // in the order they came
   std::vector<int> crossing_;  // crowd slots still playing a crossing their agent left
   NavWorld* previous_ = nullptr;
 };
