@@ -267,11 +267,13 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   view.feelRadius = settings_.feelRadius;
   if (engine_.time().time - struckAt_ <= settings_.feltSeconds) view.felt = striker_;
   std::optional<FoeInSight> foe = NearestFoeInSight(player, muzzle, range, view);
+  // A swing the tutorial asked for; with a foe in sight the fight's own shots answer it.
+  const bool swingForHint = std::exchange(swingForHint_, false);
   ManageWeapons(player, gun, foe.has_value());
   if (foe) foeSeenAt_ = engine_.time().time;
   if (!foe) {
     target_ = nullptr;
-    Press("Fire", false);
+    Press("Fire", swingForHint);
     Press("Aim", false);
     return;
   }
@@ -396,15 +398,26 @@ void LevelPilot::FollowTutorial() {
   using G = GameStateManager;
   constexpr std::pair<Ref<SceneObject> G::*, Ref<SceneObject> G::*> kHints[] = {
       {&G::AxeSelect, &G::Melee},
-      {&G::AxeAttack, &G::AttackButton},
       {&G::RevolverTutorial, &G::Revolver},
       {&G::RifleTutorial, &G::Rifle},
       {&G::GrenadeTutorial, &G::Grenade}};
   const double now = engine_.time().time;
-  auto read = [&](Button* button) {
+  auto readHint = [&] {
     if (hintSince_ < 0) hintSince_ = now;
-    if (now - hintSince_ >= kReadSeconds && finger_.Tap(button)) hintSince_ = -1;
+    return now - hintSince_ >= kReadSeconds;
   };
+  auto read = [&](Button* button) {
+    if (readHint() && finger_.Tap(button)) hintSince_ = -1;
+  };
+  // "Click to attack" asks for a swing: a finger on the fire button, lifted the frame after
+  // (the lesson is learnt as the button comes up), with or without a foe to swing at.
+  if (Active(gsm->AxeAttack)) {
+    if (readHint() && Active(gsm->AttackButton)) {
+      swingForHint_ = true;
+      hintSince_ = -1;
+    }
+    return;
+  }
   for (const auto& [hint, button] : kHints) {
     if (!Active(gsm->*hint)) continue;
     SceneObject* target = (gsm->*button).get();

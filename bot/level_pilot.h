@@ -148,6 +148,7 @@ class LevelPilot {
   double nextSwitchAt_ = 0;
   double dialogSince_ = -1;  // since when the open dialog has been up
   double hintSince_ = -1;    // since when the tutorial's hint has been up
+  bool swingForHint_ = false;  // the attack hint is read: the fire button is held for a frame
   double nextTraceAt_ = 0;
   std::optional<Vec3> goal_;  // where it last walked for
 };

@@ -55,8 +55,10 @@ void RewardingHealth::OnDead() {
   killed = CountDeath();
   ApplyLevelRules(killed);
   if (!isEnemy) {
-    if (GameStateManager* gsm = GameStateManager::instance)
+    if (GameStateManager* gsm = GameStateManager::instance) {
+      gsm->CharacterFell(object());
       gsm->LevelFailed(kPlayerDeathFailsAfter);
+    }
     return;
   }
   PayReward();

@@ -132,6 +132,8 @@ void GameStateManager::TimeFailed() {
     timesUpText->object().SetActive(true);
     timesUpText->text = "Time Over.";
   }
+  // One reason at a time on the screen: a death's reason comes back only with its own screen.
+  if (failReasonText) failReasonText->object().SetActive(false);
   // The failure screen always offers a way on. Without its countdown stage up (a player revived
   // after a time over runs out of time again at once, and the revive hid that stage) it shows
   // the final stage with its retry, levels and menu buttons.

@@ -97,6 +97,10 @@ class GameStateManager : public Component {
   Ref<AudioSource> SkullSound;
   Ref<SceneObject> First_levelFailScreen, levelFailScreen, levelFailWait, levelFailFinal;
   Ref<Text> timesUpText;
+  // Why a death lost the level, on the failure screen where "Time Over." stands for a time over.
+  Ref<Text> failReasonText;
+  std::string heroKilledText = "You Were Killed.";
+  std::string companionKilledText = "Your Companion Was Killed.";
   Ref<SceneObject> skipLevel;
   Ref<SceneObject> customGranede;  // a template, copied over the player on a respawn
 
@@ -176,6 +180,8 @@ class GameStateManager : public Component {
   void LevelFailedSecond();
   void LevelFailedFinal();
   void TimeFailed();
+  // A character whose death fails the level has died: the failure screen that follows names it.
+  void CharacterFell(const SceneObject& character);
   void WatchVideoForRespawn();
   void NextButton();
   void offpopUppanel();
@@ -211,6 +217,8 @@ class GameStateManager : public Component {
   // outside it (the arena) is no level of the story.
   bool InCampaign() const { return inCampaign_; }
   bool inCampaign_ = true;
+  // The reason the pending failure screen will give; the first death while one is pending.
+  std::string failReason_;
 
   void TimerStep();
   void SwitchSound();

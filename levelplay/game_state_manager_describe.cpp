@@ -109,6 +109,11 @@ void GameStateManager::Describe(Reflect<GameStateManager>& r) {
           "failure stage with the countdown of `LeveFailWaitRadial`");
   r.field("levelFailFinal", &G::levelFailFinal, "final failure stage");
   r.field("timesUpText", &G::timesUpText, "\"Time Over.\" line");
+  r.field("failReasonText", &G::failReasonText,
+          "the failure screen's line naming the death that lost the level");
+  r.field("heroKilledText", &G::heroKilledText, "the reason given when the player is killed");
+  r.field("companionKilledText", &G::companionKilledText,
+          "the reason given when the companion is killed");
   r.field("skipLevel", &G::skipLevel,
           "hidden together with the info dialog opened by the respawn button");
   r.field("customGranede", &G::customGranede, "a template, copied over the player on a respawn");

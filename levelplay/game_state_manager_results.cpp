@@ -122,10 +122,25 @@ void GameStateManager::LevelFailed(int time) {
   CallLater("LevelFailed", static_cast<float>(time));
 }
 
+void GameStateManager::CharacterFell(const SceneObject& character) {
+  // The first death is the one that lost the level: a second during its 7 s (the companion
+  // after the player) is not the reason the screen gives.
+  if (!failReason_.empty()) return;
+  failReason_ = CurrentCompanion.get() == &character ? companionKilledText : heroKilledText;
+}
+
 void GameStateManager::LevelFailedSecond() {
   SetActive(First_levelFailScreen, false);
   timeCheck = false;
   SetActive(levelFailScreen, true);
+  // The death that started this screen is its reason, in the place of a time over that came
+  // while it was pending. A failure asked for by name, with no death behind it, names none.
+  if (!failReason_.empty() && failReasonText) {
+    failReasonText->text = failReason_;
+    failReasonText->object().SetActive(true);
+    if (timesUpText) timesUpText->object().SetActive(false);
+  }
+  failReason_.clear();
   SetActive(levelFailFinal, true);
   SetActive(levelFailWait, false);
   SetCrosshairVisible(false);

@@ -12,6 +12,8 @@ namespace {
 constexpr float kStrideWalk = 1.5f;  // metres per full cycle
 constexpr float kStrideRun = 2.4f;
 constexpr float kAimPerSecond = 8;    // how fast the gun comes up
+constexpr float kCrouchPerSecond = 6;  // how fast the knees bend and straighten
+constexpr float kCrouchDrop = 0.3f;    // metres the hips come down, crouched
 constexpr float kFallSeconds = 0.75f;
 constexpr float kLyingHips = 0.14f;   // how high the hips lie off the ground, as a share of rest
 
@@ -92,6 +94,9 @@ void CharacterAnimation::Update(const AnimationCues& cues, double now, float sec
   if (static_cast<int>(before / 3.1415927f) != static_cast<int>(phase_ / 3.1415927f)) ++steps_;
   const float aimTarget = state_.aim ? 1.0f : 0.0f;
   aim_ += std::clamp(aimTarget - aim_, -kAimPerSecond * seconds, kAimPerSecond * seconds);
+  const float crouchTarget = cues.crouching && cues.alive ? 1.0f : 0.0f;
+  crouch_ += std::clamp(crouchTarget - crouch_, -kCrouchPerSecond * seconds,
+                        kCrouchPerSecond * seconds);
   if (state_.action == Action::Death) {
     if (wasAlive) fallSide_ = cues.zombie && variety > 0.5f ? -1.0f : 1.0f;
     const float t = std::clamp(state_.actionAge / kFallSeconds, 0.0f, 1.0f);
@@ -118,6 +123,13 @@ CharacterAnimation::Angles CharacterAnimation::Compute() const {
   bone(BoneId::ShinR).x = knee * std::max(0.0f, -c) * walk;
   a.root.y = -0.025f * std::abs(c) * walk * (1 + run);
   bone(BoneId::Spine).x = 1.5f * std::sin(t * 1.7f) + 12 * run;
+  // Crouched: thighs forward, knees folded back under the hips, the back bent over them; the
+  // stride goes on on top of it.
+  const float down = Ease(crouch_);
+  for (BoneId leg : {BoneId::ThighL, BoneId::ThighR}) bone(leg).x -= 60 * down;
+  for (BoneId leg : {BoneId::ShinL, BoneId::ShinR}) bone(leg).x += 100 * down;
+  bone(BoneId::Spine).x += 25 * down;
+  a.root.y -= kCrouchDrop * down;
   if (zombie) {
     // The shamble: arms reaching for the living, the body lurching from foot to foot.
     const float sway = std::sin(t * 1.3f + variety_ * 6);

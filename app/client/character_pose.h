@@ -1,6 +1,6 @@
 #pragma once
 // How a character moves on screen, chosen from what the kit says of it: the alive flag, how fast
-// it goes over the ground, whether it aims, and the one-shot events it has been through (a shot,
+// it goes over the ground, whether it aims or crouches, and the one-shot events it has been through (a shot,
 // a swing, a throw, a trigger of its Animator). The pose is built from procedural clips blended
 // by weight, as bone matrices for the GPU.
 #include <array>
@@ -21,6 +21,7 @@ struct AnimationCues {
   bool zombie = false;
   float speed = 0;  // metres per second over the ground
   bool aiming = false;
+  bool crouching = false;
   bool reloading = false;
   Held held = Held::Nothing;
   double shot = -1, swing = -1, thrown = -1, hit = -1, strike = -1, died = -1;
@@ -65,6 +66,7 @@ class CharacterAnimation {
   int steps_ = 0;
   float speed_ = 0;       // smoothed
   float aim_ = 0;         // 0 lowered .. 1 raised
+  float crouch_ = 0;      // 0 standing .. 1 down on bent knees
   float fall_ = 0;        // 0 standing .. 1 lying
   float fallSide_ = 1;    // 1 backwards, -1 forwards
   float variety_ = 0;

@@ -70,6 +70,7 @@ CharacterTracker::Tracked& CharacterTracker::Track(const SceneObject& character,
   }
   const auto* input = character.GetComponent<ThirdPersonInput>();
   c.aiming = input && input->enabled() && input->GetButton("Aim");
+  c.crouching = input && input->enabled() && input->GetButton("Crouch");
 
   const auto seconds = static_cast<float>(std::max(0.0, elapsed));
   t.animation.Update(c, now, seconds, LookVariety(t.serial, 1));

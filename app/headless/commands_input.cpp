@@ -3,11 +3,10 @@
 // Drives the controlled character as a thumb on its touch controls would: the stick's axes
 // ("Horizontal", "Vertical") push a finger held on the shown stick, and the camera's angles
 // ("CameraAngle", "CameraPitch", in degrees) are reached by a drag across the shown touch pad.
-// "Fire", "Aim" and "Reload" hold a finger on the shown control that holds that button for a
-// value other than 0 (or true) and lift it for 0 (or false). Each fails, naming why, while its
-// control is hidden or covered. "Jump" and "Crouch", which the touch screen has no control for,
-// are held and let go on the character as their keys would. A press or release is seen in the
-// next frame that runs.
+// The character's buttons ("Fire", "Aim", "Reload", "Jump", "Crouch") hold a finger on the shown
+// control that holds that button for a value other than 0 (or true) and lift it for 0 (or
+// false). Each fails, naming why, while its control is hidden or covered. A press or release is
+// seen in the next frame that runs.
 #include "app/headless/driver_commands.h"
 #include "app/headless/script_session.h"
 #include "app/headless/script_values.h"
@@ -52,25 +51,15 @@ StepResult Input(DriverCall& call) {
       return StepResult::Failed("the touch pad cannot be reached: " + why);
     return StepResult::Ok();
   }
-  if (name.text == "Fire" || name.text == "Aim" || name.text == "Reload") {
-    if (!hands.HoldButton(name.text, number != 0, &why))
-      return StepResult::Failed("the " + name.text + " control cannot be reached: " + why);
-    return StepResult::Ok();
-  }
-  if (!ThirdPersonInput::SetInput(name.text, number, &why)) return StepResult::Failed(why);
+  if (!hands.HoldButton(name.text, number != 0, &why))
+    return StepResult::Failed("the " + name.text + " control cannot be reached: " + why);
   return StepResult::Ok();
 }
 
-// A button is held on the character itself, past the hands: a recording keeps its line. The
-// stick and the pad are the hands' own, whose events the recording has; done again from the
-// line, a turn of the camera would be turned twice.
-bool ReplayedLine(std::span<const Token> args) {
-  const std::string& name = args[0].text;
-  return name != "Horizontal" && name != "Vertical" && name != "CameraAngle" && name != "CameraPitch";
-}
-
+// Everything the line does goes through the hands, whose events a recording keeps: the line
+// itself is not kept, or a replay would press and turn twice.
 [[maybe_unused]] const bool added =
-    DriverCommands::Add("input", {2, 2, "input NAME VALUE", Input, true, ReplayedLine});
+    DriverCommands::Add("input", {2, 2, "input NAME VALUE", Input});
 
 }  // namespace
 }  // namespace outbreak

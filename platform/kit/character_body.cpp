@@ -113,6 +113,13 @@ std::optional<float> FloorUnder(Vec3 feet, float stepHeight, float reach) {
   return hit.point.y;
 }
 
+bool CeilingOver(const BodyShape& shape, Vec3 feet, float rise) {
+  RaycastHit hit;
+  return Physics::Raycast(
+      feet + Vec3(0, shape.height, 0), Vec3(0, 1, 0), rise, &hit,
+      [](const RaycastHit& h) { return IsScenery(*h.collider); }, RaySolids::WithoutBodies);
+}
+
 Quat YawRotation(float degrees) {
   return glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0));
 }

@@ -36,6 +36,8 @@ Vec3 SlideAcross(const BodyShape& shape, Vec3 feet, Vec3 move, std::vector<Colli
 // The height of walkable scenery under the feet, from `stepHeight` above them down to `reach`
 // below; none when nothing is there.
 std::optional<float> FloorUnder(Vec3 feet, float stepHeight, float reach);
+// Whether scenery lies within `rise` over the top of the head.
+bool CeilingOver(const BodyShape& shape, Vec3 feet, float rise);
 
 // Facing about the up axis, in degrees: 0 faces +Z, 90 faces +X.
 Quat YawRotation(float degrees);

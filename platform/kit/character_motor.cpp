@@ -169,14 +169,23 @@ void CharacterMotor::Walk(const ThirdPersonInput& input, float seconds, bool att
   const Vec3 start = transform().position();
   Vec3 feet = start;
   if (push > 0) {
-    const float speed = push >= kRunDeflection ? RunSpeed : WalkSpeed * push;
+    const float speed = input.GetButton("Crouch") ? CrouchSpeed * push
+                        : push >= kRunDeflection ? RunSpeed
+                                                 : WalkSpeed * push;
     const float length = speed * seconds;
     others_.Gather(object(), shape, feet, length);
     feet = SlideAcross(shape, feet, glm::normalize(stick) * length, buffer_,
                        others_.empty() ? nullptr : &others_);
   }
   // With no physics world there is no floor to stand on either: the character keeps its height.
-  if (PhysicsWorld::Of(engine())) Settle(feet, shape.stepHeight, seconds);
+  if (PhysicsWorld::Of(engine())) {
+    // A jump leaves from the floor only: no second push in the air.
+    if (grounded_ && input.GetButtonDown("Jump")) {
+      grounded_ = false;
+      fallSpeed_ = -JumpSpeed;
+    }
+    Settle(feet, shape, seconds);
+  }
   // Standing still it is left alone: going to the world and back every frame would creep.
   if (feet != start) transform().SetPosition(feet);
   const float turn = TurnSpeed * seconds;
@@ -186,8 +195,16 @@ void CharacterMotor::Walk(const ThirdPersonInput& input, float seconds, bool att
     TurnToward(transform(), YawOf(stick), turn);
 }
 
-void CharacterMotor::Settle(Vec3& feet, float stepHeight, float seconds) {
+void CharacterMotor::Settle(Vec3& feet, const BodyShape& shape, float seconds) {
+  const float stepHeight = shape.stepHeight;
   const float fall = std::min(kFastestFall, fallSpeed_ + kGravity * seconds);
+  if (fall < 0) {  // still rising from a jump: no floor to land on on the way up
+    // A ceiling over the head ends the rise there, and the body comes down again.
+    const float rise = -fall * seconds;
+    fallSpeed_ = CeilingOver(shape, feet, rise) ? 0 : fall;
+    if (fallSpeed_ < 0) feet.y += rise;
+    return;
+  }
   // Standing, it follows the floor down a step; in the air it looks as far as it falls.
   const float reach = grounded_ ? stepHeight : fall * seconds;
   if (auto floor = FloorUnder(feet, stepHeight, reach)) {
@@ -221,6 +238,9 @@ void CharacterMotor::Describe(Reflect<CharacterMotor>& r) {
   r.field("WalkSpeed", &CharacterMotor::WalkSpeed,
           "metres per second at a full walk; a lighter push is slower");
   r.field("RunSpeed", &CharacterMotor::RunSpeed, "metres per second when running");
+  r.field("CrouchSpeed", &CharacterMotor::CrouchSpeed, "metres per second at a full creep");
+  r.field("JumpSpeed", &CharacterMotor::JumpSpeed,
+          "metres per second upwards as the feet leave the floor");
   r.field("TurnSpeed", &CharacterMotor::TurnSpeed, "degrees per second");
   r.field("GrenadeTemplate", &CharacterMotor::GrenadeTemplate, "what the kit's throw copies");
   r.field("ThrowSpeed", &CharacterMotor::ThrowSpeed,

@@ -5,6 +5,7 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/reflect.h"
 #include "platform/engine/scene_object.h"
+#include "platform/kit/character_body.h"
 #include "platform/kit/character_spacing.h"
 #include "platform/kit/hit.h"
 
@@ -25,6 +26,8 @@ class ThirdPersonInput;
 //   times the stick's push, and runs it at RunSpeed when the stick is pushed nearly all the way;
 //   it slides along walls and round other characters, climbs steps and falls where there is no
 //   floor (character_body.h);
+// - "Jump" pressed on the floor sends it up at JumpSpeed, to come down under gravity; while
+//   "Crouch" is held it creeps at CrouchSpeed times the stick's push and never runs;
 // - it aims along the camera's angle and pitch; the gun in hand fires along the aim while "Fire"
 //   is held, or by itself while AutoShoot is on and the aim rests on a foe, and "Reload" reloads
 //   it; the melee weapon in hand strikes while "Fire" is held;
@@ -43,6 +46,8 @@ class CharacterMotor : public Component {
   Ref<SceneObject> PlayerArrow;     // the arrow pointing this character to its goal
   float WalkSpeed = 2.5f;           // metres per second at a full walk; a lighter push is slower
   float RunSpeed = 5;
+  float CrouchSpeed = 1.2f;          // metres per second at a full creep
+  float JumpSpeed = 4.5f;            // metres per second upwards as the feet leave the floor
   float TurnSpeed = 540;             // degrees per second
   Ref<SceneObject> GrenadeTemplate;  // what the kit's throw copies
   float ThrowSpeed = 12;             // metres per second the grenade leaves the hand at
@@ -101,7 +106,7 @@ class CharacterMotor : public Component {
  private:
   void Walk(const ThirdPersonInput& input, float seconds, bool attacking);
   // Keeps the feet on the floor, or lets them fall.
-  void Settle(Vec3& feet, float stepHeight, float seconds);
+  void Settle(Vec3& feet, const BodyShape& shape, float seconds);
   ThirdPersonInput* Controls() const;
 
   bool holdingGrenade_ = false;

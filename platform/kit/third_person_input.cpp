@@ -99,13 +99,6 @@ ThirdPersonInput* ThirdPersonInput::Controlled(const Engine& engine) {
   return nullptr;
 }
 
-bool ThirdPersonInput::SetInput(std::string_view name, float value, std::string* error) {
-  Engine* engine = Engine::CurrentOrNull();
-  if (ThirdPersonInput* input = engine ? Controlled(*engine) : nullptr) return input->Set(name, value, error);
-  return Fail(error,
-              "no controlled character: nothing tagged \"Player\" has an enabled ThirdPersonInput");
-}
-
 void ThirdPersonInput::Describe(Reflect<ThirdPersonInput>& r) {
   r.about("The touch controls of one character: the movement stick, the camera's horizontal angle "
           "and the named buttons, set from outside (the window's touch pad, the headless driver) "

@@ -51,8 +51,6 @@ class ThirdPersonInput : public Component {
   // The controlled character's input: the enabled ThirdPersonInput on an object tagged
   // "Player", or null.
   static ThirdPersonInput* Controlled(const Engine& engine);
-  // Sets an input of the controlled character.
-  static bool SetInput(std::string_view name, float value, std::string* error = nullptr);
 
   void OnFrame() override;
 

@@ -97,5 +97,29 @@ TEST(BotLevelTest, RevivesAfterADeathAndLetsTheLevelFailPastItsRevives) {
   }
 }
 
+// The first level's attack hint asks for a swing of the axe: the bot answers it with a finger on
+// the fire button, as a player taps it, though nothing is there to swing at.
+TEST(BotLevelTest, AnswersTheAttackHintWithTheFireButton) {
+  SceneFiles::Install(OUTBREAK_GAME_ASSETS);
+  MemoryStore profile;
+  GameSession session({&profile, 4});
+  session.input().SetTints(&ThemeTints());
+  Prefs::SetInt(keys::CurrentSelectedLevel, 0);
+  Prefs::SetInt(keys::IsTutorial, 3);
+  session.launch().engine().LoadScene("GamePlay");
+  session.Frames(2, 0.05f);
+  GameStateManager& gsm = *GameStateManager::instance;
+  gsm.TutorialVsInput();
+  gsm.AxeAttack->SetActive(true);  // as the tutorial panel's axe button shows it
+  LevelPilot pilot(session);
+  for (int frame = 0; frame < 80 && gsm.AxeAttack->activeSelf(); ++frame) {
+    pilot.Act();
+    session.Frame(0.05f);
+    pilot.Observe();
+  }
+  EXPECT_EQ(Prefs::GetInt(keys::AxePress), 1);
+  EXPECT_FALSE(gsm.AxeAttack->activeSelf());
+}
+
 }  // namespace
 }  // namespace outbreak

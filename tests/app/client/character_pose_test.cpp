@@ -55,6 +55,28 @@ TEST(ChooseAnimationTest, TheStateFollowsTheCues) {
   }
 }
 
+TEST(CharacterAnimationTest, ACrouchBendsTheKneesOverAMomentAndStandsUpAgain) {
+  const MeshData hero = GenerateCharacter(CharacterKind::Survivor);
+  CharacterAnimation animation;
+  double now = 0;
+  // The head's height after `seconds` of the pose held.
+  auto HeadAfter = [&](CharacterAnimation& a, bool crouching, float seconds) {
+    AnimationCues cues;
+    cues.crouching = crouching;
+    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) a.Update(cues, now += 1.0 / 60, 1.0f / 60, 0);
+    std::vector<Mat4> globals, skin;
+    a.Pose(hero, globals, skin);
+    return globals[static_cast<size_t>(hero.FindBone("Head"))][3].y;
+  };
+  const float standing = HeadAfter(animation, false, 0.5f);
+  const float going = HeadAfter(animation, true, 0.05f);
+  const float down = HeadAfter(animation, true, 0.5f);
+  EXPECT_LT(going, standing);
+  EXPECT_GT(going, down) << "the knees bend over a moment, not in one frame";
+  EXPECT_NEAR(standing - down, 0.3f, 0.1f) << "the head comes down with the hips";
+  EXPECT_NEAR(HeadAfter(animation, false, 0.5f), standing, 1e-3f);
+}
+
 class CharacterTrackerTest : public LaunchFixture {
  protected:
   CharacterTrackerTest() {

@@ -409,7 +409,8 @@ TEST_F(ScreenLayoutTest, TheLevelsControlsCarryTheirCaptions) {
   const Case cases[] = {
       {1, {{"AttackButton", "Fire · LMB"}, {"Melee", "Axe · 1"}, {"pistol_button/Revolver", "Pistol · 2"}}},
       {3, {{"AttackButton", "Fire · LMB"}, {"Melee", "Axe · 1"}, {"Gun_button/Rifle", "Gun · 3"},
-           {"Grenade", "Grenade · G"}, {"healthButton", "Health · H"}}},
+           {"Grenade", "Grenade · G"}, {"healthButton", "Health · H"}, {"JumpButton", "Jump · Space"},
+           {"CrouchButton", "Crouch · C"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -101,6 +102,62 @@ TEST_F(WalkTest, ClimbsStepsButNotBlocksAndFallsWhereTheFloorEnds) {
   RunFor(2);
   EXPECT_GT(At().z, 2);
   EXPECT_NEAR(At().y, 0, 0.01f) << "fallen to the floor below";
+}
+
+TEST_F(WalkTest, JumpsOnceFromTheFloorOntoWhatItCouldNotStepOnto) {
+  Floor(Vec3(0, 1, 6), Vec3(2, 1, 2), "Block");  // z from 5 to 7, 1 m up
+  Open();
+  // A second press in the air pushes no higher: the peak is the one jump's, JumpSpeed² / 2g.
+  input.Set("Jump", 1);
+  Frames(12);
+  input.Set("Jump", 0);
+  Frames(1);
+  input.Set("Jump", 1);
+  float peak = 0;
+  RunUntil([&] {
+    peak = std::max(peak, At().y);
+    return At().y <= 0;
+  }, 2);
+  EXPECT_NEAR(peak, 4.5f * 4.5f / (2 * 9.81f), 0.05f);
+  EXPECT_NEAR(At().y, 0, 0.01f) << "landed on the floor";
+  Frames(30);
+  EXPECT_NEAR(At().y, 0, 0.01f) << "a held button jumps no more";
+
+  input.Set("Jump", 0);
+  input.Set("Vertical", 1);
+  RunUntil([&] { return At().z >= 4.5f; }, 2);
+  Frames(30);
+  EXPECT_NEAR(At().z, 5 - 0.4f, 0.02f) << "stopped by the block";
+  input.Set("Jump", 1);
+  RunUntil([&] { return At().z >= 5.5f; }, 1);
+  input.Set("Vertical", 0);
+  RunFor(1);
+  EXPECT_NEAR(At().y, 1, 0.01f) << "on top of the block";
+}
+
+TEST_F(WalkTest, AJumpUnderACeilingStopsAtItsUnderside) {
+  Floor(Vec3(0, 2.3f, 0), Vec3(6, 0.1f, 6), "Ceiling");  // its underside 2.2 m up
+  Open();
+  input.Set("Jump", 1);
+  float peak = 0;
+  RunUntil([&] {
+    peak = std::max(peak, At().y);
+    return peak > 0 && At().y <= 0;
+  }, 2);
+  EXPECT_LE(peak, 2.2f - 1.8f + 0.01f) << "the head went into the ceiling";
+  EXPECT_GT(peak, 0.3f);
+  EXPECT_NEAR(At().y, 0, 0.01f);
+}
+
+TEST_F(WalkTest, CrouchedItCreepsAndNeverRuns) {
+  Open();
+  input.Set("Crouch", 1);
+  input.Set("Vertical", 1);
+  RunFor(1);
+  EXPECT_NEAR(At().z, 1.2f, 0.02f);
+  input.Set("Crouch", 0);
+  RunFor(1);
+  EXPECT_NEAR(At().z, 1.2f + 5, 0.05f) << "standing up, it runs again";
 }
 
 struct WeaponCase {

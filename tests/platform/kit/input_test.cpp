@@ -40,7 +40,7 @@ TEST_F(InputTest, SetByName) {
   };
   for (const Case& c : cases) {
     std::string error;
-    EXPECT_EQ(ThirdPersonInput::SetInput(c.name, c.value, &error), c.ok) << c.name.substr(0, 20);
+    EXPECT_EQ(input.Set(c.name, c.value, &error), c.ok) << c.name.substr(0, 20);
     EXPECT_EQ(error, c.error);
   }
   EXPECT_FLOAT_EQ(input.Horizontal, 1);
@@ -50,16 +50,13 @@ TEST_F(InputTest, SetByName) {
   EXPECT_TRUE(input.GetButton("Fire"));
 }
 
-TEST_F(InputTest, OnlyTheEnabledInputOfTheControlledCharacterIsDriven) {
-  std::string error;
+TEST_F(InputTest, OnlyTheEnabledInputOfTheCharacterTaggedPlayerIsControlled) {
+  EXPECT_EQ(ThirdPersonInput::Controlled(engine), &input);
   input.object().tag = "Untagged";
-  EXPECT_FALSE(ThirdPersonInput::SetInput("Horizontal", 1, &error));
-  EXPECT_NE(error.find("tagged \"Player\""), std::string::npos) << error;
-
+  EXPECT_EQ(ThirdPersonInput::Controlled(engine), nullptr);
   input.object().tag = "Player";
   input.SetEnabled(false);
-  EXPECT_FALSE(ThirdPersonInput::SetInput("Horizontal", 1));
-  EXPECT_FLOAT_EQ(input.Horizontal, 0);
+  EXPECT_EQ(ThirdPersonInput::Controlled(engine), nullptr);
 }
 
 // Reads the fire button in its frame step, wherever it stands in the order.
