@@ -4,6 +4,9 @@
 //                    the interface's quads and labels (CPU)
 //   BM_DrawFrame/Q   that, plus the GL calls and waiting for the picture, at quality level Q
 //                    (needs a display: run under xvfb-run for Mesa's software GL)
+//   BM_LevelMap/M    BM_WindowFrame at the lowest quality with the HUD's map drawn (M = 1: the
+//                    arena and its props from above at the map's own pace, the zombies' dots
+//                    every frame) or not (M = 0)
 //   BM_WindowFrame   a whole frame of the game in the window: the engine's frame, drawing, swap
 //   BM_StoryFight    a frame of a story level's street with thirty zombies closing in, at the
 //                    quality level software GL is given (the lowest), with frames a second
@@ -38,6 +41,7 @@
 #include "platform/kit/third_person_input.h"
 #include "platform/session/game_session.h"
 #include "platform/services/screen_settings.h"
+#include "platform/ui/map_view.h"
 
 namespace outbreak {
 namespace {
@@ -223,6 +227,23 @@ void BM_DrawFrame(benchmark::State& state) {
 BENCHMARK(BM_DrawFrame)
     ->DenseRange(ScreenSettings::kLowestQuality, ScreenSettings::kHighestQuality)
     ->Unit(benchmark::kMillisecond);
+
+void BM_LevelMap(benchmark::State& state) {
+  Fight fight;
+  ScreenSettings::SetQualityLevel(ScreenSettings::kLowestQuality, true);
+  auto client = OpenClient(state, fight);
+  if (!client) return;
+  SceneObject* view = fight.launch.engine().FindPath("/LevelPlay/Canvas/HudMap/Map/MapView");
+  MapView* map = view ? view->GetComponent<MapView>() : nullptr;
+  if (!map) return state.SkipWithError("the HUD has no map");
+  map->SetEnabled(state.range(0) != 0);
+  for (auto _ : state) {
+    fight.launch.engine().Frame(kFrame);
+    glFinish();
+  }
+  client->Detach();
+}
+BENCHMARK(BM_LevelMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_WindowFrame(benchmark::State& state) {
   Fight fight;

@@ -1,5 +1,6 @@
 #include "levelplay/map_effect.h"
 
+#include "levelplay/point_arrow.h"
 #include "platform/kit/animator.h"
 
 namespace outbreak {
@@ -24,7 +25,17 @@ void MapEffect::OnStart() {
     MapClosingButton->onClick.AddListener([self] {
       if (self) self->CloseMap();
     });
+  std::vector<MapView*> views;
+  object().GetComponentsInChildren<MapView>(views, true);
+  for (MapView* view : views) views_.emplace_back(view);
   OpenMap();
+}
+
+void MapEffect::OnAfterFrame() {
+  // After the arrow has followed the checkpoints this frame.
+  const Ref<SceneObject> next = PointArrow::instance ? PointArrow::instance->Destination : Ref<SceneObject>();
+  for (const Ref<MapView>& view : views_)
+    if (view) view->marked = next;
 }
 
 void MapEffect::OpenMap() {

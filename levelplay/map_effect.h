@@ -1,7 +1,11 @@
 #pragma once
-// The sliding map and objective panel. The map starts open.
+// The sliding map and objective panel. The map starts open; the map views of the panel (the map,
+// the radar) pin the checkpoint the player's arrow points at.
+#include <vector>
+
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/map_view.h"
 
 namespace outbreak {
 
@@ -17,6 +21,7 @@ class MapEffect : public Component {
   bool Isopened = false;
 
   void OnStart() override;
+  void OnAfterFrame() override;
 
   void OpenMap();
   void CloseMap();
@@ -27,6 +32,8 @@ class MapEffect : public Component {
   void Animate(const char* trigger);
   void ShowButtons(bool show);
   Sequence ShowButtonsAfterClosing();
+
+  std::vector<Ref<MapView>> views_;
 };
 
 }  // namespace outbreak

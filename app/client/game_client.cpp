@@ -274,6 +274,7 @@ void GameClient::DrawFrame() {
     shadows_.End();
   }
   picture_.Begin(drawing, quality_.samples, window, kSky);
+  world_.DrawSky(view, light_);
   // An outline's width is in pixels of the screen, whatever the size of the picture.
   drawCalls_ += world_.Draw(worldList_, view, h, quality_.haze, light_, [&] {
     return meshRenderer_.Draw(worldList_, view, light_, quality_.haze);
@@ -295,7 +296,10 @@ void GameClient::DrawFrame() {
   }
   LayAndGather(*engine_, theme_, w, h, layout_, ui_, pointer);
   GatherCrosshair(*engine_, layout_, ui_);
-  drawCalls_ += interface_.Draw(ui_, w, h, [&](const UiStand& stand) { return stands_.Draw(stand, h); });
+  drawCalls_ += interface_.Draw(ui_, w, h, [&](const UiItem& item) {
+    return item.kind == UiItem::Kind::Map ? maps_.Draw(ui_.maps[item.index], worldList_, h, now)
+                                          : stands_.Draw(ui_.stands[item.index], h, engine_->time().time);
+  });
   if (overlay_) overlay_->Draw(*engine_, frameSeconds_);
   ++g_framesDrawn;
 }

@@ -11,6 +11,7 @@
 #include "app/client/camera_view.h"
 #include "app/client/character_tracker.h"
 #include "app/client/desktop_controls.h"
+#include "app/client/map_drawer.h"
 #include "app/client/materials.h"
 #include "app/client/mesh_library.h"
 #include "app/client/mesh_renderer.h"
@@ -128,6 +129,7 @@ class GameClient {
   MeshRenderer meshRenderer_;
   MeshLibrary meshes_;
   StandView stands_{meshes_, looks_, meshRenderer_};
+  MapDrawer maps_{world_, meshRenderer_};
   CharacterTracker characters_;
   SceneLight light_;
   ShadowMap shadows_;

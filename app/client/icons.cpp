@@ -19,6 +19,7 @@ struct Rgba {
 
 constexpr Rgba kClear{0, 0, 0, 0};
 constexpr Rgba kWhite{1, 1, 1, 1};
+constexpr Rgba kDark{0.08f, 0.09f, 0.11f, 1};
 constexpr Rgba kGold{0.96f, 0.77f, 0.2f, 1};
 constexpr Rgba kGoldDark{0.72f, 0.52f, 0.08f, 1};
 constexpr Rgba kGreen{0.25f, 0.66f, 0.33f, 1};
@@ -266,6 +267,25 @@ const std::vector<std::pair<std::string, Painter>>& Set() {
          return std::vector<Stroke>{{Polygon({{0.2f, 0.2f}, {0.8f, 0.2f}, {0.5f, 0.62f}}), kGold},
                                     {Box(0.2f, 0.72f, 0.8f, 0.82f, 0.04f), kGold}};
        }},
+      // The map's marks: the player's arrow, pointing the way it faces (up in its cell), and the
+      // enemies' dots, both white to take the mark's colour, with a dark rim to stand off the map.
+      {"map-hero",
+       [] {
+         return std::vector<Stroke>{{Polygon({{0.5f, 0.02f}, {0.94f, 0.96f}, {0.5f, 0.76f}, {0.06f, 0.96f}}), kDark},
+                                    {Polygon({{0.5f, 0.14f}, {0.82f, 0.86f}, {0.5f, 0.68f}, {0.18f, 0.86f}}), kWhite}};
+       }},
+      {"dot", [] { return std::vector<Stroke>{{Disc({0.5f, 0.5f}, 0.46f), kDark}, {Disc({0.5f, 0.5f}, 0.34f), kWhite}}; }},
+      {"map",
+       [] {
+         return std::vector<Stroke>{{Polygon({{0.12f, 0.24f}, {0.38f, 0.14f}, {0.38f, 0.76f}, {0.12f, 0.86f}}), kWhite},
+                                    {Polygon({{0.41f, 0.14f}, {0.59f, 0.24f}, {0.59f, 0.86f}, {0.41f, 0.76f}}), kSteel},
+                                    {Polygon({{0.62f, 0.24f}, {0.88f, 0.14f}, {0.88f, 0.76f}, {0.62f, 0.86f}}), kWhite}};
+       }},
+      {"chevron",
+       [] {
+         return std::vector<Stroke>{{Line({0.34f, 0.2f}, {0.66f, 0.5f}, 0.12f), kWhite},
+                                    {Line({0.66f, 0.5f}, {0.34f, 0.8f}, 0.12f), kWhite}};
+       }},
       {"axe",
        [] {
          return std::vector<Stroke>{{Line({0.3f, 0.9f}, {0.62f, 0.14f}, 0.09f), kBrass},
@@ -329,6 +349,12 @@ const std::vector<std::string>& IconAtlas::Names() {
     return n;
   }();
   return names;
+}
+
+int IconAtlas::IndexOf(const std::string& name) {
+  const auto& names = Names();
+  auto it = std::find(names.begin(), names.end(), name);
+  return it == names.end() ? -1 : static_cast<int>(it - names.begin());
 }
 
 IconAtlas IconAtlas::Draw() {

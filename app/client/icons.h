@@ -19,6 +19,8 @@ struct IconAtlas {
   static IconAtlas Draw();
   // The names of the set, in cell order.
   static const std::vector<std::string>& Names();
+  // An icon's cell, or -1 for a name the set does not have.
+  static int IndexOf(const std::string& name);
 
   // Where an icon lies, in texture coordinates; false for a name the set does not have.
   bool Cell(const std::string& name, float* u0, float* v0, float* u1, float* v1) const;

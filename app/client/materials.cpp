@@ -1,5 +1,8 @@
 #include "app/client/materials.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/json_values.h"
@@ -55,9 +58,32 @@ bool MaterialTable::Parse(std::string_view text, const std::string& file, std::s
       }
     } else if (key == "materials" && value.is_object()) {
       for (const auto& [name, c] : value.items()) {
-        Color parsed;
-        if (!colour(c, "/materials/" + name, &parsed)) return false;
-        read.colors_[name] = parsed;
+        const std::string where = "/materials/" + name;
+        if (!c.is_object()) {
+          Color parsed;
+          if (!colour(c, where, &parsed)) return false;
+          read.colors_[name] = parsed;
+          continue;
+        }
+        // Parts: the body first, since the others fall back on it.
+        static constexpr const char* kParts[kPaintColours] = {"body", "metal", "grip"};
+        if (!c.contains("body")) {
+          *error = file + ": " + where + ": a material of parts needs a \"body\" colour";
+          return false;
+        }
+        Finish parts;
+        if (!colour(c["body"], where + "/body", &parts[0])) return false;
+        parts.fill(parts[0]);
+        for (const auto& [part, shade] : c.items()) {
+          const auto* named = std::find(std::begin(kParts), std::end(kParts), part);
+          if (named == std::end(kParts)) {
+            *error = file + ": " + where + "/" + part + ": expected \"body\", \"metal\" or \"grip\"";
+            return false;
+          }
+          if (!colour(shade, where + "/" + part, &parts[static_cast<size_t>(named - kParts)])) return false;
+        }
+        read.colors_[name] = parts[0];
+        read.finishes_[name] = parts;
       }
     } else {
       *error = file + ": /" + key +
@@ -83,6 +109,13 @@ const std::string* MaterialTable::PropFor(const std::string& object) const {
 int MaterialTable::SurfaceOf(const std::string& material, const std::string& tag) const {
   auto it = surfaces_.find(material.empty() ? tag : material);
   return it == surfaces_.end() ? defaultSurface_ : it->second;
+}
+
+Finish MaterialTable::FinishOf(const std::string& material, const std::string& tag) const {
+  if (auto it = finishes_.find(material); it != finishes_.end()) return it->second;
+  Finish plain;
+  plain.fill(Find(material, tag));
+  return plain;
 }
 
 Color MaterialTable::Find(const std::string& material, const std::string& tag) const {

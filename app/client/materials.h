@@ -1,6 +1,10 @@
 #pragma once
 // The colours the window draws materials with, from assets/config/materials.json:
 //   {"default": "#B0B0B0", "unknown": "#FF00FF", "materials": {"Zombie": [0.35, 0.5, 0.3], ...}}
+// A material for a mesh made of parts names a colour per part instead:
+//   "ak471": {"body": "#2B2B2E", "metal": "#3A3A40", "grip": "#8A5A2E"}
+// (a gun's receiver, its barrel, magazine and sights, and its grip and stock; "metal" and "grip"
+// left out are the body's). A plain colour paints every part.
 // (The interface's sprites have their own table, the theme.)
 // An object without a Renderer is drawn in the colour of the material named after its tag
 // ("Player", "Floor") when the table has one, else in the default colour; a material the table
@@ -17,9 +21,13 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "app/client/mesh_data.h"
 #include "platform/engine/math.h"
 
 namespace outbreak {
+
+// A mesh's colours by its vertices' paint (mesh_data.h): for a gun its body, metal and grip.
+using Finish = std::array<Color, kPaintColours>;
 
 class MaterialTable {
  public:
@@ -31,10 +39,15 @@ class MaterialTable {
   bool Load(const std::filesystem::path& file, std::string* error);
   bool Parse(std::string_view text, const std::string& file, std::string* error);
 
-  void Set(std::string name, Color color) { colors_[std::move(name)] = color; }
+  void Set(std::string name, Color color) {
+    finishes_.erase(name);
+    colors_[std::move(name)] = color;
+  }
   // An empty name is "no material": the tag's colour or the default.
   Color Find(const std::string& material, const std::string& tag = {}) const;
   bool Has(const std::string& material) const { return colors_.count(material) > 0; }
+  // The colours of a material's parts; for a plain colour, that colour thrice.
+  Finish FinishOf(const std::string& material, const std::string& tag = {}) const;
   void SetMarker(std::string component, std::string mesh) {
     markers_[std::move(component)] = std::move(mesh);
   }
@@ -52,7 +65,8 @@ class MaterialTable {
   int SurfaceOf(const std::string& material, const std::string& tag = {}) const;
 
  private:
-  std::unordered_map<std::string, Color> colors_;
+  std::unordered_map<std::string, Color> colors_;  // a parted material's: its body
+  std::unordered_map<std::string, Finish> finishes_;  // only the materials with parts
   std::unordered_map<std::string, std::string> markers_;
   std::unordered_map<std::string, std::string> props_;
   std::unordered_map<std::string, int> surfaces_;

@@ -49,12 +49,12 @@ void Builder::Block(Vec3 from, Vec3 to, glm::vec2 halfFrom, glm::vec2 halfTo, Co
     face({corner(false, sx, -1), corner(false, sx, 1), corner(true, sx, 1), corner(true, sx, -1)});
 }
 
-void Builder::Box(Vec3 low, Vec3 high, Color color, Paint paint) {
+void Builder::Box(Vec3 low, Vec3 high, Color color, Paint paint, BoneId bone) {
   const Vec3 c = (low + high) * 0.5f, h = (high - low) * 0.5f;
-  Block(Vec3(c.x, low.y, c.z), Vec3(c.x, high.y, c.z), {h.x, h.z}, {h.x, h.z}, color, paint);
+  Block(Vec3(c.x, low.y, c.z), Vec3(c.x, high.y, c.z), {h.x, h.z}, {h.x, h.z}, color, paint, bone);
 }
 
-void Builder::Prism(Vec3 from, Vec3 to, float radius, int sides, Color color, Paint paint) {
+void Builder::Prism(Vec3 from, Vec3 to, float radius, int sides, Color color, Paint paint, BoneId bone) {
   const Vec3 axis = glm::normalize(to - from);
   const Vec3 helper = std::abs(axis.y) > 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
   const Vec3 u = glm::normalize(glm::cross(axis, helper)), w = glm::cross(axis, u);
@@ -64,11 +64,12 @@ void Builder::Prism(Vec3 from, Vec3 to, float radius, int sides, Color color, Pa
     return end + (u * std::cos(a) + w * std::sin(a)) * radius;
   };
   const Vec3 centre = (from + to) * 0.5f;
+  const auto b = static_cast<uint8_t>(bone);
   for (int i = 0; i < sides; ++i) {
     const std::array<Vec3, 4> side{rim(i, from), rim(i + 1, from), rim(i + 1, to), rim(i, to)};
-    Quad(side, (side[0] + side[2]) * 0.5f - centre, color, paint, 0);
-    Quad({from, rim(i, from), rim(i + 1, from), from}, from - to, color, paint, 0);
-    Quad({to, rim(i, to), rim(i + 1, to), to}, to - from, color, paint, 0);
+    Quad(side, (side[0] + side[2]) * 0.5f - centre, color, paint, b);
+    Quad({from, rim(i, from), rim(i + 1, from), from}, from - to, color, paint, b);
+    Quad({to, rim(i, to), rim(i + 1, to), to}, to - from, color, paint, b);
   }
 }
 

@@ -59,6 +59,9 @@ struct MeshData {
   bool bobs = false;
   // Shines by itself where it stands (a beacon).
   bool glows = false;
+  // Put on over a character (a hat, a jacket, boots): built on the generated people's skeleton
+  // at rest, drawn by whoever wears it and following their bones, never on its own.
+  bool worn = false;
 
   bool skinned() const { return !bones.empty(); }
   // The index of a bone by name, -1 when it has none.

@@ -1,7 +1,9 @@
 #include "app/client/mesh_generator.h"
 
+#include "app/client/gun_meshes.h"
 #include "app/client/mesh_builder.h"
 #include "app/client/prop_meshes.h"
+#include "app/client/worn_meshes.h"
 
 #include <array>
 #include <cmath>
@@ -17,7 +19,6 @@ constexpr Color kShoes{0.12f, 0.11f, 0.10f, 1};
 constexpr Color kHair{0.16f, 0.11f, 0.07f, 1};
 constexpr Color kEyes{0.95f, 0.85f, 0.3f, 1};
 constexpr Color kSteel{0.16f, 0.16f, 0.18f, 1};
-constexpr Color kWood{0.42f, 0.27f, 0.14f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 
 struct Build {
@@ -155,79 +156,14 @@ MeshData GenerateCharacter(CharacterKind kind) {
   return m;
 }
 
-MeshData GenerateGun(GunFamily family) {
-  MeshData m;
-  m.name = NameOf(family);
-  Builder put{m};
-  const Paint body = Paint::Skin;  // the first instance colour: the gun's finish
-  const Color c = kWhite;
-  // The grip sits at the origin, the barrel runs along +Z and the sights are on top (+Y).
-  auto grip = [&](float z) { put.Box({-0.018f, -0.11f, z - 0.03f}, {0.018f, 0.0f, z + 0.02f}, kSteel); };
-  switch (family) {
-    case GunFamily::Pistol:
-      put.Box({-0.02f, 0.0f, -0.05f}, {0.02f, 0.06f, 0.15f}, c, body);
-      grip(0);
-      m.muzzle = {0, 0.04f, 0.16f};
-      break;
-    case GunFamily::Revolver:
-      put.Box({-0.018f, 0.01f, -0.04f}, {0.018f, 0.055f, 0.03f}, c, body);
-      put.Prism({0, 0.035f, 0.0f}, {0, 0.035f, 0.05f}, 0.03f, 6, kSteel);
-      put.Prism({0, 0.045f, 0.05f}, {0, 0.045f, 0.22f}, 0.012f, 6, c, body);
-      grip(-0.01f);
-      m.muzzle = {0, 0.045f, 0.23f};
-      break;
-    case GunFamily::SubmachineGun:
-      put.Box({-0.025f, 0.0f, -0.12f}, {0.025f, 0.08f, 0.2f}, c, body);
-      put.Prism({0, 0.05f, 0.2f}, {0, 0.05f, 0.3f}, 0.014f, 6, kSteel);
-      put.Box({-0.015f, -0.17f, 0.05f}, {0.015f, 0.0f, 0.1f}, kSteel);
-      put.Box({-0.015f, 0.02f, -0.3f}, {0.015f, 0.06f, -0.12f}, kSteel);
-      grip(0);
-      m.muzzle = {0, 0.05f, 0.31f};
-      break;
-    case GunFamily::Rifle:
-      put.Box({-0.025f, 0.0f, -0.18f}, {0.025f, 0.085f, 0.26f}, c, body);
-      put.Prism({0, 0.05f, 0.26f}, {0, 0.05f, 0.6f}, 0.013f, 6, kSteel);
-      put.Box({-0.018f, -0.16f, 0.06f}, {0.018f, 0.0f, 0.13f}, kSteel);
-      put.Block({0, 0.04f, -0.18f}, {0, 0.02f, -0.45f}, {0.022f, 0.04f}, {0.025f, 0.06f}, c, body);
-      put.Box({-0.01f, 0.085f, -0.04f}, {0.01f, 0.11f, 0.06f}, kSteel);
-      grip(0);
-      m.muzzle = {0, 0.05f, 0.61f};
-      break;
-    case GunFamily::Shotgun:
-      put.Box({-0.025f, 0.0f, -0.12f}, {0.025f, 0.07f, 0.12f}, c, body);
-      put.Prism({0, 0.05f, 0.12f}, {0, 0.05f, 0.62f}, 0.018f, 8, kSteel);
-      put.Prism({0, 0.015f, 0.18f}, {0, 0.015f, 0.36f}, 0.022f, 8, kWood);
-      put.Block({0, 0.035f, -0.12f}, {0, 0.0f, -0.45f}, {0.022f, 0.035f}, {0.025f, 0.06f}, kWood, Paint::Own);
-      grip(0);
-      m.muzzle = {0, 0.05f, 0.63f};
-      break;
-    case GunFamily::Sniper:
-      put.Box({-0.025f, 0.0f, -0.18f}, {0.025f, 0.075f, 0.3f}, c, body);
-      put.Prism({0, 0.045f, 0.3f}, {0, 0.045f, 0.85f}, 0.012f, 6, kSteel);
-      put.Prism({0, 0.125f, -0.08f}, {0, 0.125f, 0.22f}, 0.025f, 8, kSteel);
-      put.Block({0, 0.035f, -0.18f}, {0, 0.01f, -0.5f}, {0.022f, 0.04f}, {0.028f, 0.07f}, c, body);
-      grip(0);
-      m.muzzle = {0, 0.045f, 0.86f};
-      break;
-    case GunFamily::MachineGun:
-      put.Box({-0.04f, -0.01f, -0.2f}, {0.04f, 0.1f, 0.3f}, c, body);
-      put.Prism({0, 0.05f, 0.3f}, {0, 0.05f, 0.75f}, 0.02f, 8, kSteel);
-      put.Box({-0.06f, -0.12f, 0.02f}, {0.02f, -0.01f, 0.14f}, kSteel);
-      put.Block({0, 0.04f, -0.2f}, {0, 0.02f, -0.48f}, {0.03f, 0.05f}, {0.03f, 0.07f}, c, body);
-      grip(0);
-      m.muzzle = {0, 0.05f, 0.76f};
-      break;
-  }
-  return m;
-}
-
 namespace {
 
 MeshData Axe() {
   MeshData m;
   m.name = "Axe";
   Builder put{m};
-  put.Prism({0, 0, -0.08f}, {0, 0, 0.62f}, 0.018f, 6, kWood);
+  // The head wears the material's body colour, the haft its grip.
+  put.Prism({0, 0, -0.08f}, {0, 0, 0.62f}, 0.018f, 6, kWhite, Paint::Bottom);
   put.Block({0, 0.0f, 0.5f}, {0, 0.14f, 0.56f}, {0.008f, 0.04f}, {0.004f, 0.07f}, kWhite, Paint::Skin);
   return m;
 }
@@ -312,10 +248,12 @@ std::optional<GunFamily> GunFamilyNamed(std::string_view name) {
 std::optional<MeshData> GenerateMesh(std::string_view name) {
   if (auto kind = CharacterKindNamed(name)) return GenerateCharacter(*kind);
   if (auto family = GunFamilyNamed(name)) return GenerateGun(*family);
+  if (auto model = GenerateGunModel(name)) return model;
   if (name == "Axe") return Axe();
   if (name == "Grenade") return Grenade();
   if (name == "CoinPickup" || name == "HealthPickup" || name == "AmmoPickup") return Pickup(name);
   if (name == "CheckpointRing") return Ring();
+  if (auto worn = GenerateWorn(name)) return worn;
   return GenerateProp(name);
 }
 

@@ -14,7 +14,7 @@ enum class CharacterKind { Survivor, Companion, Walker, Runner, Mutant, Boss };
 enum class GunFamily { Pistol, Revolver, SubmachineGun, Rifle, Shotgun, Sniper, MachineGun };
 
 MeshData GenerateCharacter(CharacterKind kind);
-MeshData GenerateGun(GunFamily family);
+MeshData GenerateGun(GunFamily family);  // made in gun_meshes.cpp, with the named models
 
 // Any mesh by its library name ("Walker", "Rifle", "Axe", "CheckpointRing", "Car", ...); none for a
 // name the generator does not know.

@@ -63,12 +63,36 @@ void RenderTarget::Begin(PixelSize drawing, int samples, PixelSize window, const
   if (offscreen_ && (!drawFbo_ || drawing != drawing_ || samples != samples_))
     Build(drawing, samples);
   offscreen_ = offscreen_ && drawFbo_;
-  const PixelSize used = offscreen_ ? drawing : window;
+  Bind(offscreen_ ? drawing : window, sky);
+}
+
+void RenderTarget::Bind(PixelSize used, const float clear[4]) {
   glBindFramebuffer(GL_FRAMEBUFFER, offscreen_ ? drawFbo_ : 0);
   glViewport(0, 0, used.width, used.height);
-  glClearColor(sky[0], sky[1], sky[2], sky[3]);
+  glClearColor(clear[0], clear[1], clear[2], clear[3]);
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+bool RenderTarget::BeginKept(PixelSize size, const float clear[4]) {
+  if (!drawFbo_ || size != drawing_ || samples_ != 0) Build(size, 0);
+  offscreen_ = drawFbo_ != 0;
+  if (!offscreen_) return false;
+  Bind(size, clear);
+  return true;
+}
+
+void RenderTarget::Stop() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderTarget::PutAt(GLint x, GLint y) const {
+  if (!drawFbo_) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, drawing_.width, drawing_.height, x, y, x + drawing_.width, y + drawing_.height,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void RenderTarget::End() {

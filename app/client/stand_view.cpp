@@ -17,6 +17,7 @@ namespace outbreak {
 namespace {
 constexpr float kFieldOfView = 30;  // degrees, the narrower side of the rectangle
 constexpr float kLookDown = 0.25f;  // how far above the model's middle the eye stands, per distance
+constexpr float kMargin = 1.08f;    // room left round the model
 constexpr uint32_t kStandLooks = 1;  // one face for every character on a stand
 // The sun over the viewer's shoulder, so that the model's face is lit.
 const Vec3 kFrontLight = glm::normalize(Vec3(-0.4f, 0.8f, 0.6f));
@@ -41,20 +42,49 @@ const StandView::Frame& StandView::FrameOf(const MeshData& mesh) {
     low = glm::min(low, v.position);
     high = glm::max(high, v.position);
   }
-  it->second.centre = (low + high) * 0.5f;
-  it->second.radius = std::max(glm::length(high - low) * 0.5f, 0.01f);
-  return it->second;
+  Frame& f = it->second;
+  f.centre = (low + high) * 0.5f;
+  f.halfHeight = std::max((high.y - low.y) * 0.5f, 0.01f);
+  f.around = 0.01f;
+  for (const MeshVertex& v : mesh.vertices)
+    f.around = std::max(f.around, glm::length(glm::vec2(v.position.x - f.centre.x, v.position.z - f.centre.z)));
+  return f;
 }
 
-int StandView::Draw(const UiStand& stand, int windowHeight) {
+void StandView::Dress(const SceneObject& model, const MeshData& mesh, MeshInstance m, Color outfit, double now) {
+  // A model off its stand for a while (another screen, another scene) is forgotten.
+  std::erase_if(idles_, [&](const auto& kept) { return kept.first != &model && std::abs(kept.second.time - now) > 5; });
+  Idle& idle = idles_[&model];
+  const float seconds = idle.time < 0 ? 0.0f : static_cast<float>(now - idle.time);
+  idle.time = now;
+  idle.animation.Update(AnimationCues{}, now, seconds, 0.5f);
+  idle.animation.Pose(mesh, globals_, skin_);
+  list_.bones.assign(skin_.begin(), skin_.end());
+  m.colors = OutfitColours(false, outfit, kStandLooks);
+  m.boneBase = 0;
+  list_.meshes.push_back(m);
+  worn_.clear();
+  GatherWorn(model, looks_, meshes_, outfit, worn_);
+  if (worn_.empty()) return;
+  const int base = static_cast<int>(list_.bones.size());
+  AppendWornBones(mesh, *worn_.front().mesh, globals_, list_.bones);
+  for (const WornItem& item : worn_) {
+    m.mesh = item.mesh;
+    m.colors = item.colors;
+    m.boneBase = base;
+    list_.meshes.push_back(m);
+  }
+}
+
+int StandView::Draw(const UiStand& stand, int windowHeight, double now) {
   if (!stand.model || stand.rect.Empty() || stand.visible.Empty()) return 0;
   const MeshData* mesh = MeshOf(*stand.model, meshes_);
   if (!mesh) return 0;
-  // The front end names its models' materials after their pictures; one the table does not
-  // colour leaves the model in the world's default.
+  // A material the table does not colour leaves the model in the world's default (and
+  // `outbreak check` names it).
   const Renderer* renderer = stand.model->GetComponent<Renderer>();
-  const bool painted = renderer && renderer->enabled() && looks_.Has(renderer->material);
-  const Color paint = looks_.Find(painted ? renderer->material : std::string(), stand.model->tag);
+  const std::string material =
+      renderer && renderer->enabled() && looks_.Has(renderer->material) ? renderer->material : std::string();
   const Frame& frame = FrameOf(*mesh);
 
   MeshInstance m;
@@ -63,17 +93,23 @@ int StandView::Draw(const UiStand& stand, int windowHeight) {
   const Mat4 rest = mesh->skinned() ? Mat4(1.0f) : glm::rotate(Mat4(1.0f), glm::radians(-90.0f), Vec3(0, 1, 0));
   m.model = glm::mat4_cast(stand.model->transform.localRotation) * rest *
             glm::translate(Mat4(1.0f), -frame.centre);
-  if (mesh->skinned())
-    m.colors = OutfitColours(false, paint, kStandLooks);
-  else
-    m.colors.fill(paint);
   list_.Clear();
-  list_.meshes.push_back(m);
+  if (mesh->skinned()) {
+    Dress(*stand.model, *mesh, m, looks_.Find(material, stand.model->tag), now);
+  } else {
+    m.colors = looks_.FinishOf(material, stand.model->tag);
+    list_.meshes.push_back(m);
+  }
 
   const float aspect = stand.rect.w / stand.rect.h;
   const float half = glm::radians(kFieldOfView) * 0.5f;
   const float vertical = aspect >= 1 ? 2 * half : 2 * std::atan(std::tan(half) / aspect);
-  const float distance = frame.radius / std::sin(half);
+  // Near enough that the model fills the view whichever way it has turned: its reach from the
+  // axis across, its height (and the top seen from a little above) up and down.
+  const float tanUp = std::tan(vertical * 0.5f), tanAcross = tanUp * aspect;
+  const float distance =
+      std::max(frame.around / tanAcross, (frame.halfHeight + frame.around * kLookDown) / tanUp) * kMargin +
+      frame.around;
   CameraView view;
   view.eye = Vec3(0, distance * kLookDown, distance);
   view.view = glm::lookAtLH(view.eye, Vec3(0.0f), Vec3(0, 1, 0));

@@ -5,6 +5,7 @@
 
 #include "app/client/camera_view.h"
 #include "app/client/icons.h"
+#include "app/client/map_marks.h"
 #include "app/client/theme.h"
 #include "platform/engine/engine.h"
 #include "platform/kit/camera.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/map_view.h"
 #include "platform/ui/model_turntable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
@@ -22,16 +24,11 @@ void UiList::Clear() {
   quads.clear();
   texts.clear();
   stands.clear();
+  maps.clear();
   order.clear();
 }
 
 namespace {
-
-int IconIndex(const std::string& name) {
-  const auto& names = IconAtlas::Names();
-  auto it = std::find(names.begin(), names.end(), name);
-  return it == names.end() ? -1 : static_cast<int>(it - names.begin());
-}
 
 Color Times(Color c, Color t) {
   return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
@@ -89,7 +86,7 @@ struct Gatherer {
     // A panel that replaces the menu hides it wholly, whatever its colour says.
     if (style.panel == PanelKind::Opaque && shown.a > 0) shown.a = 1;
     Quad(filled, shown);
-    if (const int icon = style.icon.empty() ? -1 : IconIndex(style.icon); icon >= 0) {
+    if (const int icon = style.icon.empty() ? -1 : IconAtlas::IndexOf(style.icon); icon >= 0) {
       const float side = std::min(r.w, r.h) * (1 - 2 * theme.iconInset);
       const WidgetState iconState = state == WidgetState::Disabled ? state : WidgetState::Normal;
       Quad({r.x + (r.w - side) / 2, r.y + (r.h - side) / 2, side, side},
@@ -145,6 +142,10 @@ struct Gatherer {
       out.order.push_back({UiItem::Kind::Stand, out.stands.size()});
       out.stands.push_back({r, r.Within(clip), stand->target.get()});
     }
+    // A map slid off the screen costs nothing.
+    if (const auto* map = o.GetComponent<MapView>();
+        map && map->enabled() && !r.Within(clip).Within(layout.screen()).Empty())
+      GatherMap(*map, r, r.Within(clip), scale, out);
     if (const Text* text = o.GetComponent<Text>();
         text && text->enabled() && !hiddenPlaceholders.contains(text))
       Label(r, text->text, text->color, text->fontSize, text->alignment);

@@ -1,7 +1,7 @@
 #pragma once
 // What the interface shows this frame, gathered from the scene's widgets as the screen layout
 // (platform/ui/screen_layout.h) places them: coloured quads and text labels in window pixels
-// (origin top left), and the stands' 3D views, in drawing order. Every widget is drawn in the theme's look: its sprite's
+// (origin top left), and the stands' 3D views and the maps, in drawing order. Every widget is drawn in the theme's look: its sprite's
 // fill and icon, a pressable widget in its state (under the pointer, held down, locked, focused),
 // a dialog's shade over what lies behind it.
 #include <string>
@@ -22,6 +22,7 @@ struct UiQuad {
   Color color;
   int icon = -1;  // the icon set's cell drawn in the rectangle, tinted by the colour; -1 for a plain fill
   Vec2 from{0.0f}, to{1.0f};  // the part of the icon's cell shown, in fractions of it
+  float turn = 0;  // radians clockwise about the rectangle's centre (a mark that faces a way)
 };
 
 struct UiText {
@@ -39,17 +40,27 @@ struct UiStand {
   const SceneObject* model = nullptr;
 };
 
-// One step of drawing: a quad, a text or a stand.
+// A map's view from above (platform/ui/map_view.h), drawn in `rect` and cut to `visible`: the world
+// around `centre`, north (+Z) up.
+struct UiMap {
+  ScreenRect rect, visible;
+  Vec3 centre{0.0f};  // the world point at the rectangle's middle
+  float pixelsPerMetre = 1;
+  float ceiling = 5;  // metres above the centre from which the world is cut away
+};
+
+// One step of drawing: a quad, a text, a stand or a map.
 struct UiItem {
-  enum class Kind { Quad, Text, Stand };
+  enum class Kind { Quad, Text, Stand, Map };
   Kind kind = Kind::Quad;
-  size_t index = 0;  // into quads, texts or stands
+  size_t index = 0;  // into quads, texts, stands or maps
 };
 
 struct UiList {
   std::vector<UiQuad> quads;
   std::vector<UiText> texts;
   std::vector<UiStand> stands;
+  std::vector<UiMap> maps;
   std::vector<UiItem> order;
 
   void Clear();

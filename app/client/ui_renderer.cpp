@@ -1,6 +1,7 @@
 #include "app/client/ui_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace outbreak {
@@ -71,9 +72,18 @@ bool UiRenderer::Init(const std::string& fontFile) {
   return true;
 }
 
-void UiRenderer::AddQuad(const ScreenRect& r, Color c, float u0, float v0, float u1, float v1) {
-  const Vertex a{r.x, r.y, u0, v0, c}, b{r.x + r.w, r.y, u1, v0, c},
-      d{r.x + r.w, r.y + r.h, u1, v1, c}, e{r.x, r.y + r.h, u0, v1, c};
+void UiRenderer::AddQuad(const ScreenRect& r, Color c, float u0, float v0, float u1, float v1, float turn) {
+  Vertex a{r.x, r.y, u0, v0, c}, b{r.x + r.w, r.y, u1, v0, c}, d{r.x + r.w, r.y + r.h, u1, v1, c},
+      e{r.x, r.y + r.h, u0, v1, c};
+  if (turn != 0) {
+    const Vec2 middle = r.Centre();
+    const float cosine = std::cos(turn), sine = std::sin(turn);
+    for (Vertex* v : {&a, &b, &d, &e}) {
+      const float dx = v->x - middle.x, dy = v->y - middle.y;
+      v->x = middle.x + dx * cosine - dy * sine;
+      v->y = middle.y + dx * sine + dy * cosine;
+    }
+  }
   vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
 }
 
@@ -102,17 +112,17 @@ void UiRenderer::Begin(int windowWidth, int windowHeight) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
 }
 
-int UiRenderer::Draw(const UiList& list, int windowWidth, int windowHeight, const StandDrawer& stands) {
+int UiRenderer::Draw(const UiList& list, int windowWidth, int windowHeight, const ViewDrawer& views) {
   if (!program_.id()) return 0;
   Begin(windowWidth, windowHeight);
   int calls = 0;
   GLuint batch = 0;  // the texture of the quads waiting to be drawn
   for (const UiItem& item : list.order) {
-    if (item.kind == UiItem::Kind::Stand) {
+    if (item.kind == UiItem::Kind::Stand || item.kind == UiItem::Kind::Map) {
       calls += Flush(batch);
       batch = 0;
-      if (!stands) continue;
-      calls += stands(list.stands[item.index]);
+      if (!views) continue;
+      calls += views(item);
       Begin(windowWidth, windowHeight);
       continue;
     }
@@ -127,7 +137,7 @@ int UiRenderer::Draw(const UiList& list, int windowWidth, int windowHeight, cons
       if (texture != batch) calls += Flush(batch);
       batch = texture;
       AddQuad(q.rect, q.color, u0 + (u1 - u0) * q.from.x, v0 + (v1 - v0) * q.from.y,
-              u0 + (u1 - u0) * q.to.x, v0 + (v1 - v0) * q.to.y);
+              u0 + (u1 - u0) * q.to.x, v0 + (v1 - v0) * q.to.y, q.turn);
       continue;
     }
     calls += Flush(batch);

@@ -1,7 +1,7 @@
 #pragma once
 // Draws a UiList over the world in window pixels: runs of quads in one draw (plain fills and icons
 // from the icon picture made at start), each label from the text cache, each stand by the caller's
-// own drawing in its place in the order.
+// own drawing in its place in the order, and so each map.
 #include <functional>
 #include <vector>
 
@@ -22,17 +22,19 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
 
   bool Init(const std::string& fontFile);
-  // Draws a stand's 3D view, returning the draw calls issued; it may leave any GL state behind.
-  using StandDrawer = std::function<int(const UiStand&)>;
+  // Draws a stand's 3D view or a map (the list's item of that kind), returning the draw calls
+  // issued; it may leave any GL state behind.
+  using ViewDrawer = std::function<int(const UiItem&)>;
   // Draw calls issued.
-  int Draw(const UiList& list, int windowWidth, int windowHeight, const StandDrawer& stands = {});
+  int Draw(const UiList& list, int windowWidth, int windowHeight, const ViewDrawer& views = {});
 
  private:
   struct Vertex {
     float x, y, u, v;
     Color color;
   };
-  void AddQuad(const ScreenRect& r, Color c, float u0 = 0, float v0 = 0, float u1 = 0, float v1 = 0);
+  void AddQuad(const ScreenRect& r, Color c, float u0 = 0, float v0 = 0, float u1 = 0, float v1 = 0,
+               float turn = 0);
   int Flush(GLuint texture);
   void Begin(int windowWidth, int windowHeight);
 

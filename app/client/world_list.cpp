@@ -11,6 +11,7 @@
 #include "app/client/materials.h"
 #include "app/client/mesh_library.h"
 #include "app/client/surface_textures.h"
+#include "app/client/worn_items.h"
 #include "platform/effects/highlighter_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/kit/camera.h"
@@ -245,9 +246,8 @@ struct Gatherer {
     return glm::distance(eye + line * t, chest) < kFadeReach ? kFadedAlpha : 1;
   }
 
-  Outfit CharacterColors(const SceneObject& o, const CharacterMotor& motor, Color material,
-                         uint32_t serial) const {
-    // The outfit the customization chose: the look of its active character, if it names one.
+  // The outfit the customization chose: the look of its active character, if it names one.
+  Color OutfitTop(const SceneObject& o, const CharacterMotor& motor, Color material) const {
     Color top = material;
     if (!motor.isEnemy)
       if (const SceneObject* looks = o.Find("Outfit/Characters"))
@@ -255,7 +255,7 @@ struct Gatherer {
           if (child->activeSelf())
             if (const auto* r = child->GetComponent<Renderer>(); r && materials.Has(r->material))
               top = materials.Find(r->material);
-    return OutfitColours(motor.isEnemy, top, serial);
+    return top;
   }
 
   // The surface a character stands on, by name ("asphalt"), for the sound of its steps.
@@ -308,13 +308,29 @@ struct Gatherer {
       at = glm::scale(at, Vec3(broad, tall, broad));
     }
     m.model = at;
-    m.colors = CharacterColors(o, motor, color, t.serial);
+    const Color top = OutfitTop(o, motor, color);
+    m.colors = OutfitColours(motor.isEnemy, top, t.serial);
     m.alpha = Shown(o);
     m.boneBase = static_cast<int>(out.bones.size());
     static thread_local std::vector<Mat4> globals, skin;
     t.animation.Pose(mesh, globals, skin);
     out.bones.insert(out.bones.end(), skin.begin(), skin.end());
     out.meshes.push_back(m);
+    // What it has on, on the same bones.
+    static thread_local std::vector<WornItem> worn;
+    worn.clear();
+    GatherWorn(o, materials, *library, top, worn);
+    if (!worn.empty()) {
+      const int base = static_cast<int>(out.bones.size());
+      AppendWornBones(mesh, *worn.front().mesh, globals, out.bones);
+      for (const WornItem& item : worn) {
+        MeshInstance piece = m;
+        piece.mesh = item.mesh;
+        piece.colors = item.colors;
+        piece.boneBase = base;
+        out.meshes.push_back(piece);
+      }
+    }
     // What the right hand holds is drawn in it, wherever the pose puts the hand.
     const int hand = mesh.FindBone(BoneName(BoneId::HandR));
     if (const SceneObject* item = motor.RightHandItem(); item && hand >= 0)
@@ -322,12 +338,13 @@ struct Gatherer {
                       t.cues.shot == now ? &o : nullptr});
   }
 
-  void Models(const SceneObject& o, bool coloured, Color color, bool& meshed) {
+  void Models(const SceneObject& o, const Renderer* own, bool coloured, Color color, bool& meshed) {
     for (auto* model : o.GetComponents<Model>()) {
       if (!model->enabled()) continue;
       if (!model->mesh.empty() && library) {
         if (const MeshData* mesh = library->Find(model->mesh)) {
           meshed = true;
+          if (mesh->worn) continue;  // its wearer draws it
           const auto* motor = o.GetComponent<CharacterMotor>();
           if (mesh->skinned() && motor && characters) {
             Character(o, *model, *mesh, *motor, color);
@@ -348,8 +365,14 @@ struct Gatherer {
                              Vec3(0, 1, 0));
           }
           m.model = at;
-          // With no material of its own or its parents', a mesh the table has a colour for wears it.
-          m.colors.fill(!coloured && materials.Has(mesh->name) ? materials.Find(mesh->name) : color);
+          // Its own material's colours part by part; with no material of its own or its parents',
+          // a mesh the table has a colour for wears it.
+          if (own)
+            m.colors = materials.FinishOf(own->material);
+          else if (!coloured && materials.Has(mesh->name))
+            m.colors = materials.FinishOf(mesh->name);
+          else
+            m.colors.fill(color);
           m.glow = mesh->bobs || mesh->glows;
           out.meshes.push_back(m);
           continue;
@@ -392,7 +415,8 @@ struct Gatherer {
         h && h->enabled() && h->outlined() && h->width > 0)
       outline = h;
     bool meshed = underMesh;
-    Models(o, inherited || (renderer && renderer->enabled()), color, meshed);
+    const Renderer* own = renderer && renderer->enabled() ? renderer : nullptr;
+    Models(o, own, inherited || own, color, meshed);
     if (!meshed) {
       surface = static_cast<float>(
           materials.SurfaceOf(renderer && renderer->enabled() ? renderer->material : std::string(), o.tag));

@@ -42,6 +42,7 @@ in vec4 tint;
 flat in float layer;
 uniform bool unlit;
 uniform sampler2DArray surfaces;
+uniform vec2 heightShade;  // floor, lighter per metre above it (0: none)
 out vec4 color;
 )";
 const char* kFragmentMain = R"(
@@ -58,6 +59,8 @@ void main() {
     vec2 uv = a.y > max(a.x, a.z) ? worldPosition.xz : (a.x > a.z ? worldPosition.zy : worldPosition.xy);
     albedo *= 2.0 * texture(surfaces, vec3(uv / 2.0, layer)).rgb;
   }
+  if (heightShade.y > 0.0)
+    albedo *= clamp(0.8 + heightShade.y * (worldPosition.y - heightShade.x), 0.5, 1.6);
   color = vec4(Shade(albedo, n), tint.a);
 }
 )";
@@ -117,6 +120,7 @@ bool WorldRenderer::Init() {
   lightUniforms_.Find(program_);
   viewProjection_ = program_.Uniform("viewProjection");
   unlit_ = program_.Uniform("unlit");
+  heightShade_ = program_.Uniform("heightShade");
   depthViewProjection_ = depthProgram_.Uniform("viewProjection");
   skyInverse_ = skyProgram_.Uniform("inverseViewProjection");
   skyEye_ = skyProgram_.Uniform("eye");
@@ -226,13 +230,14 @@ int WorldRenderer::DrawOutlines(const std::vector<OutlineInstance>& outlines,
   for (auto& l : outlineMask_) l.clear();
   for (auto& l : outlineGrown_) l.clear();
   // A pixel at a depth d spans 2 d tan(fov / 2) / height metres; the projection holds
-  // 1 / tan(fov / 2).
+  // 1 / tan(fov / 2). Seen straight on (the map from above) a pixel spans the same at every depth.
   const float pixelsPerMetreAtOne = view.projection[1][1] * static_cast<float>(screenHeight) * 0.5f;
+  const bool straight = view.projection[3][3] == 1;
   for (const OutlineInstance& o : outlines) {
     const size_t p = static_cast<size_t>(o.primitive);
     outlineMask_[p].push_back({o.model, {}});
     const Vec3 centre(o.model[3]);
-    const float depth = std::max((view.view * glm::vec4(centre, 1)).z, 0.1f);
+    const float depth = straight ? 1.0f : std::max((view.view * glm::vec4(centre, 1)).z, 0.1f);
     const float grow = o.width * depth / std::max(pixelsPerMetreAtOne, 1e-3f);
     const Vec3 size(glm::length(Vec3(o.model[0])), glm::length(Vec3(o.model[1])),
                     glm::length(Vec3(o.model[2])));
@@ -305,15 +310,16 @@ int WorldRenderer::DrawDepth(const WorldList& list, const Mat4& sunViewProjectio
 }
 
 int WorldRenderer::Draw(const WorldList& list, const CameraView& view, int screenHeight,
-                        bool haze, const SceneLight& light, const std::function<int()>& solidsDone) {
+                        bool haze, const SceneLight& light, const std::function<int()>& solidsDone,
+                        HeightShade shade) {
   if (!program_.id()) return 0;
-  DrawSky(view, light);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glUseProgram(program_.id());
   const Mat4 vp = view.projection * view.view;
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(vp));
   glUniform1i(unlit_, 0);
+  glUniform2f(heightShade_, shade.floor, shade.perMetre);
   lightUniforms_.Apply(light, view, haze);
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);

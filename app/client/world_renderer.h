@@ -13,6 +13,13 @@
 
 namespace outbreak {
 
+// For a view from above: the solids lighter the higher they stand over `floor`, `perMetre` a
+// metre, so that a wall's top stands out from the street beside it.
+struct HeightShade {
+  float floor = 0;
+  float perMetre = 0;  // 0: no shading by height
+};
+
 class WorldRenderer {
  public:
   WorldRenderer() = default;
@@ -26,12 +33,15 @@ class WorldRenderer {
   // Draws into the bound framebuffer; an outline's width counts pixels of a screen
   // `screenHeight` high; `haze` adds the distance haze and the sky's fill light. The draw calls
   // issued.
-  // The sky behind everything, the solids lit by `light`, then `solidsDone` (what else is solid:
-  // the meshes), the outlines and the see-through pass.
+  // The solids lit by `light` (and shaded by `shade`), then `solidsDone` (what else is solid: the
+  // meshes), the outlines and the see-through pass.
   int Draw(const WorldList& list, const CameraView& view, int screenHeight, bool haze,
-           const SceneLight& light, const std::function<int()>& solidsDone = {});
+           const SceneLight& light, const std::function<int()>& solidsDone = {},
+           HeightShade shade = {});
   // The solids' depth from the sun, into the bound shadow map.
   int DrawDepth(const WorldList& list, const Mat4& sunViewProjection);
+  // The sky as seen through `view`, behind everything drawn after it.
+  void DrawSky(const CameraView& view, const SceneLight& light);
 
  private:
   struct Mesh {
@@ -47,10 +57,9 @@ class WorldRenderer {
   int DrawHulls(const std::vector<HullPiece>& hulls);
 
   void PaintSurfaces();
-  void DrawSky(const CameraView& view, const SceneLight& light);
 
   GlProgram program_, depthProgram_, skyProgram_;
-  GLint viewProjection_ = -1, unlit_ = -1, depthViewProjection_ = -1, skyInverse_ = -1,
+  GLint viewProjection_ = -1, unlit_ = -1, heightShade_ = -1, depthViewProjection_ = -1, skyInverse_ = -1,
         skyEye_ = -1, skySun_ = -1;
   SceneLightUniforms lightUniforms_;
   GLuint surfaces_ = 0, skyVao_ = 0;

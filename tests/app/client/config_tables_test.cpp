@@ -2,10 +2,12 @@
 // must load; a bad entry is refused with a message naming the file, where and why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include <SDL2/SDL.h>
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include "platform/input/key_bindings.h"
@@ -56,6 +58,65 @@ TEST(ConfigTables, MaterialsFallBackVisiblyAndNeverFail) {
   EXPECT_EQ(looks.Find("", "Untagged").r, 128.0f / 255.0f);
 }
 
+// A material of parts colours a gun's body, metal and grip; a part it leaves out is the body's, and
+// a plain colour paints every part.
+TEST(ConfigTables, MaterialsOfPartsColourEachPart) {
+  MaterialTable looks;
+  std::string error;
+  ASSERT_TRUE(looks.Parse(R"({"materials": {"Gun": {"body": [1, 0, 0], "grip": [0, 0, 1]}, "Plain": [0, 1, 0]}})",
+                          "m.json", &error))
+      << error;
+  EXPECT_EQ(looks.FinishOf("Gun"), (Finish{Color{1, 0, 0, 1}, Color{1, 0, 0, 1}, Color{0, 0, 1, 1}}));
+  EXPECT_EQ(looks.Find("Gun"), (Color{1, 0, 0, 1}));  // what a collider of that material is drawn in
+  EXPECT_EQ(looks.FinishOf("Plain"), (Finish{Color{0, 1, 0, 1}, Color{0, 1, 0, 1}, Color{0, 1, 0, 1}}));
+  EXPECT_EQ(looks.FinishOf("Nonesuch")[1], looks.unknownColor);
+  looks.Set("Gun", {1, 1, 1, 1});
+  EXPECT_EQ(looks.FinishOf("Gun")[2], (Color{1, 1, 1, 1}));
+}
+
+// Every gun the front end puts on a stand wears a finish of the shipped table, and two guns of one
+// shape differ plainly in the colour of some part, so a player tells the guns of the weapon screen
+// (and of the gun store) apart.
+TEST(ConfigTables, EveryStandGunHasItsOwnFinish) {
+  MaterialTable looks;
+  std::string error;
+  ASSERT_TRUE(looks.Load(kConfig / "materials.json", &error)) << error;
+  const std::filesystem::path templates = kConfig.parent_path() / "templates";
+  for (const char* screen : {"MenuWeapons.json", "MenuGunStore.json"}) {
+    const nlohmann::json doc = nlohmann::json::parse(std::ifstream(templates / screen));
+    const nlohmann::json* stand = nullptr;
+    for (const auto& child : doc["children"])
+      if (child.value("name", "") == "Turntable") stand = &child;
+    ASSERT_TRUE(stand) << screen;
+    struct Shown {
+      std::string name, mesh;
+      Finish finish;
+    };
+    std::vector<Shown> seen;
+    for (const auto& gun : (*stand)["children"]) {
+      std::string material, mesh;
+      for (const auto& c : gun.value("components", nlohmann::json::array())) {
+        if (c.value("type", "") == "Renderer") material = c.value("material", "");
+        if (c.value("type", "") == "Model") mesh = c.value("mesh", "");
+      }
+      if (mesh.empty()) continue;  // the lock
+      const std::string name = gun.value("name", "");
+      ASSERT_TRUE(looks.Has(material)) << screen << ": " << name << " wears \"" << material << "\"";
+      const Finish finish = looks.FinishOf(material);
+      for (const Shown& other : seen) {
+        if (other.mesh != mesh) continue;
+        float apart = 0;
+        for (size_t part = 0; part < kPaintColours; ++part)
+          apart = std::max(apart, glm::distance(Vec3(finish[part].r, finish[part].g, finish[part].b),
+                                                Vec3(other.finish[part].r, other.finish[part].g, other.finish[part].b)));
+        EXPECT_GT(apart, 0.15f) << screen << ": " << name << " looks like " << other.name;
+      }
+      seen.push_back({name, mesh, finish});
+    }
+    EXPECT_GE(seen.size(), 5u) << screen;
+  }
+}
+
 TEST(ConfigTables, BadEntriesAreRefusedWithWhereAndWhy) {
   struct Case {
     const char* text;
@@ -67,6 +128,10 @@ TEST(ConfigTables, BadEntriesAreRefusedWithWhereAndWhy) {
       {R"({"materials": {"Zombie": "green"}})", "m.json: /materials/Zombie: expected a colour"},
       {R"({"colour": "#FFFFFF"})", "m.json: /colour: expected"},
       {R"({"props": {"Parked Car": 3}})", "m.json: /props/Parked Car: expected the name of a mesh"},
+      {R"({"materials": {"Gun": {"metal": "#000000"}}})", "m.json: /materials/Gun: a material of parts needs a \"body\""},
+      {R"({"materials": {"Gun": {"body": "#000000", "stock": "#111111"}}})",
+       "m.json: /materials/Gun/stock: expected \"body\", \"metal\" or \"grip\""},
+      {R"({"materials": {"Gun": {"body": "#000000", "grip": "oak"}}})", "m.json: /materials/Gun/grip: expected a colour"},
   };
   for (const Case& c : materials) {
     MaterialTable looks;

@@ -27,6 +27,7 @@
 #include "frontend/level_select.h"
 #include "levelplay/game_state_manager.h"
 #include "levelplay/info_dialoge.h"
+#include "levelplay/map_effect.h"
 #include "levelplay/point_arrow.h"
 #include "levelplay/text_typer.h"
 #include "platform/engine/scene_file.h"
@@ -419,6 +420,20 @@ TEST_F(FirstSessionTest, ANewPlayerFindsTheWayByMouseAndKeys) {
   Frames(5);
   ASSERT_TRUE(Shown("/Levels/Level2"));
   Shot("7_level2");
+
+  // M slides the map away and back: the key reaches whichever of the map's buttons shows.
+  const MapEffect* map = engine().FindComponent<MapEffect>();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(map->Isopened);
+  Key(SDLK_m, true);
+  Key(SDLK_m, false);
+  Frames(2);
+  EXPECT_FALSE(map->Isopened);
+  ASSERT_TRUE(FramesUntil([&] { return Shown(map->MapButtonObject); }, 2));
+  Key(SDLK_m, true);
+  Key(SDLK_m, false);
+  Frames(2);
+  EXPECT_TRUE(map->Isopened);
 
   // Left through the pause screen: Escape pauses, the mouse is free again and picks the menu.
   Key(SDLK_ESCAPE, true);

@@ -38,7 +38,10 @@ bool Closed(const MeshData& m) {
 TEST(MeshGeneratorTest, EveryGeneratedMeshIsClosedAndEveryPersonIsSkinnedInsideItself) {
   const char* names[] = {"Survivor", "Companion", "Walker", "Runner", "Mutant", "Boss", "Pistol",
                          "Revolver", "SubmachineGun", "Rifle", "Shotgun", "Sniper", "MachineGun",
-                         "Axe", "Grenade", "CoinPickup", "AmmoPickup", "HealthPickup", "CheckpointRing",
+                         "KrissVector", "MP5", "Famas", "M4A1", "AK47", "Cap", "Helmet", "Beanie",
+                         "GasMask", "HockeyMask", "SkullMask", "Aviators", "NightGoggles", "Visor",
+                         "Jacket", "Armor", "Hoodie", "CamoJacket", "Trousers", "CargoTrousers",
+                         "CamoTrousers", "ArmoredTrousers", "Sneakers", "Boots", "Axe", "Grenade", "CoinPickup", "AmmoPickup", "HealthPickup", "CheckpointRing",
                          "Car", "PoliceCar", "BurntCar", "Van", "Truck", "Bus", "Crates", "Barricade",
                          "Sandbags", "JerseyBarrier", "Gate", "Door", "Machine", "Beacon"};
   for (const char* name : names) {
@@ -61,6 +64,22 @@ TEST(MeshGeneratorTest, EveryGeneratedMeshIsClosedAndEveryPersonIsSkinnedInsideI
       EXPECT_NEAR(glm::length(v.normal), 1, 1e-4f);
     }
     for (uint32_t i : m->indices) ASSERT_LT(i, m->vertices.size());
+    // A gun's flash starts at its muzzle, at the front of the barrel.
+    if (!m->skinned() && m->muzzle != MeshData{}.muzzle) {
+      EXPECT_NEAR(m->muzzle.z, high.z, 0.02f);
+    }
+    // What is worn sits on the survivor it was shaped over, not beside him.
+    if (m->worn) {
+      const MeshData body = GenerateCharacter(CharacterKind::Survivor);
+      Vec3 bodyLow(1e9f), bodyHigh(-1e9f);
+      for (const MeshVertex& v : body.vertices) {
+        bodyLow = glm::min(bodyLow, v.position);
+        bodyHigh = glm::max(bodyHigh, v.position);
+      }
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(low, bodyLow - 0.11f)) &&
+                  glm::all(glm::lessThanEqual(high, bodyHigh + 0.11f)));
+      EXPECT_EQ(m->bones.size(), kHumanBones);
+    }
     if (!CharacterKindNamed(name)) continue;
     ASSERT_EQ(m->bones.size(), kHumanBones);
     EXPECT_NEAR(low.y, 0, 0.02f) << "standing on the ground";

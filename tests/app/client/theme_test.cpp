@@ -5,7 +5,7 @@
 #include <set>
 
 #include "app/client/icons.h"
-#include "app/client/sprite_names.h"
+#include "app/client/scene_names.h"
 #include "app/client/theme.h"
 #include "app/client/ui_list.h"
 #include "platform/ui/button.h"
@@ -22,9 +22,9 @@ TEST(Theme, TheShippedThemeDrawsEverySpriteTheScenesName) {
   Theme theme;
   std::string error;
   ASSERT_TRUE(theme.Load(kAssets / "config" / "theme.json", &error, &IconAtlas::Names())) << error;
-  const std::vector<SpriteUse> uses = SpriteNamesIn(kAssets);
+  const std::vector<NameUse> uses = SpriteNamesIn(kAssets);
   EXPECT_GT(uses.size(), 100u);
-  for (const SpriteUse& use : uses) EXPECT_TRUE(theme.Knows(use.name)) << use.file << ": " << use.where << ": " << use.name;
+  for (const NameUse& use : uses) EXPECT_TRUE(theme.Knows(use.name)) << use.file << ": " << use.where << ": " << use.name;
   EXPECT_EQ(theme.Style("ShopPanel").panel, PanelKind::Opaque);
   EXPECT_EQ(theme.Style("InfoDialogPanel").panel, PanelKind::Modal);
   EXPECT_EQ(theme.Style("Lock").icon, "lock");

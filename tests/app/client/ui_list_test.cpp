@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "app/client/icons.h"
+#include "app/client/map_marks.h"
 #include "app/client/theme.h"
 #include "app/client/ui_list.h"
+#include "platform/ui/map_view.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
@@ -62,6 +67,57 @@ TEST_F(UiListTest, AnInputFieldShowsItsTextOrItsPlaceholderAndACaretWhileTyped) 
   const std::string typed = "Bo";
   LayAndGather(engine, looks, 1920, 1080, screen, ui, {-1, -1, false, &field, &typed});
   EXPECT_EQ(texts(), (std::vector<std::string>{"Bo|"}));
+}
+
+// A map 600 pixels wide spans 60 m: 10 pixels a metre, north up, east right, centred on the
+// player. The pin on a checkpoint beyond the edge is held inside the edge in its direction; an
+// enemy off the map has no dot; the player's arrow turns the way the player faces.
+TEST_F(UiListTest, AMapPlacesItsMarksOnTheWorldAroundThePlayer) {
+  SceneObject& canvas = Canvas();
+  SceneObject& panel = Widget("Map", &canvas, {0, 1}, {0, 1}, {0, 0}, {600, 400}, {0, 1});
+  auto& map = panel.AddComponent<MapView>();
+  map.metres = 40;
+  SceneObject& player = engine.CreateObject("Player");
+  player.tag = "Player";
+  player.transform.SetPosition({100, 0, 50});
+  player.transform.SetRotation(EulerDegrees(Vec3(0, 90, 0)));  // facing east
+  SceneObject& near = engine.CreateObject("Near");
+  near.tag = "Enemies";
+  near.transform.SetPosition({105, 0, 48});
+  SceneObject& far = engine.CreateObject("Far");
+  far.tag = "Enemies";
+  far.transform.SetPosition({200, 0, 50});
+  SceneObject& goal = engine.CreateObject("Checkpoint");
+  goal.transform.SetPosition({100, 0, 150});
+  map.marked = &goal;
+  LayAndGather(engine, looks, 1920, 1080, screen, ui);
+
+  ASSERT_EQ(ui.maps.size(), 1u);
+  const UiMap& shown = ui.maps[0];
+  EXPECT_FLOAT_EQ(shown.pixelsPerMetre, 10);
+  EXPECT_EQ(MapPoint(shown, {103, 0, 52}), (Vec2{330, 180})) << "east right, north up";
+  auto marks = [&](const char* icon) {
+    std::vector<const UiQuad*> out;
+    for (const UiQuad& q : ui.quads)
+      if (q.icon == IconAtlas::IndexOf(icon)) out.push_back(&q);
+    return out;
+  };
+  const auto pins = marks("marker"), dots = marks("dot"), arrows = marks("map-hero");
+  ASSERT_EQ(pins.size(), 1u);
+  EXPECT_FLOAT_EQ(pins[0]->rect.Centre().x, 300);
+  EXPECT_FLOAT_EQ(pins[0]->rect.y, 0) << "held at the top edge";
+  ASSERT_EQ(dots.size(), 1u) << "only the enemy on the map";
+  EXPECT_EQ(dots[0]->rect.Centre(), (Vec2{350, 220}));
+  ASSERT_EQ(arrows.size(), 1u);
+  EXPECT_EQ(arrows[0]->rect.Centre(), (Vec2{300, 200}));
+  EXPECT_NEAR(arrows[0]->turn, std::acos(0.0f), 1e-4) << "a quarter turn clockwise for east";
+  // The map, then its marks: what the layout puts above the map comes after them all.
+  ASSERT_EQ(ui.order.front().kind, UiItem::Kind::Map);
+
+  panel.GetComponent<RectTransform>()->anchoredPosition = {-700, 0};
+  LayAndGather(engine, looks, 1920, 1080, screen, ui);
+  EXPECT_TRUE(ui.maps.empty()) << "a map slid off the screen is not drawn";
+  EXPECT_TRUE(ui.quads.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include <stb_image.h>
 #include <nlohmann/json.hpp>
@@ -36,6 +37,7 @@
 #include "platform/services/web_links.h"
 #include "platform/session/game_session.h"
 #include "platform/ui/image.h"
+#include "platform/ui/map_view.h"
 #include "platform/ui/model_turntable.h"
 
 namespace outbreak {
@@ -304,6 +306,126 @@ TEST(WindowTest, TheWeaponScreensStandShowsTheViewedGun) {
     }
   EXPECT_GT(changed, 200) << "the stand shows no gun";
   EXPECT_EQ(outside, 0) << "the stand draws outside its rectangle";
+}
+
+// Customization's stand shows the character in what is picked: clicking another hat, as a player
+// does, changes the stand's pixels on the character's head, and each hat looks its own.
+TEST(WindowTest, PickingAnotherHatChangesTheCharacterOnTheStand) {
+  ShippedLooks shipped;
+  ASSERT_TRUE(shipped.Load()) << shipped.error;
+  GameClient client(shipped.materials, shipped.theme, KeyBindings{});
+  std::string error;
+  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
+  SceneFiles::Install(kAssets);
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
+  // The stand stands still, so that only the pick changes the picture.
+  const std::string open =
+      "profile.int FirstRun 3\nprofile.int IsGDPRSet 3\nprofile.int IsPlayerNameSet 3\n"
+      "profile.int CurrentLevelOfStoryOne 3\nprofile.int MenuTutorial 1\nprofile.int Selectable 1\n"
+      "profile.int levelSelectionTutorial 1\nprofile.int weaponsTutorial 1\nscene Menus\nseconds 0.5\n"
+      "click /Canvas/MainMenuPanal/CustomizationButton\n"
+      "set ModelTurntable[/Canvas/CustomizationPanal/Turntable].degreesPerSecond 0\n"
+      "click /Canvas/CustomizationPanal/Tabs/Tab4\nseconds 0.3\n";
+  std::stringstream out, err;
+  ASSERT_EQ(RunScript(open, "customize.scn", game, ScriptSettings{}, out, err), kScriptPassed) << err.str();
+  SceneObject* turntable = launch.engine().FindPath("/Canvas/CustomizationPanal/Turntable");
+  ASSERT_TRUE(turntable);
+  ScreenRect rect;
+  ASSERT_TRUE(client.layout().RectOf(*turntable, &rect));
+  ASSERT_TRUE(client.Screenshot("stand_bare_head.png", &error)) << error;
+  ASSERT_EQ(RunScript("click /Canvas/CustomizationPanal/Grid/Tile2\nexpect "
+                      "/Canvas/CustomizationPanal/Turntable/Character0/Hat/Hat2 active\n",
+                      "pick.scn", game, ScriptSettings{}, out, err),
+            kScriptPassed)
+      << err.str();
+  ASSERT_TRUE(client.Screenshot("stand_helmet.png", &error)) << error;
+  ASSERT_EQ(RunScript("click /Canvas/CustomizationPanal/Grid/Tile3\n", "pick.scn", game, ScriptSettings{}, out, err),
+            kScriptPassed)
+      << err.str();
+  ASSERT_TRUE(client.Screenshot("stand_beanie.png", &error)) << error;
+  client.Detach();
+
+  Picture bare, helmet, beanie;
+  ASSERT_TRUE(bare.Load("stand_bare_head.png"));
+  ASSERT_TRUE(helmet.Load("stand_helmet.png"));
+  ASSERT_TRUE(beanie.Load("stand_beanie.png"));
+  // The stand's pixels that changed plainly, and how many of them lie at the head's height (the
+  // top two fifths of the stand; the idle's breathing moves a pixel here and there lower down).
+  struct Change {
+    int count = 0, atHead = 0;
+  };
+  auto compare = [&rect](const Picture& a, const Picture& b) {
+    Change c;
+    for (int y = 0; y < a.height; y += 2)
+      for (int x = 0; x < a.width; x += 2) {
+        if (!rect.Contains(static_cast<float>(x), static_cast<float>(y))) continue;
+        const uint8_t* p = a.At(x, y);
+        const uint8_t* q = b.At(x, y);
+        if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) < 40) continue;
+        ++c.count;
+        c.atHead += static_cast<float>(y) < rect.y + rect.h * 0.4f;
+      }
+    return c;
+  };
+  for (auto [before, after, what] : {std::tuple{&bare, &helmet, "the helmet"}, std::tuple{&helmet, &beanie, "the beanie"}}) {
+    const Change c = compare(*before, *after);
+    EXPECT_GT(c.count, 40) << what << " does not show on the stand";
+    EXPECT_GT(c.atHead, c.count * 4 / 5) << what << " changed the stand below the head";
+  }
+}
+
+// The level's map shows the street around the player from above in its rectangle: its pixels
+// differ from the bare panel's, in more than one colour, and nothing outside it changes.
+TEST(WindowTest, TheLevelMapShowsTheStreetAroundThePlayer) {
+  ShippedLooks shipped;
+  ASSERT_TRUE(shipped.Load()) << shipped.error;
+  GameClient client(shipped.materials, shipped.theme, KeyBindings{});
+  std::string error;
+  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
+  SceneFiles::Install(kAssets);
+  GameSession game;
+  Launch& launch = game.launch();
+  client.Attach(game);
+  const std::string script =
+      "profile.int FirstRun 3\nprofile.int IsGDPRSet 3\nprofile.int CurrentLevelOfStoryOne 3\n"
+      "profile.int myCurrentlevel 3\nprofile.int CurrentSelectedLevel 2\nprofile.int TutorialStep 7\n"
+      "scene GamePlay\nseconds 2\n";
+  std::stringstream out, err;
+  ASSERT_EQ(RunScript(script, "map.scn", game, ScriptSettings{}, out, err), kScriptPassed) << err.str();
+  SceneObject* view = launch.engine().FindPath("/LevelPlay/Canvas/HudMap/Map/MapView");
+  ASSERT_TRUE(view);
+  auto* map = view->GetComponent<MapView>();
+  ASSERT_TRUE(map && map->Followed()) << "the map follows no player";
+  ScreenRect rect;
+  ASSERT_TRUE(client.layout().RectOf(*view, &rect));
+  ASSERT_TRUE(client.Screenshot("map_shown.png", &error)) << error;
+  map->SetEnabled(false);
+  ASSERT_TRUE(client.Screenshot("map_bare.png", &error)) << error;
+  map->SetEnabled(true);
+  client.Detach();
+
+  Picture shown, bare;
+  ASSERT_TRUE(shown.Load("map_shown.png"));
+  ASSERT_TRUE(bare.Load("map_bare.png"));
+  int changed = 0, outside = 0;
+  std::set<uint32_t> colours;
+  for (int y = 0; y < shown.height; y += 2)
+    for (int x = 0; x < shown.width; x += 2) {
+      const bool differs = std::memcmp(shown.At(x, y), bare.At(x, y), 3) != 0;
+      if (!rect.Contains(static_cast<float>(x), static_cast<float>(y))) {
+        outside += differs;
+        continue;
+      }
+      changed += differs;
+      const uint8_t* p = shown.At(x, y);
+      // Coarse steps: the street's grain is one colour, the ground beside it another.
+      colours.insert(static_cast<uint32_t>(p[0] / 32) << 16 | static_cast<uint32_t>(p[1] / 32) << 8 | p[2] / 32);
+    }
+  EXPECT_GT(changed, 500) << "the map shows nothing";
+  EXPECT_GE(colours.size(), 4u) << "the map is one flat colour";
+  EXPECT_EQ(outside, 0) << "the map draws outside its rectangle";
 }
 
 // A box in front of the camera, outlined in pure green: the outline rings the box on screen and

@@ -1,4 +1,4 @@
-#include "app/client/sprite_names.h"
+#include "app/client/scene_names.h"
 
 #include <algorithm>
 #include <fstream>
@@ -25,10 +25,24 @@ const NameFields& SpriteFields() {
   return fields;
 }
 
-struct Collector {
+// Calls `visit(object, where)` for every object of a document however deep, but not inside a
+// component list or an override table.
+template <class Visit>
+void EachObject(const Json& j, const std::string& where, const Visit& visit) {
+  if (j.is_array()) {
+    for (size_t i = 0; i < j.size(); ++i) EachObject(j[i], where + "/" + std::to_string(i), visit);
+    return;
+  }
+  if (!j.is_object()) return;
+  visit(j, where);
+  for (const auto& [key, value] : j.items())
+    if (key != "components" && key != "overrides") EachObject(value, where + "/" + key, visit);
+}
+
+struct SpriteCollector {
   std::string file;
   const NameFields& named;
-  std::vector<SpriteUse>& out;
+  std::vector<NameUse>& out;
 
   void Take(const Json& value, const std::string& where) {
     if (value.is_string() && !value.get<std::string>().empty())
@@ -55,12 +69,7 @@ struct Collector {
     if (it == named.end()) return;
     for (const std::string& field : it->second) Field(fields, field, where);
   }
-  void Walk(const Json& j, const std::string& where) {
-    if (j.is_array()) {
-      for (size_t i = 0; i < j.size(); ++i) Walk(j[i], where + "/" + std::to_string(i));
-      return;
-    }
-    if (!j.is_object()) return;
+  void Object(const Json& j, const std::string& where) {
     if (auto c = j.find("components"); c != j.end() && c->is_array())
       for (size_t i = 0; i < c->size(); ++i)
         if ((*c)[i].is_object() && (*c)[i].contains("type") && (*c)[i]["type"].is_string())
@@ -71,18 +80,39 @@ struct Collector {
         const size_t hash = key.find('#');
         Component(hash == std::string::npos ? key : key.substr(hash + 1), fields, where + "/overrides/" + key);
       }
-    for (const auto& [key, value] : j.items())
-      if (key != "components" && key != "overrides") Walk(value, where + "/" + key);
   }
 };
 
-}  // namespace
+// The material of each object that has both a Renderer and a Model naming a mesh.
+struct MeshMaterialCollector {
+  std::string file;
+  std::vector<NameUse>& out;
 
-std::vector<SpriteUse> SpriteNamesIn(const std::filesystem::path& assets) {
-  return FieldValuesIn(assets, SpriteFields());
-}
+  void Object(const Json& j, const std::string& where) {
+    if (auto c = j.find("components"); c != j.end() && c->is_array()) {
+      const Json* material = nullptr;
+      std::string at;
+      bool meshed = false;
+      for (size_t i = 0; i < c->size(); ++i) {
+        const Json& component = (*c)[i];
+        if (!component.is_object() || !component.contains("type")) continue;
+        if (component["type"] == "Model" && component.contains("mesh") && component["mesh"].is_string() &&
+            !component["mesh"].get<std::string>().empty())
+          meshed = true;
+        if (component["type"] == "Renderer" && component.contains("material") && component["material"].is_string()) {
+          material = &component["material"];
+          at = where + "/components/" + std::to_string(i) + "/material";
+        }
+      }
+      if (meshed && material && !material->get<std::string>().empty())
+        out.push_back({material->get<std::string>(), file, at});
+    }
+  }
+};
 
-std::vector<SpriteUse> FieldValuesIn(const std::filesystem::path& assets, const NameFields& fields) {
+// Every scene and template file under the assets folder, in name order, with its document.
+template <class Visit>
+void EachSceneFile(const std::filesystem::path& assets, Visit visit) {
   std::vector<std::filesystem::path> files;
   for (const char* folder : {"scenes", "templates"}) {
     std::error_code ec;
@@ -91,15 +121,37 @@ std::vector<SpriteUse> FieldValuesIn(const std::filesystem::path& assets, const 
       if (it->path().extension() == ".json") files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
-  std::vector<SpriteUse> uses;
   for (const auto& file : files) {
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     const Json doc = Json::parse(text.str(), nullptr, false);
     if (doc.is_discarded()) continue;
-    Collector{file.string(), fields, uses}.Walk(doc, "");
+    visit(file.string(), doc);
   }
+}
+
+}  // namespace
+
+std::vector<NameUse> SpriteNamesIn(const std::filesystem::path& assets) {
+  return FieldValuesIn(assets, SpriteFields());
+}
+
+std::vector<NameUse> FieldValuesIn(const std::filesystem::path& assets, const NameFields& fields) {
+  std::vector<NameUse> uses;
+  EachSceneFile(assets, [&](const std::string& file, const Json& doc) {
+    SpriteCollector collector{file, fields, uses};
+    EachObject(doc, "", [&](const Json& o, const std::string& where) { collector.Object(o, where); });
+  });
+  return uses;
+}
+
+std::vector<NameUse> MeshMaterialsIn(const std::filesystem::path& assets) {
+  std::vector<NameUse> uses;
+  EachSceneFile(assets, [&](const std::string& file, const Json& doc) {
+    MeshMaterialCollector collector{file, uses};
+    EachObject(doc, "", [&](const Json& o, const std::string& where) { collector.Object(o, where); });
+  });
   return uses;
 }
 
