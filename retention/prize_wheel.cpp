@@ -4,14 +4,16 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <string>
 
+#include "platform/effects/easing.h"
 #include "platform/engine/log.h"
+#include "platform/engine/time.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "profile/prefs_keys.h"
 #include "retention/screen_transition.h"
-#include "retention/slide_tween.h"
 
 namespace outbreak {
 
@@ -29,6 +31,13 @@ constexpr std::array<Sector, 3> kSectors = {{
 }};
 constexpr int kGold1 = 0, kFuel1 = 1, kGold2 = 2;
 
+// Places the strip at local x; its rectangle moves with it, as the window lays widgets out by
+// their rectangles.
+void SetLocalX(SceneObject& target, float localX) {
+  target.transform.localPosition.x = localX;
+  if (RectTransform* rect = target.GetComponent<RectTransform>()) rect->anchoredPosition.x = localX;
+}
+
 // The sector whose prize waits to be claimed, or -1.
 int WaitingSector() {
   const int stored = Prefs::GetInt(keys::SpinToClaim);
@@ -38,6 +47,8 @@ int WaitingSector() {
 }  // namespace
 
 void PrizeWheel::OnEnable() {
+  turning_ = false;  // a slide cut short by the panel's closing ended there
+  if (wheel) wheel->angle = 0;
   if (!layout) return;
   layout->transform.localPosition = Vec3(kStripStartX, kStripStartY, 0.0f);
   if (RectTransform* rect = layout->GetComponent<RectTransform>())
@@ -73,7 +84,10 @@ void PrizeWheel::SpinWheel() {
   Prefs::SetInt(keys::spin, c + 1);
   Prefs::SetInt(keys::SpinToClaim, c + 1);
   AfterSpin();
-  StartSequence(Slide());
+  float toAngle = wheel ? wheel->angle : 0;
+  if (wheel && !wheel->TurnToRestOn(sector.name, wheel->angle, kWheelTurns, &toAngle))
+    Log::Write(std::string("the wheel has no slice called ") + sector.name);
+  StartSequence(Slide(toAngle));
 }
 
 void PrizeWheel::ShowPrizePanel(int sector) {
@@ -87,7 +101,15 @@ void PrizeWheel::OfferWaitingPrize() {
   const int sector = WaitingSector();
   if (sector < 0) return;
   ShowPrizePanel(sector);
+  // A wheel still turning to that prize is left to come to rest on its own.
+  if (!turning_) RestWheelOn(sector);
   ScreenTransition::BringIn(GetPanalInBonus);
+}
+
+void PrizeWheel::RestWheelOn(int sector) {
+  float turn = 0;
+  if (wheel && wheel->TurnToRestOn(kSectors[static_cast<size_t>(sector)].name, 0, 0, &turn))
+    wheel->angle = turn;
 }
 
 bool PrizeWheel::ClaimPrize(int sector) {
@@ -100,8 +122,28 @@ bool PrizeWheel::ClaimPrize(int sector) {
   return true;
 }
 
-Sequence PrizeWheel::Slide() {
-  co_await SlideLocalX(layout, x, kSlideSeconds);
+// The strip slides with the back curve (past its target and back), the wheel turns with the
+// cubic one and slows to rest; both end together, on their targets.
+Sequence PrizeWheel::Slide(float toAngle) {
+  const float fromX = layout ? layout->transform.localPosition.x : x;
+  const float fromAngle = wheel ? wheel->angle : toAngle;
+  int under = wheel ? wheel->SegmentUnderPointer() : -1;
+  turning_ = true;
+  for (float elapsed = 0; elapsed < kSlideSeconds;) {
+    co_await NextFrame();
+    elapsed += Time::deltaTime();
+    const float t = std::min(elapsed / kSlideSeconds, 1.0f);
+    if (layout) SetLocalX(*layout, fromX + (x - fromX) * Ease(EaseType::easeOutBack, t));
+    if (!wheel) continue;
+    wheel->angle = t < 1 ? fromAngle + (toAngle - fromAngle) * Ease(EaseType::easeOutCubic, t) : toAngle;
+    if (const int now = wheel->SegmentUnderPointer(); now != under) {
+      under = now;
+      if (tick) tick->PlayOneShot(tick->clip);
+    }
+  }
+  if (layout) SetLocalX(*layout, x);
+  if (wheel) wheel->angle = toAngle;
+  turning_ = false;
   OpenPanal();
 }
 

@@ -1,18 +1,23 @@
 #pragma once
-// What both prize wheels share: a strip of prize pictures that slides to the prize of the turn,
-// the prize panels, the claim panel brought in after the slide, and the stored counter that makes
-// the prizes come in a fixed cycle (1 gold, 750 cash, 2 gold) across both wheels and launches.
+// What both prize wheels share: the prize strip that slides to the prize of the turn and the
+// round wheel that turns with it and comes to rest with that prize under its pointer, the prize
+// panels, the claim panel brought in after the slide, and the stored counter that makes the
+// prizes come in a fixed cycle (1 gold, 750 cash, 2 gold) across both wheels and launches.
 //
 // Each spin pays once: its prize waits in the profile until its claim button is pressed, the
 // other claim buttons pay nothing, and no new spin starts while a prize waits.
+#include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/text.h"
+#include "platform/ui/wheel_dial.h"
 
 namespace outbreak {
 
 class PrizeWheel : public Component {
  public:
   Ref<SceneObject> layout;  // the prize strip
+  Ref<WheelDial> wheel;     // the round wheel; its slices are named after the prizes' sectors
+  Ref<AudioSource> tick;    // clicks its clip each time a slice passes the wheel's pointer
   Ref<SceneObject> gold1Panal, MoneyPanal, gold2Panal;
   Ref<SceneObject> GetPanalInBonus;
   Ref<SceneObject> spinbtn;
@@ -22,6 +27,7 @@ class PrizeWheel : public Component {
   static constexpr float kStripStartX = -336.75f;
   static constexpr float kStripStartY = 17.0f;
   static constexpr float kSlideSeconds = 5.0f;
+  static constexpr int kWheelTurns = 4;  // whole turns the wheel makes at least in a spin
   static constexpr float kClaimPanelDelay = 1.5f;
   static constexpr int kSmallGold = 1;
   static constexpr int kBigGold = 2;
@@ -55,6 +61,10 @@ class PrizeWheel : public Component {
   template <class T>
   static void DescribeWheel(Reflect<T>& r) {
     r.field("layout", &T::layout, "the prize strip that slides to the prize of the turn");
+    r.field("wheel", &T::wheel,
+            "the round wheel that turns with the strip and rests with the prize of the turn under "
+            "its pointer; its slices are named after the prizes (Gold1, Fuel1, Gold2)");
+    r.field("tick", &T::tick, "clicks its clip each time a slice passes the wheel's pointer");
     r.field("gold1Panal", &T::gold1Panal, "the claim panel of the 1 gold prize");
     r.field("MoneyPanal", &T::MoneyPanal, "the claim panel of the cash prize");
     r.field("gold2Panal", &T::gold2Panal, "the claim panel of the 2 gold prize");
@@ -74,10 +84,13 @@ class PrizeWheel : public Component {
   }
 
  private:
-  Sequence Slide();
+  Sequence Slide(float toAngle);
   void ShowPrizePanel(int sector);
+  // Turns the wheel at once to rest on a slice of `sector`, as a spin to it would leave it.
+  void RestWheelOn(int sector);
 
   float x = 0;  // the strip's target of the current spin
+  bool turning_ = false;  // a spin's slide is running
 };
 
 }  // namespace outbreak

@@ -151,6 +151,7 @@ void GameClient::ToggleOverlay() {
 
 void GameClient::PumpEvents(bool playerHands) {
   SDL_Event e;
+  bool focusHidden = false;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) closed_ = true;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -160,10 +161,18 @@ void GameClient::PumpEvents(bool playerHands) {
     if (overlay_ && overlay_->Handle(e)) continue;
     NoteHands(e);
     // While a script drives the game the player only watches.
-    if (!playerHands) continue;
-    if (session_)
-      controls_.Handle(e, session_->input().queue(), captured_,
-                       !session_->input().keys().listening().empty());
+    if (!playerHands || !session_) continue;
+    controls_.Handle(e, session_->input().queue(), captured_,
+                     !session_->input().keys().listening().empty());
+    // A free mouse that moves takes over from the keys: the focus they show hides. The game
+    // hears only that move, not every one.
+    if (e.type == SDL_MOUSEMOTION && !captured_ && !(e.motion.state & SDL_BUTTON_LMASK) &&
+        session_->input().focused() && !focusHidden) {
+      focusHidden = true;
+      session_->input().queue().Push(InputEvent::Pointer(
+          InputEvent::Kind::PointerMove,
+          {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+    }
   }
   if (playerHands && session_) controls_.ReadPads(session_->input().queue());
   // A dragged edge resizes many times a second; the size is kept once it has rested.
@@ -283,7 +292,8 @@ void GameClient::DrawFrame() {
   // The interface stays at the window's own size: sharp text, and presses land where they show.
   const GameInput* input = session_ ? &session_->input() : nullptr;
   UiPointer pointer{-1, -1, false, input ? input->editing() : nullptr,
-                    input ? &input->editText() : nullptr, touching_};
+                    input ? &input->editText() : nullptr, touching_,
+                    input ? input->focused() : nullptr};
   // A captured mouse aims the camera: it points at nothing on the screen.
   if (!captured_) {
     int x = 0, y = 0;

@@ -262,6 +262,16 @@ const std::vector<std::pair<std::string, Painter>>& Set() {
          s.push_back({Disc({0.5f, 0.5f}, 0.08f), kWhite});
          return s;
        }},
+      {"ready-dot",
+       [] {
+         return std::vector<Stroke>{{Disc({0.5f, 0.5f}, 0.4f), kWhite}, {Disc({0.5f, 0.5f}, 0.31f), kGreen}};
+       }},
+      {"pointer",
+       [] {
+         return std::vector<Stroke>{{Polygon({{0.14f, 0.08f}, {0.86f, 0.08f}, {0.5f, 0.94f}}), kGoldDark},
+                                    {Polygon({{0.24f, 0.14f}, {0.76f, 0.14f}, {0.5f, 0.8f}}), kWhite},
+                                    {Disc({0.5f, 0.3f}, 0.08f), kGoldDark}};
+       }},
       {"marker",
        [] {
          return std::vector<Stroke>{{Polygon({{0.2f, 0.2f}, {0.8f, 0.2f}, {0.5f, 0.62f}}), kGold},

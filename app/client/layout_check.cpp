@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/client/theme.h"
+#include "app/client/ui_list.h"
 #include "app/headless/driver_commands.h"
 #include "app/headless/script_session.h"
 #include "app/program/headless_mode.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/screen_layout.h"
 #include "platform/ui/text.h"
 #include "platform/ui/touch_control.h"
+#include "platform/ui/wheel_dial.h"
 
 namespace outbreak {
 
@@ -129,18 +131,38 @@ struct Checker {
 
   void Fit(const PlacedObject& p) {
     const Text& t = *ShownText(*p.object);
-    const int pixels = layout.TextPixels(t.fontSize);
-    const int wrap = static_cast<int>(std::max(p.rect.w, 1.0f));
-    const TextSize size = fonts.Measure(t.text, pixels, wrap);
+    Fit(t.text, t.fontSize, p.rect, p.object->Path());
+  }
+
+  // `owner`: who shows the text, for the message.
+  void Fit(const std::string& text, int fontSize, const ScreenRect& rect, const std::string& owner) {
+    const int pixels = layout.TextPixels(fontSize);
+    const int wrap = static_cast<int>(std::max(rect.w, 1.0f));
+    const TextSize size = fonts.Measure(text, pixels, wrap);
     // A font's line is taller than its size; a line that only fills its box's height fits.
-    const bool tall = static_cast<float>(size.height) > p.rect.h + 0.25f * static_cast<float>(pixels);
-    bool wide = static_cast<float>(size.width) > p.rect.w + 1;
-    std::istringstream words(t.text);
+    const bool tall = static_cast<float>(size.height) > rect.h + 0.25f * static_cast<float>(pixels);
+    bool wide = static_cast<float>(size.width) > rect.w + 1;
+    std::istringstream words(text);
     for (std::string word; words >> word;)
-      wide |= static_cast<float>(fonts.Measure(word, pixels, 100000).width) > p.rect.w + 1;
+      wide |= static_cast<float>(fonts.Measure(word, pixels, 100000).width) > rect.w + 1;
     if (wide || tall)
-      problems.push_back("the text \"" + t.text + "\" of " + p.object->Path() + " does not fit its " +
-                         Units(layout, p.rect) + " at size " + std::to_string(t.fontSize));
+      problems.push_back("the text \"" + text + "\" of " + owner + " does not fit its " + Units(layout, rect) +
+                         " at size " + std::to_string(fontSize));
+  }
+
+  // A wheel's captions, each in its place on its slice (the same wherever the wheel stands).
+  void Wheels() {
+    for (size_t i = 0; i < placed().size(); ++i) {
+      const PlacedObject& p = placed()[i];
+      const WheelDial* dial = p.shade ? nullptr : p.object->GetComponent<WheelDial>();
+      if (!dial || !dial->enabled() || !Holds(p.visible, p.rect) || Hidden(i)) continue;
+      const ScreenRect caption =
+          PlaceOnWheel(p.rect, 0, WheelCaptionHeight(layout.TextPixels(dial->fontSize))).caption;
+      for (size_t s = 0; s < dial->segments.size(); ++s)
+        if (!dial->segments[s].label.empty())
+          Fit(dial->segments[s].label, dial->fontSize, caption,
+              p.object->Path() + "'s slice " + std::to_string(s));
+    }
   }
 
   void Edges() {
@@ -207,6 +229,7 @@ std::vector<std::string> LayoutProblems(const ScreenLayout& layout, const Theme&
   Checker c{layout, theme, fonts, {}};
   c.Widgets();
   c.Texts();
+  c.Wheels();
   c.Edges();
   c.Panels();
   return c.problems;

@@ -19,6 +19,7 @@ using json_values::Json;
 const NameFields& SpriteFields() {
   static const NameFields fields = {
       {"Image", {"sprite"}},
+      {"WheelDial", {"segments.sprite"}},
       {"InventryController", {"GunsImage", "Gun.image", "Gun.lockImage"}},
       {"CharacterCustomization", {"Faces", "Mask", "Cloths", "Glasses", "Shoes", "Hat", "Pants", "EmptyBox"}},
   };

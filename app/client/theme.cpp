@@ -105,7 +105,8 @@ bool Theme::Parse(std::string_view text, const std::string& file, std::string* e
                           {{"focus", colour(&t.focusColor)}, {"shade", colour(&t.shadeColor)},
                            {"sliderFill", colour(&t.sliderFill)}, {"sliderTrack", colour(&t.sliderTrack)},
                            {"toggleBox", colour(&t.toggleBox)}, {"toggleMark", colour(&t.toggleMark)},
-                           {"inputText", colour(&t.inputText)}});
+                           {"inputText", colour(&t.inputText)}, {"wheelRim", colour(&t.wheelRim)},
+                           {"wheelHub", colour(&t.wheelHub)}, {"wheelText", colour(&t.wheelText)}});
         }},
        {"type",
         [&](const Json& v, const std::string& w) {

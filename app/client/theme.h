@@ -45,6 +45,9 @@ class Theme {
   Color toggleBox{0.95f, 0.95f, 0.93f, 1};
   Color toggleMark{0.18f, 0.54f, 0.24f, 1};
   Color inputText{0.1f, 0.1f, 0.1f, 1};
+  Color wheelRim{0.85f, 0.65f, 0.17f, 1};  // a wheel's rim, the lines between its slices, its studs
+  Color wheelHub{0.12f, 0.15f, 0.19f, 1};
+  Color wheelText{1, 1, 1, 1};  // the captions on its slices
   int inputTextSize = 28;
   int minimumTextSize = 16;  // the smallest caption a screen may use, in layout units
   float focusWidth = 4;      // layout units

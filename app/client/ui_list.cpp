@@ -1,6 +1,7 @@
 #include "app/client/ui_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "app/client/camera_view.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/model_turntable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/wheel_dial.h"
 
 namespace outbreak {
 
@@ -25,6 +27,7 @@ void UiList::Clear() {
   texts.clear();
   stands.clear();
   maps.clear();
+  wheels.clear();
   order.clear();
 }
 
@@ -56,11 +59,13 @@ struct Gatherer {
     out.quads.push_back(q);
   }
 
+  // Inside the rectangle's edges: what lies outside them belongs to the neighbours and the masks.
   void Frame(ScreenRect r, float width, Color c) {
-    Quad({r.x - width, r.y - width, r.w + 2 * width, width}, c);
-    Quad({r.x - width, r.y + r.h, r.w + 2 * width, width}, c);
-    Quad({r.x - width, r.y, width, r.h}, c);
-    Quad({r.x + r.w, r.y, width, r.h}, c);
+    width = std::min({width, r.w / 2, r.h / 2});
+    Quad({r.x, r.y, r.w, width}, c);
+    Quad({r.x, r.y + r.h - width, r.w, width}, c);
+    Quad({r.x, r.y + width, width, r.h - 2 * width}, c);
+    Quad({r.x + r.w - width, r.y + width, width, r.h - 2 * width}, c);
   }
 
   void Label(ScreenRect r, std::string text, Color c, int size, TextAlignment alignment) {
@@ -73,7 +78,7 @@ struct Gatherer {
   WidgetState StateOf(const PlacedObject& p) const {
     if (!p.widget) return WidgetState::Normal;
     if (!TakesPresses(*p.widget)) return WidgetState::Disabled;
-    if (p.object == pointer.focused) return WidgetState::Focus;
+    if (p.object == pointer.focused || p.object == pointer.keyFocus) return WidgetState::Focus;
     if (p.widget != hovered) return WidgetState::Normal;
     return pointer.down ? WidgetState::Pressed : WidgetState::Hover;
   }
@@ -94,6 +99,26 @@ struct Gatherer {
     }
   }
 
+  // The wheel's slices in their sprites' colours, then on each slice its icon over its caption,
+  // both upright wherever the turn has carried the slice.
+  void Wheel(const WheelDial& dial, const ScreenRect& r) {
+    if (dial.segments.empty() || r.Within(clip).Empty()) return;
+    UiWheel wheel{r, r.Within(clip), dial.angle, {}, theme.wheelRim, theme.wheelHub};
+    for (const WheelSegment& segment : dial.segments) wheel.slices.push_back(theme.Style(segment.sprite).fill);
+    out.order.push_back({UiItem::Kind::Wheel, out.wheels.size()});
+    out.wheels.push_back(std::move(wheel));
+    const float share = 360.0f / static_cast<float>(dial.segments.size());
+    const float captionHeight = WheelCaptionHeight(layout.TextPixels(dial.fontSize));
+    for (size_t i = 0; i < dial.segments.size(); ++i) {
+      const WheelSegment& segment = dial.segments[i];
+      const WheelSlicePlace place = PlaceOnWheel(r, dial.angle + static_cast<float>(i) * share, captionHeight);
+      const SpriteStyle& style = theme.Style(segment.sprite);
+      if (const int icon = style.icon.empty() ? -1 : IconAtlas::IndexOf(style.icon); icon >= 0)
+        Quad(place.icon, style.iconColor, icon);
+      Label(place.caption, segment.label, theme.wheelText, dial.fontSize, TextAlignment::MiddleCenter);
+    }
+  }
+
   void Widgets(const PlacedObject& p) {
     if (p.shade) {
       clip = p.visible;
@@ -109,6 +134,14 @@ struct Gatherer {
     const InputField* input = o.GetComponent<InputField>();
     const WidgetState state = StateOf(p);
     if (const Image* image = o.GetComponent<Image>(); image && image->enabled()) Picture(*image, r, state);
+    // A field being typed into and the keys' focus wear the focus frame.
+    if (state == WidgetState::Focus && (&o == pointer.keyFocus || (input && pointer.editText))) {
+      // A dark line inside the frame keeps it readable on a button of the frame's own colour.
+      const float width = std::max(1.0f, theme.focusWidth * scale);
+      Frame(r, width, theme.focusColor);
+      const float edge = std::max(1.0f, width / 3);
+      Frame({r.x + width, r.y + width, r.w - 2 * width, r.h - 2 * width}, edge, {0, 0, 0, 0.75f});
+    }
     if (const Slider* slider = o.GetComponent<Slider>(); slider && slider->enabled()) {
       const float span = slider->maxValue - slider->minValue;
       const float part = span > 0 ? (slider->value() - slider->minValue) / span : 0.0f;
@@ -129,10 +162,7 @@ struct Gatherer {
       std::string shown = typing ? *pointer.editText : input->text();
       if (!shown.empty() || typing)
         if (const Text* placeholder = input->placeholder.get()) hiddenPlaceholders.insert(placeholder);
-      if (typing) {
-        shown += "|";
-        Frame(r, std::max(1.0f, theme.focusWidth * scale), theme.focusColor);
-      }
+      if (typing) shown += "|";
       ScreenRect inner{r.x + 8 * scale, r.y, std::max(0.0f, r.w - 16 * scale), r.h};
       Label(inner, shown, theme.inputText, theme.inputTextSize, TextAlignment::MiddleLeft);
     }
@@ -146,6 +176,7 @@ struct Gatherer {
     if (const auto* map = o.GetComponent<MapView>();
         map && map->enabled() && !r.Within(clip).Within(layout.screen()).Empty())
       GatherMap(*map, r, r.Within(clip), scale, out);
+    if (const WheelDial* dial = o.GetComponent<WheelDial>(); dial && dial->enabled()) Wheel(*dial, r);
     if (const Text* text = o.GetComponent<Text>();
         text && text->enabled() && !hiddenPlaceholders.contains(text))
       Label(r, text->text, text->color, text->fontSize, text->alignment);
@@ -153,6 +184,15 @@ struct Gatherer {
 };
 
 }  // namespace
+
+WheelSlicePlace PlaceOnWheel(const ScreenRect& wheel, float turn, float captionHeight) {
+  const float radius = std::min(wheel.w, wheel.h) / 2, side = radius * 0.3f;
+  const float a = glm::radians(turn);
+  // Clockwise from the top, with y growing down the screen.
+  const Vec2 at = wheel.Centre() + Vec2(std::sin(a), -std::cos(a)) * (radius * 0.58f);
+  return {{at.x - side / 2, at.y - side * 0.75f, side, side},
+          {at.x - radius * 0.3f, at.y + side * 0.25f, radius * 0.6f, captionHeight}};
+}
 
 void GatherInterface(const ScreenLayout& layout, const Theme& theme, UiList& out,
                      const UiPointer& pointer) {

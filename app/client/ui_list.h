@@ -1,9 +1,9 @@
 #pragma once
 // What the interface shows this frame, gathered from the scene's widgets as the screen layout
 // (platform/ui/screen_layout.h) places them: coloured quads and text labels in window pixels
-// (origin top left), and the stands' 3D views and the maps, in drawing order. Every widget is drawn in the theme's look: its sprite's
-// fill and icon, a pressable widget in its state (under the pointer, held down, locked, focused),
-// a dialog's shade over what lies behind it.
+// (origin top left), the stands' 3D views, the maps and the round wheels, in drawing order. Every
+// widget is drawn in the theme's look: its sprite's fill and icon, a pressable widget in its state
+// (under the pointer, held down, locked, focused), a dialog's shade over what lies behind it.
 #include <string>
 #include <vector>
 
@@ -49,11 +49,32 @@ struct UiMap {
   float ceiling = 5;  // metres above the centre from which the world is cut away
 };
 
-// One step of drawing: a quad, a text, a stand or a map.
+// A round wheel (platform/ui/wheel_dial.h) of `slices` in their colours, clockwise from the top
+// (slice 0's middle there) as it stands at 0, turned `angle` degrees clockwise, in the circle that fits `rect`, cut to
+// `visible`. Its icons and captions follow it in the list as quads and texts.
+struct UiWheel {
+  ScreenRect rect, visible;
+  float angle = 0;
+  std::vector<Color> slices;
+  Color rim, hub;
+};
+
+// Where a slice of a round wheel laid out in `wheel` shows its icon and, under it, its caption,
+// both upright, with the slice's middle `turn` degrees clockwise of the top; a caption is
+// `captionHeight` pixels high. The window draws them there; the layout check measures the
+// captions in them.
+struct WheelSlicePlace {
+  ScreenRect icon, caption;
+};
+WheelSlicePlace PlaceOnWheel(const ScreenRect& wheel, float turn, float captionHeight);
+// A caption's height on a wheel for a text of `pixelSize`.
+inline float WheelCaptionHeight(int pixelSize) { return static_cast<float>(pixelSize) * 1.3f; }
+
+// One step of drawing: a quad, a text, a stand, a map or a wheel.
 struct UiItem {
-  enum class Kind { Quad, Text, Stand, Map };
+  enum class Kind { Quad, Text, Stand, Map, Wheel };
   Kind kind = Kind::Quad;
-  size_t index = 0;  // into quads, texts, stands or maps
+  size_t index = 0;  // into quads, texts, stands, maps or wheels
 };
 
 struct UiList {
@@ -61,19 +82,22 @@ struct UiList {
   std::vector<UiText> texts;
   std::vector<UiStand> stands;
   std::vector<UiMap> maps;
+  std::vector<UiWheel> wheels;
   std::vector<UiItem> order;
 
   void Clear();
 };
 
 // Where the player's hands are, for the widgets' states. `focused`: the input field being typed
-// into, which shows `editText` and a caret.
+// into, which shows `editText` and a caret. `keyFocus`: the widget the keys or the pad focus,
+// framed in the theme's focus colour.
 struct UiPointer {
   float x = -1, y = -1;  // window pixels; off the window when there is no pointer
   bool down = false;
   const SceneObject* focused = nullptr;
   const std::string* editText = nullptr;
   bool touch = false;  // the last input came from the touch screen: the touch controls show
+  const SceneObject* keyFocus = nullptr;
 };
 
 // Draws the widgets as `layout` placed them.

@@ -87,6 +87,67 @@ void UiRenderer::AddQuad(const ScreenRect& r, Color c, float u0, float v0, float
   vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
 }
 
+void UiRenderer::AddSector(Vec2 centre, float r0, float r1, float from, float to, Color c, float feather) {
+  constexpr float kDegreesPerStep = 3;
+  const int steps = std::max(2, static_cast<int>(std::ceil((to - from) / kDegreesPerStep)));
+  const Color faded{c.r, c.g, c.b, 0};
+  auto at = [&](float turn, float radius) {
+    const float a = glm::radians(turn);
+    return Vec2(centre.x + std::sin(a) * radius, centre.y - std::cos(a) * radius);
+  };
+  auto band = [&](float inner, float outer, Color ci, Color co) {
+    for (int i = 0; i < steps; ++i) {
+      const float t0 = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
+      const float t1 = from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(steps);
+      const Vec2 a = at(t0, inner), b = at(t1, inner), d = at(t1, outer), e = at(t0, outer);
+      const Vertex va{a.x, a.y, 0, 0, ci}, vb{b.x, b.y, 0, 0, ci}, vd{d.x, d.y, 0, 0, co}, ve{e.x, e.y, 0, 0, co};
+      vertices_.insert(vertices_.end(), {va, vb, vd, va, vd, ve});
+    }
+  };
+  band(r0, r1, c, c);
+  if (feather > 0) band(r1, r1 + feather, c, faded);
+}
+
+int UiRenderer::DrawWheel(const UiWheel& wheel, int windowHeight) {
+  if (wheel.slices.empty() || wheel.visible.Empty()) return 0;
+  // GL counts the window's rows from the bottom.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(std::floor(wheel.visible.x)),
+            static_cast<GLint>(std::floor(static_cast<float>(windowHeight) - wheel.visible.y - wheel.visible.h)),
+            static_cast<GLsizei>(std::ceil(wheel.visible.w)), static_cast<GLsizei>(std::ceil(wheel.visible.h)));
+  glUniform1i(textured_, 0);
+  const Vec2 centre = wheel.rect.Centre();
+  const float radius = std::min(wheel.rect.w, wheel.rect.h) / 2 - 1;
+  const float share = 360.0f / static_cast<float>(wheel.slices.size());
+  const float face = radius * 0.93f, hub = radius * 0.17f;
+  const float line = std::max(1.5f, radius * 0.012f);
+  const Color stud{std::min(wheel.rim.r * 1.3f, 1.0f), std::min(wheel.rim.g * 1.3f, 1.0f),
+                   std::min(wheel.rim.b * 1.3f, 1.0f), wheel.rim.a};
+  AddSector(centre, 0, radius, 0, 360, wheel.rim);
+  for (size_t i = 0; i < wheel.slices.size(); ++i) {
+    // Slice i's middle lies i shares clockwise of the top, turned with the wheel.
+    const float from = wheel.angle + (static_cast<float>(i) - 0.5f) * share;
+    AddSector(centre, 0, face, from, from + share, wheel.slices[i]);
+  }
+  for (size_t i = 0; i < wheel.slices.size(); ++i) {
+    const float edge = glm::radians(wheel.angle + (static_cast<float>(i) - 0.5f) * share);
+    const Vec2 out(std::sin(edge), -std::cos(edge)), across(-out.y, out.x);
+    const Vec2 a = centre + out * hub, b = centre + out * face;
+    const Vec2 corners[4] = {a - across * (line / 2), b - across * (line / 2), b + across * (line / 2),
+                             a + across * (line / 2)};
+    Vertex v[4];
+    for (int k = 0; k < 4; ++k) v[k] = {corners[k].x, corners[k].y, 0, 0, wheel.rim};
+    vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    const Vec2 at = centre + out * ((face + radius) / 2);
+    AddSector(at, 0, (radius - face) * 0.3f, 0, 360, stud);
+  }
+  AddSector(centre, 0, hub, 0, 360, wheel.rim);
+  AddSector(centre, 0, hub * 0.75f, 0, 360, wheel.hub);
+  const int calls = Flush(0);
+  glDisable(GL_SCISSOR_TEST);
+  return calls;
+}
+
 int UiRenderer::Flush(GLuint texture) {
   if (vertices_.empty()) return 0;
   glUniform1i(textured_, texture ? 1 : 0);
@@ -124,6 +185,12 @@ int UiRenderer::Draw(const UiList& list, int windowWidth, int windowHeight, cons
       if (!views) continue;
       calls += views(item);
       Begin(windowWidth, windowHeight);
+      continue;
+    }
+    if (item.kind == UiItem::Kind::Wheel) {
+      calls += Flush(batch);
+      batch = 0;
+      calls += DrawWheel(list.wheels[item.index], windowHeight);
       continue;
     }
     if (item.kind == UiItem::Kind::Quad) {

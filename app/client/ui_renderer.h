@@ -1,7 +1,7 @@
 #pragma once
 // Draws a UiList over the world in window pixels: runs of quads in one draw (plain fills and icons
-// from the icon picture made at start), each label from the text cache, each stand by the caller's
-// own drawing in its place in the order, and so each map.
+// from the icon picture made at start), each label from the text cache, each wheel as a fan of
+// triangles, each stand by the caller's own drawing in its place in the order, and so each map.
 #include <functional>
 #include <vector>
 
@@ -35,6 +35,11 @@ class UiRenderer {
   };
   void AddQuad(const ScreenRect& r, Color c, float u0 = 0, float v0 = 0, float u1 = 0, float v1 = 0,
                float turn = 0);
+  // A ring's share from `r0` to `r1` pixels round `centre`, between two turns (degrees clockwise
+  // from the top), its outer edge fading out over `feather` pixels so that it is not jagged.
+  void AddSector(Vec2 centre, float r0, float r1, float from, float to, Color c, float feather = 1);
+  // Draws the wheel cut to its visible part, once the quads before it are drawn; draw calls issued.
+  int DrawWheel(const UiWheel& wheel, int windowHeight);
   int Flush(GLuint texture);
   void Begin(int windowWidth, int windowHeight);
 

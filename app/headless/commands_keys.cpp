@@ -1,9 +1,8 @@
 // key NAME [down|up]
 //
-// A key of the keyboard, a mouse button, a wheel notch or a controller's button, by the key
-// map's name ("G", "Escape", "Mouse Left", "Wheel Up", "Pad a"), pressed and let go as the
-// player's hand would: through the game's input queue, to whatever the key map (or the keys
-// panel, while it waits for a key) makes of it. `down` holds it until a line says `up`.
+// A key or a pad button as a player's hand works it, through the game's input queue: tapped (down,
+// then up), or held down and let go on lines of its own. NAME is a name of the key map
+// ("Tab", "Return", "Space", "Left Shift", "Pad a", "Pad dpdown"; key_bindings.h).
 #include "app/headless/driver_commands.h"
 #include "app/headless/script_session.h"
 #include "app/headless/script_values.h"
@@ -13,16 +12,19 @@ namespace outbreak {
 namespace {
 
 StepResult KeyCommand(DriverCall& call) {
+  const std::string& name = call.args[0].text;
   KeyTrigger trigger;
-  if (!ParseKeyTrigger(call.args[0].text, &trigger))
-    return StepResult::Error("no key, mouse button or pad button is named " +
-                             Quoted(call.args[0].text));
-  const std::string how = call.args.size() > 1 ? call.args[1].text : "";
-  if (!how.empty() && how != "down" && how != "up")
-    return StepResult::Error("key takes down or up after the key's name, found " + Quoted(how));
-  GameInput& hands = call.session.input();
-  if (how != "up") hands.Send(InputEvent::Key(trigger, true));
-  if (how != "down") hands.Send(InputEvent::Key(trigger, false));
+  if (!ParseKeyTrigger(name, &trigger)) return StepResult::Error("no key is named " + Quoted(name));
+  bool down = true, up = true;
+  if (call.args.size() == 2) {
+    const Token& how = call.args[1];
+    down = !how.quoted && how.text == "down";
+    up = !how.quoted && how.text == "up";
+    if (!down && !up) return StepResult::Error("expected down or up, found " + Quoted(how.text));
+  }
+  GameInput& input = call.session.input();
+  if (down) input.Send(InputEvent::Key(trigger, true));
+  if (up) input.Send(InputEvent::Key(trigger, false));
   return StepResult::Ok();
 }
 

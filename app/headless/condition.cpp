@@ -45,7 +45,9 @@ StepResult Condition::Parse(std::span<const Token> tokens, Condition* out) {
     if (StepResult r = Count(tokens, 2, "TARGET VALUE"); !r.ok()) return r;
     std::string error;
     if (!ParseTargetPath(first.text, &out->target_, &error)) return StepResult::Error(error);
-    out->kind_ = IsWord(tokens[1], "reachable") || IsWord(tokens[1], "unreachable") ? Kind::Reach : Kind::Target;
+    out->kind_ = IsWord(tokens[1], "reachable") || IsWord(tokens[1], "unreachable") ? Kind::Reach
+                 : IsWord(tokens[1], "focused")                                     ? Kind::Focus
+                                                                                    : Kind::Target;
     out->subject_ = first.text;
     out->expected_ = tokens[1];
     return StepResult::Ok();
@@ -73,6 +75,11 @@ StepResult Condition::Check(ScriptSession& session) const {
       Place place;
       if (StepResult r = ResolvePlace(session.engine(), target_, &place); !r.ok()) return r;
       return CheckReach(session, place, IsWord(expected_, "reachable"));
+    }
+    case Kind::Focus: {
+      Place place;
+      if (StepResult r = ResolvePlace(session.engine(), target_, &place); !r.ok()) return r;
+      return CheckFocus(session, place);
     }
   }
   return StepResult::Error("unknown condition");

@@ -8,6 +8,7 @@
 //                       there reads none
 //   TARGET reachable    whether a finger could press the widget now (finger.h); `unreachable`
 //                       the opposite
+//   TARGET focused      whether the keys' focus shows on the widget now
 #include <span>
 #include <string>
 
@@ -28,7 +29,7 @@ class Condition {
   StepResult Check(ScriptSession& session) const;
 
  private:
-  enum class Kind { Profile, Log, Scene, Target, Reach };
+  enum class Kind { Profile, Log, Scene, Target, Reach, Focus };
   StepResult CheckProfile(ScriptSession& session) const;
   StepResult CheckLog(ScriptSession& session) const;
   StepResult CheckTarget(ScriptSession& session) const;

@@ -175,4 +175,13 @@ StepResult CheckReach(ScriptSession& session, const Place& place, bool reachable
                             screen.Describe(reach));
 }
 
+StepResult CheckFocus(ScriptSession& session, const Place& place) {
+  SceneObject* object = nullptr;
+  if (StepResult r = ObjectOf(place, &object); !r.ok()) return r;
+  const SceneObject* focused = session.input().focused();
+  if (focused == object) return StepResult::Ok();
+  return StepResult::Failed("expected the focus on " + object->Path() + " but it " +
+                            (focused ? "is on " + focused->Path() : std::string("shows nowhere")));
+}
+
 }  // namespace outbreak

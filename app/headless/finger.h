@@ -36,5 +36,7 @@ StepResult TypeText(ScriptSession& session, const Place& place, const std::strin
 StepResult TapAt(ScriptSession& session, Vec2 units);
 // Whether a finger could press the widget now, against what the script expects.
 StepResult CheckReach(ScriptSession& session, const Place& place, bool reachable);
+// Whether the keys' focus shows on the widget now.
+StepResult CheckFocus(ScriptSession& session, const Place& place);
 
 }  // namespace outbreak

@@ -46,11 +46,11 @@ bool StartPlaying(const CommandLine& line, const std::optional<std::filesystem::
   return UseAdSettings(line, std::cerr) && UseLinkSettings(line, std::cerr);
 }
 
-// The window's theme, which also decides what covers a widget in a run without a window.
+// The window's theme, which also decides what covers a widget in a run without a window, and
+// its key map, which decides what a key presses there.
 bool LoadTheme(const std::filesystem::path& assets, Theme* theme) {
   return LoadConfig(assets / "config" / "theme.json", *theme, std::cerr);
 }
-
 // The shipped keys, which a run without a window presses as the window does.
 bool LoadKeys(const std::filesystem::path& assets, KeyBindings* keys) {
   return LoadConfig(assets / "config" / "keys.json", *keys, std::cerr);
@@ -63,10 +63,9 @@ int RunDemo(const CommandLine& line, const std::string& noWindow, ProgramLog& lo
   demo.profile = line.profile;
   demo.firstScene = kFirstScene;
   Theme theme;
-  if (!LoadTheme(demo.assets, &theme)) return kExitBadInput;
-  demo.tints = &theme.tints();
   KeyBindings keys;
-  if (!LoadKeys(demo.assets, &keys)) return kExitBadInput;
+  if (!LoadTheme(demo.assets, &theme) || !LoadKeys(demo.assets, &keys)) return kExitBadInput;
+  demo.tints = &theme.tints();
   demo.keys = &keys;
   demo.keysFile = line.keys;
   std::cout << "outbreak: " << noWindow << "; running the headless demo " << demo.script.string()
@@ -108,10 +107,9 @@ bool Plays(const CommandLine& line) {
 int RunReplayMode(const CommandLine& line) {
   ReplayRun replay{line.replayFile, AssetsFolder(line), {}};
   Theme theme;
-  if (!LoadTheme(replay.assets, &theme)) return kExitBadInput;
-  replay.tints = &theme.tints();
   KeyBindings keys;
-  if (!LoadKeys(replay.assets, &keys)) return kExitBadInput;
+  if (!LoadTheme(replay.assets, &theme) || !LoadKeys(replay.assets, &keys)) return kExitBadInput;
+  replay.tints = &theme.tints();
   replay.keys = &keys;
   if (!line.replayHeadless)
     replay.window = [&replay](GameSession& game, const WatchAdvance& advance, std::string* why) {
@@ -205,13 +203,13 @@ int RunProgram(const std::vector<std::string>& args) {
       HeadlessRun run{line.script, AssetsFolder(line), line.profile, line.seed, line.frameSeconds};
       run.firstScene = kFirstScene;
       Theme theme;
-      if (!LoadTheme(AssetsFolder(line), &theme)) return kExitBadInput;
-      run.tints = &theme.tints();
-      run.record = line.record;
       KeyBindings keys;
-      if (!LoadKeys(AssetsFolder(line), &keys)) return kExitBadInput;
+      if (!LoadTheme(AssetsFolder(line), &theme) || !LoadKeys(AssetsFolder(line), &keys))
+        return kExitBadInput;
+      run.tints = &theme.tints();
       run.keys = &keys;
       run.keysFile = line.keys;
+      run.record = line.record;
       return RunHeadless(run, std::cout, std::cerr);
     }
   }

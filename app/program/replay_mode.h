@@ -9,8 +9,8 @@
 
 namespace outbreak {
 
-class SpriteTints;
 struct KeyBindings;
+class SpriteTints;
 
 struct ReplayRun {
   std::filesystem::path file;  // a recording, or a bug report's folder
@@ -19,8 +19,8 @@ struct ReplayRun {
   // The window's theme, which decides what a recorded press meets: a run played back without a
   // window is laid out as the window lays it out (and as it was recorded).
   const SpriteTints* tints = nullptr;
-  // The shipped keys, which the recorded keys pressed (none: keys do nothing). A run recorded on a
-  // player's own changed keys plays back on the shipped ones.
+  // The shipped keys, which the recorded keys pressed, with the player's own changes the recording
+  // started on over them (none: keys do nothing).
   const KeyBindings* keys = nullptr;
 };
 

@@ -20,6 +20,10 @@ float Ease(EaseType type, float t) {
       const float u = t - 1;
       return 1 + (kBack + 1) * u * u * u + kBack * u * u;
     }
+    case EaseType::easeOutCubic: {
+      const float u = 1 - t;
+      return 1 - u * u * u;
+    }
   }
   return t;
 }

@@ -17,6 +17,20 @@
 namespace outbreak {
 namespace {
 
+// "CloseButton" names every object of that name; "infoDialogeMenu/CloseButton" only the one
+// whose parent is named infoDialogeMenu.
+bool Names(std::string_view name, const SceneObject& object) {
+  const SceneObject* o = &object;
+  while (!name.empty()) {
+    const size_t slash = name.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    if (!o || o->name != last) return false;
+    name = slash == std::string_view::npos ? std::string_view() : name.substr(0, slash);
+    o = o->parent();
+  }
+  return true;
+}
+
 bool IsCharacterButton(std::string_view name) {
   const auto& names = ThirdPersonInput::kButtons;
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -55,6 +69,12 @@ const ScreenLayout& GameInput::Screen() {
   return screen_;
 }
 
+const ScreenLayout& GameInput::KeysScreen() {
+  // Keys are not fingers: the touch stick and pad, which a desktop does not show, cover nothing.
+  keysScreen_.Lay(engine_, Camera::ScreenWidth(), Camera::ScreenHeight(), tints_, false);
+  return keysScreen_;
+}
+
 std::vector<std::string> GameInput::TakeWindowRequests() {
   std::vector<std::string> taken;
   taken.swap(windowRequests_);
@@ -64,6 +84,9 @@ std::vector<std::string> GameInput::TakeWindowRequests() {
 void GameInput::Handle(const InputEvent& e) {
   using Kind = InputEvent::Kind;
   FollowKeys();
+  // The mouse or a finger on the screen: the keys' focus hides until a key brings it back.
+  if (e.kind == Kind::PointerDown || e.kind == Kind::PointerMove || e.kind == Kind::PointerUp)
+    focusShown_ = false;
   switch (e.kind) {
     case Kind::PointerDown:
       PointerDown(e.finger, e.point);
@@ -76,7 +99,9 @@ void GameInput::Handle(const InputEvent& e) {
       PointerUp(e.finger);
       break;
     case Kind::Trigger:
-      if (!keys_.Offer(e.trigger, e.down) && !EditingKey(e.trigger, e.down))
+      // The keys panel waiting for a key hears it before the focus and the bindings do.
+      if (!keys_.Offer(e.trigger, e.down) && !NavigationKey(e.trigger, e.down) &&
+          !EditingKey(e.trigger, e.down))
         Trigger(e.trigger, e.down);
       break;
     case Kind::Text:
@@ -86,6 +111,7 @@ void GameInput::Handle(const InputEvent& e) {
       mouseLook_ += e.amount;
       break;
     case Kind::PadSticks:
+      NavigationStick(e.amount);
       padMove_ = e.amount;
       padLook_ = e.look;
       break;
@@ -123,6 +149,8 @@ void GameInput::PointerDown(int finger, Vec2 point) {
     PointerMove(finger, point);
     return;
   }
+  // What a click presses is where Tab goes on from.
+  focus_ = &widget->object();
   if (PressWidget(*widget)) fingerHeld_[finger] = Ref<Component>(widget);
 }
 
@@ -226,18 +254,22 @@ bool GameInput::EditingKey(const KeyTrigger& trigger, bool down) {
 }
 
 SceneObject* GameInput::Reachable(const std::string& name) {
-  const ScreenLayout& screen = Screen();
+  const ScreenLayout& screen = KeysScreen();
   const auto& placed = screen.placed();
   for (auto it = placed.rbegin(); it != placed.rend(); ++it)
-    if (it->widget && it->object->name == name && screen.ReachOf(*it->object).reachable())
+    if (it->widget && Names(name, *it->object) && screen.ReachOf(*it->object).reachable())
       return const_cast<SceneObject*>(it->object);
   return nullptr;
 }
 
-void GameInput::Trigger(const KeyTrigger& trigger, bool down) {
+bool GameInput::Trigger(const KeyTrigger& trigger, bool down) {
+  // A press or cycle binding that pressed a button takes the key: the key's later bindings do
+  // nothing (Space closes the dialog rather than jumping as well).
+  bool pressed = false;
   for (size_t i = 0; i < bindings().bindings.size(); ++i) {
     const KeyBinding& b = bindings().bindings[i];
     if (!(b.trigger == trigger)) continue;
+    if (down && pressed) continue;
     const bool was = held_[i];
     held_[i] = down;
     if (!down) {
@@ -255,6 +287,7 @@ void GameInput::Trigger(const KeyTrigger& trigger, bool down) {
           if (SceneObject* o = Reachable(name)) {
             Component* widget = PointerWidgetOf(*o);
             if (PressWidget(*widget)) keyHeld_[i] = Ref<Component>(widget);
+            pressed = true;
             break;
           }
         break;
@@ -267,6 +300,7 @@ void GameInput::Trigger(const KeyTrigger& trigger, bool down) {
             Component* widget = PointerWidgetOf(*o);
             if (PressWidget(*widget))
               if (auto* button = dynamic_cast<Button*>(widget)) button->Release();
+            pressed = true;
             break;
           }
         }
@@ -290,6 +324,7 @@ void GameInput::Trigger(const KeyTrigger& trigger, bool down) {
     if (held_[i] && bindings().bindings[i].action == KeyBinding::Action::Window &&
         bindings().bindings[i].name == "cursor")
       cursorFree_ = true;
+  return pressed;
 }
 
 void GameInput::ReleaseMouse() {
@@ -322,6 +357,7 @@ void GameInput::Apply(float unscaledSeconds) {
   FollowKeys();
   // A touch control lost from under a finger lets the finger go.
   DropLostControls();
+  FollowFocus();
   ThirdPersonInput* input = ThirdPersonInput::Controlled(engine_);
   Vec2 stick{0.0f};
   // The player's own look speed and up-down sense hold for the mouse and the pad.

@@ -14,10 +14,23 @@
 //
 // The key map (key_bindings.h): an axis or input binding holds the stick or a button of the
 // touch input while held; a press binding presses the first of its buttons that a finger could
-// press now (shown, on screen, not covered), exactly as that finger would, and lets it go with
-// the key; a cycle binding taps the next reachable one of its list; a window binding is left to
+// press now (shown, on screen, not covered; the touch stick and pad, which only a touch screen
+// shows, cover nothing for a key), exactly as that finger would, and lets it go with the key; a
+// cycle binding taps the next reachable one of its list; a window binding is left to
 // the window (windowRequests). While the settings' keys panel listens for a key (player_keys.h),
-// every key and button goes to it instead.
+// every key and button goes to it instead, before the bindings and the focus.
+//
+// The keyboard's and the pad's focus (focus_navigation.h): while the keys navigate, Tab and
+// Shift+Tab, the arrows, the pad's d-pad and left stick move the focus between the widgets a
+// finger could press, and Return, Space and the pad's A press the focused one as a finger would,
+// holding it until the key comes up. The keys navigate while nobody is controlled (the menus) or
+// while something lies over the whole screen (pause, a result screen, a dialog's shade); in the
+// fight the same keys move, jump and switch guns, and each HUD button has a key of its own. The
+// focus shows once a navigation key is used and hides at the next pointer event; the first arrow
+// only shows it where it stands, Tab goes on from there (a click puts it on what it pressed).
+// Return and Space while it is hidden do what their bindings do (close the dialog) and, when
+// that pressed nothing, show it. On a screen it does not stand on, the focus starts on the
+// screen's first widget (FirstFocus), or, back on a screen it left, where it stood there.
 //
 // What the hands hold reaches the controlled character (the enabled ThirdPersonInput on a
 // "Player") in Apply, once a frame before the engine's frame.
@@ -29,6 +42,7 @@
 #include <vector>
 
 #include "platform/engine/ref.h"
+#include "platform/input/focus_navigation.h"
 #include "platform/input/input_event.h"
 #include "platform/input/input_queue.h"
 #include "platform/input/key_bindings.h"
@@ -86,6 +100,9 @@ class GameInput {
   // Whether a finger holds that button of the character down on a hold control.
   bool buttonHeld(std::string_view button) const;
 
+  // The widget the keys focus, while the focus shows and the keys navigate, else null.
+  const SceneObject* focused() const { return focusShown_ && focusLive_ ? focus_.get() : nullptr; }
+
   // The input field being typed into and its text so far, or null.
   const SceneObject* editing() const { return editing_.get(); }
   const std::string& editText() const { return editText_; }
@@ -102,11 +119,24 @@ class GameInput {
   void PointerDown(int finger, Vec2 point);
   void PointerMove(int finger, Vec2 point);
   void PointerUp(int finger);
-  void Trigger(const KeyTrigger& trigger, bool down);
+  // The key's bindings; true when a press binding pressed a button.
+  bool Trigger(const KeyTrigger& trigger, bool down);
   bool EditingKey(const KeyTrigger& trigger, bool down);
+  // A navigation key (game_input_focus.cpp); true when it was taken from the bindings.
+  bool NavigationKey(const KeyTrigger& trigger, bool down);
+  void NavigationStick(Vec2 push);
+  // Whether the keys navigate on the screen as it is laid out now.
+  bool Navigating(const ScreenLayout& screen);
+  // The focus shown where it stands, or at the screen's start when it stands nowhere there.
+  void ShowFocus(const ScreenLayout& screen);
+  void StepFocus(const ScreenLayout& screen, FocusMove move);
+  void FollowFocus();
   // The press of a finger or a key on a widget that takes presses; true when it held a button.
   bool PressWidget(Component& widget);
   void EndEditing();
+  // The screen as keys reach it: laid out without the touch-only controls.
+  const ScreenLayout& KeysScreen();
+  // The topmost widget of that name (or path's end) a key reaches now, or null.
   SceneObject* Reachable(const std::string& name);
   // The topmost touch control of that kind (a hold control: holding that button) a finger could
   // reach now, and where, or null.
@@ -132,6 +162,7 @@ class GameInput {
   uint64_t keysRevision_ = 0;
   InputQueue queue_;
   ScreenLayout screen_;
+  ScreenLayout keysScreen_;
   std::vector<bool> held_;
   std::vector<size_t> cycleAt_;               // per binding, the last button a cycle pressed
   std::vector<Ref<Component>> keyHeld_;       // per binding, the button its key holds down
@@ -146,6 +177,16 @@ class GameInput {
   std::vector<std::string> windowRequests_;
   Ref<SceneObject> editing_;
   std::string editText_;
+  Ref<SceneObject> focus_;
+  // Where the focus stood on the screens it left for the one on top, the latest last.
+  static constexpr size_t kFocusTrail = 8;
+  std::vector<Ref<SceneObject>> focusTrail_;
+  bool focusShown_ = false;
+  bool focusLive_ = false;       // the keys navigated at the last look
+  Ref<Component> focusHeld_;     // the button a confirming key holds down
+  KeyTrigger focusHeldBy_;
+  bool shiftHeld_[2] = {false, false};
+  int stickMove_ = -1;  // the FocusMove the pad's stick last made, until it comes back
 };
 
 }  // namespace outbreak

@@ -10,9 +10,11 @@
 // "Pad " and an SDL game-controller button ("Pad a", "Pad start"), or "Pad LeftTrigger" /
 // "Pad RightTrigger". An axis binding pushes the stick ("Horizontal", "Vertical") by `value`
 // while held; an input binding holds a button of the touch input; a press binding presses the
-// first on-screen button of those names that the player can reach; a cycle binding presses the
-// next reachable one of its list; a window binding toggles "fullscreen", the "overlay", frees
-// the cursor while held ("cursor"), or writes a bug report ("bugreport").
+// first on-screen button of those names that the player can reach (a name may start with its
+// parents' names: "infoDialogeMenu/CloseButton"), and a press that reached one takes the key
+// from the key's later bindings (Space closes the dialog instead of jumping); a cycle binding
+// presses the next reachable one of its list; a window binding toggles "fullscreen", the
+// "overlay", frees the cursor while held ("cursor"), or writes a bug report ("bugreport").
 // An entry may name the player's action it serves ("action": "Jump"): every keyboard and mouse
 // entry of one action does the same thing, the settings' keys panel lists and changes them by
 // that name (player_keys.h), and the screen's captions show them (key_caption.h). A keyboard or

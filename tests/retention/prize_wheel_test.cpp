@@ -1,12 +1,15 @@
 #include <string>
 
+#include <algorithm>
+
+#include "platform/audio/audio_source.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/wheel_dial.h"
 #include "profile/prefs_keys.h"
 #include "retention/daily_spin.h"
 #include "retention/screen_transition.h"
-#include "retention/slide_tween.h"
 #include "retention/spinwheel.h"
 #include "tests/testing/launch_fixture.h"
 
@@ -21,6 +24,10 @@ class PrizeWheelTest : public LaunchFixture {
     object.SetActive(false);
     T& wheel = object.AddComponent<T>();
     wheel.layout = Ref<SceneObject>(&Child(object, "Strip"));
+    WheelDial& dial = Child(object, "Dial").AddComponent<WheelDial>();
+    for (int round = 0; round < 2; ++round)
+      for (const char* sector : {"Gold1", "Fuel1", "Gold2"}) dial.segments.push_back({sector, "", ""});
+    wheel.wheel = Ref<WheelDial>(&dial);
     wheel.gold1Panal = Ref<SceneObject>(&Child(object, "Gold1"));
     wheel.MoneyPanal = Ref<SceneObject>(&Child(object, "Money"));
     wheel.gold2Panal = Ref<SceneObject>(&Child(object, "Gold2"));
@@ -62,6 +69,7 @@ TEST_F(PrizeWheelTest, PrizesComeInAFixedCycleSharedByBothWheels) {
     wheel.FreeSpin();
     wheel.SpinWheel();
     EXPECT_FALSE(spinButton->interactable);
+    EXPECT_EQ(wheel.wheel->angle, 0) << "the wheel stands at rest until the spin's first frame";
     EXPECT_TRUE(Logged(c.sector));
     EXPECT_EQ(Prefs::GetInt(keys::spin), c.next);
     EXPECT_EQ(Prefs::GetInt(keys::SpinToClaim), c.next);
@@ -70,6 +78,9 @@ TEST_F(PrizeWheelTest, PrizesComeInAFixedCycleSharedByBothWheels) {
     EXPECT_EQ(wheel.gold2Panal->activeSelf(), c.stripX == -10634);
     RunFor(5.1);
     EXPECT_FLOAT_EQ(wheel.layout->transform.localPosition.x, c.stripX);
+    // The wheel has come to rest, whole turns on, with the pointer on a slice of the prize.
+    EXPECT_GE(wheel.wheel->angle, PrizeWheel::kWheelTurns * 360.0f);
+    EXPECT_EQ(wheel.wheel->segments[static_cast<size_t>(wheel.wheel->SegmentUnderPointer())].name, c.sector);
     EXPECT_FLOAT_EQ(wheel.layout->transform.localPosition.y, 17);
     RunFor(1.6);
     EXPECT_TRUE(wheel.GetPanalInBonus->activeSelf());
@@ -89,21 +100,37 @@ TEST_F(PrizeWheelTest, PrizesComeInAFixedCycleSharedByBothWheels) {
 TEST_F(PrizeWheelTest, TheSlideOvershootsItsTargetAndSettlesOnIt) {
   auto& wheel = AddWheel<spinwheel>();
   RectTransform& rect = wheel.layout->AddComponent<RectTransform>();
+  AudioSource& click = wheel.wheel->object().AddComponent<AudioSource>();
+  click.clip = "WheelClick";
+  wheel.tick = Ref<AudioSource>(&click);
   wheel.OnEnable();
   EXPECT_FLOAT_EQ(wheel.layout->transform.localPosition.x, -336.75f);
   EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 17.0f);
   wheel.SpinWheel();
-  float furthest = 0;
+  float furthest = 0, turn = 0, lastStep = 0;
+  int stillFrames = 0;
   for (int frame = 0; frame < 320; ++frame) {
     Frames(1);
     furthest = std::min(furthest, wheel.layout->transform.localPosition.x);
+    const float step = wheel.wheel->angle - turn;
+    EXPECT_GE(step, 0) << "the wheel never turns back";
+    if (frame > 0 && frame < 290) {
+      EXPECT_GT(step, 0) << "frame " << frame;
+      EXPECT_LE(step, lastStep + 1e-3) << "the wheel only slows";
+    }
+    stillFrames += step == 0;
+    lastStep = step;
+    turn = wheel.wheel->angle;
   }
+  // The wheel rests from the frame the strip settles on: the same five seconds.
+  EXPECT_NEAR(stillFrames, 320 - 300, 1);
+  // Four whole turns of six slices: the pointer clicks once for each of the 24 that passed it.
+  const auto& lines = Log::Lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "audio: one-shot \"WheelClick\" on /Wheel/Dial"), 24);
   EXPECT_LT(furthest, -6574.0f - 100.0f);
   EXPECT_FLOAT_EQ(wheel.layout->transform.localPosition.x, -6574.0f);
   EXPECT_FLOAT_EQ(rect.anchoredPosition.x, -6574.0f);
   EXPECT_FALSE(wheel.GetPanalInBonus->activeSelf());  // 1.5 s after the slide, not before
-  EXPECT_NEAR(EaseOutBack(0), 0, 1e-6);
-  EXPECT_NEAR(EaseOutBack(1), 1, 1e-6);
 }
 
 TEST_F(PrizeWheelTest, EachSpinPaysOnceAndOnlyThroughItsOwnClaim) {
@@ -140,6 +167,37 @@ TEST_F(PrizeWheelTest, EachSpinPaysOnceAndOnlyThroughItsOwnClaim) {
   Prefs::SetInt(keys::SpinToClaim, 2);
   wheel.Clam1Fuel();
   EXPECT_EQ(Prefs::GetInt(keys::Cash), 2147483647);
+}
+
+// Opened again with a prize still to claim, the wheel stands on that prize beside its claim, or
+// turns on to it when its spin has not ended.
+TEST_F(PrizeWheelTest, AWheelOpenedWithAPrizeToClaimRestsOnThatPrize) {
+  auto& wheel = AddWheel<spinwheel>();
+  const struct {
+    int waiting;
+    const char* sector;
+  } cases[] = {{1, "Gold1"}, {2, "Fuel1"}, {3, "Gold2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sector);
+    Prefs::SetInt(keys::SpinToClaim, c.waiting);
+    wheel.OnEnable();
+    wheel.WheelSpin();
+    EXPECT_EQ(wheel.wheel->segments[static_cast<size_t>(wheel.wheel->SegmentUnderPointer())].name, c.sector);
+    EXPECT_TRUE(wheel.GetPanalInBonus->activeSelf());
+    wheel.GetPanalInBonus->SetActive(false);
+  }
+  // Opened again in the middle of a spin, the wheel turns on to its rest.
+  Prefs::SetInt(keys::SpinToClaim, 0);
+  Prefs::SetInt(keys::spin, 1);
+  wheel.OnEnable();
+  wheel.SpinWheel();
+  RunFor(1);
+  const float turned = wheel.wheel->angle;
+  wheel.WheelSpin();
+  EXPECT_EQ(wheel.wheel->angle, turned);
+  RunFor(4.1);
+  EXPECT_GE(wheel.wheel->angle, PrizeWheel::kWheelTurns * 360.0f);
+  EXPECT_EQ(wheel.wheel->segments[static_cast<size_t>(wheel.wheel->SegmentUnderPointer())].name, "Fuel1");
 }
 
 TEST_F(PrizeWheelTest, ABroughtInPanelSlidesUpIntoItsPlaceAndIsInPlaceAfterAnInterruption) {

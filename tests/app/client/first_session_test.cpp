@@ -2,7 +2,8 @@
 // driver commands): the consent panel into level 0, played to its end by keys and mouse, and on
 // into level 1 from its result; then, in a later launch with the first levels behind the player,
 // the menu, the name dialog, the level list, level 2 started and left through the pause screen,
-// and a gun bought and equipped on the weapon screen. The hands read the world to choose their
+// a gun bought and equipped on the weapon screen, and back to the menu and into the shop by the
+// keys alone. The hands read the world to choose their
 // keys as a player reads the picture (where the arrow points, which zombie is in the sights), but
 // every action is an SDL event. Every step checks the scene and the panel shown, and saves a
 // screenshot into the test's build folder (first_session_*.png).
@@ -464,6 +465,41 @@ TEST_F(FirstSessionTest, ANewPlayerFindsTheWayByMouseAndKeys) {
   Shot("10_equipped");
   EXPECT_EQ(profile.GetInt("optionalGunPrimary") + profile.GetInt("optionalGunSecondary") > 0,
             true);
+
+  // By keys alone: the first Tab shows the focus, Tab walks the weapon screen to its Back button
+  // and Return takes the player back to the menu, where the focus starts on Play; the arrows
+  // reach the shop and Return opens it. A move of the mouse hides the focus again.
+  auto tap = [&](SDL_Keycode key) {
+    Key(key, true);
+    Key(key, false);
+    Frames(1);
+  };
+  const SceneObject* back = engine().FindPath("/Canvas/GunSelectionPanal/BackButton");
+  ASSERT_NE(back, nullptr);
+  for (int i = 0; i < 80 && session->input().focused() != back; ++i) tap(SDLK_TAB);
+  ASSERT_EQ(session->input().focused(), back);
+  Shot("11_keys_back");
+  tap(SDLK_RETURN);
+  Frames(1);
+  ASSERT_TRUE(Shown("/Canvas/MainMenuPanal"));
+  ASSERT_FALSE(Shown("/Canvas/GunSelectionPanal"));
+  const SceneObject* focused = session->input().focused();
+  EXPECT_EQ(focused, engine().FindPath("/Canvas/MainMenuPanal/MissionButton"))
+      << (focused ? focused->Path() : "nothing");
+  tap(SDLK_LEFT);
+  for (int i = 0; i < 3; ++i) tap(SDLK_DOWN);
+  Shot("12_keys_shop");
+  ASSERT_EQ(session->input().focused(), engine().FindPath("/Canvas/MainMenuPanal/ShopButton"));
+  tap(SDLK_RETURN);
+  ASSERT_TRUE(Shown("/Canvas/ShopPanal"));
+  SDL_Event moved{};
+  moved.type = SDL_MOUSEMOTION;
+  moved.motion.x = 200;
+  moved.motion.y = 200;
+  moved.motion.xrel = 4;
+  Push(moved);
+  Frames(1);
+  EXPECT_EQ(session->input().focused(), nullptr);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(KeysWindowTest, TheNextMouseButtonOrKeyBecomesTheActionsKey) {
   Frames(2);
   EXPECT_EQ(TextAt(panel + "/Left/Crouch/Key/Caption"), "Left Ctrl");
   EXPECT_EQ(session->input().keys().listening(), "");
-  Click(panel + "/CloseButton");
+  Click(panel + "/BackButton");
   EXPECT_FALSE(session->engine().FindPath(panel)->activeInHierarchy());
 }
 

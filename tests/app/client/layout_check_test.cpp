@@ -10,6 +10,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen_layout.h"
 #include "platform/ui/text.h"
+#include "platform/ui/wheel_dial.h"
 #include "tests/testing/launch_fixture.h"
 
 namespace outbreak {
@@ -92,6 +93,11 @@ TEST_F(LayoutCheckTest, EachBrokenRuleIsNamed) {
          Caption(Box("Low", canvas, {150, 100}, {300, 60}), "Low");
        },
        "the text \"Low\" of /Canvas/text on text/Low/Label lies on \"Quality\""},
+      {"a wheel's caption too long", [&] {
+         auto& wheel = Box("Wheel", canvas, {100, 100}, {400, 400}).AddComponent<WheelDial>();
+         wheel.segments = {{"Gold1", "", "1 gold"}, {"Fuel1", "", "seven hundred and fifty cash"}};
+       },
+       "the text \"seven hundred and fifty cash\" of /Canvas/a wheel's caption too long/Wheel's slice 1 does not fit"},
       {"cut by the edge", [&] { ButtonAt("Exit", {1800, 100}); }, "/Exit lies partly off the screen"},
       {"peeking from under a panel", [&] {
          ButtonAt("Play", {100, 100});

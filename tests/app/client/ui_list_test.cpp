@@ -7,9 +7,11 @@
 #include "app/client/theme.h"
 #include "app/client/ui_list.h"
 #include "platform/ui/map_view.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/wheel_dial.h"
 #include "tests/platform/ui/rect_widgets.h"
 #include "tests/testing/launch_fixture.h"
 
@@ -118,6 +120,66 @@ TEST_F(UiListTest, AMapPlacesItsMarksOnTheWorldAroundThePlayer) {
   LayAndGather(engine, looks, 1920, 1080, screen, ui);
   EXPECT_TRUE(ui.maps.empty()) << "a map slid off the screen is not drawn";
   EXPECT_TRUE(ui.quads.empty());
+}
+
+// The wheel is drawn as it stands: its slices in their sprites' colours, and the caption nearest
+// the pointer (the top of its circle) is the one of the slice the wheel says lies under it,
+// however far it has turned.
+TEST_F(UiListTest, AWheelShowsUnderItsPointerTheSliceItRestsOn) {
+  looks.SetSprite("Red", {{1, 0, 0, 1}});
+  looks.SetSprite("Blue", {{0, 0, 1, 1}});
+  SceneObject& canvas = Canvas();
+  auto& dial = Widget("Wheel", &canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 600}).AddComponent<WheelDial>();
+  for (const char* label : {"A", "B", "C", "D", "E"})
+    dial.segments.push_back({label, label[0] % 2 ? "Red" : "Blue", label});
+  for (float angle : {0.0f, 30.0f, 71.9f, 144.0f, -100.0f, 1583.0f}) {
+    SCOPED_TRACE(angle);
+    dial.angle = angle;
+    LayAndGather(engine, looks, 1920, 1080, screen, ui);
+    ASSERT_EQ(ui.wheels.size(), 1u);
+    EXPECT_EQ(ui.wheels[0].angle, angle);
+    EXPECT_EQ(ui.wheels[0].slices[0], (Color{1, 0, 0, 1}));
+    EXPECT_EQ(ui.wheels[0].slices[1], (Color{0, 0, 1, 1}));
+    ASSERT_EQ(ui.texts.size(), 5u);
+    const UiText* top = &ui.texts[0];
+    for (const UiText& t : ui.texts)
+      if (t.rect.y < top->rect.y) top = &t;
+    EXPECT_EQ(top->text, dial.segments[static_cast<size_t>(dial.SegmentUnderPointer())].label);
+  }
+}
+
+// The keys' focus wears the theme's focus frame inside the widget's own edges (a neighbour or a
+// mask beside it cannot hide it), and only the focused widget does.
+TEST_F(UiListTest, TheKeysFocusIsFramedInsideTheWidget) {
+  SceneObject& canvas = Canvas();
+  SceneObject& play = Widget("Play", &canvas, {0, 0}, {0, 0}, {0, 0}, {400, 100}, {0, 0});
+  play.AddComponent<Image>();
+  play.AddComponent<Button>();
+  SceneObject& shop = Widget("Shop", &canvas, {0, 0}, {0, 0}, {400, 0}, {400, 100}, {0, 0});
+  shop.AddComponent<Image>();
+  shop.AddComponent<Button>();
+  auto framed = [&] {
+    std::vector<ScreenRect> out;
+    for (const UiQuad& q : ui.quads)
+      if (q.color == looks.focusColor) out.push_back(q.rect);
+    return out;
+  };
+  LayAndGather(engine, looks, 1920, 1080, screen, ui);
+  EXPECT_TRUE(framed().empty());
+  UiPointer keys;
+  keys.keyFocus = &shop;
+  LayAndGather(engine, looks, 1920, 1080, screen, ui, keys);
+  const std::vector<ScreenRect> frame = framed();
+  ASSERT_EQ(frame.size(), 4u);
+  ScreenRect shopRect;
+  ASSERT_TRUE(screen.RectOf(shop, &shopRect));
+  for (const ScreenRect& side : frame) {
+    EXPECT_GE(side.x, shopRect.x);
+    EXPECT_GE(side.y, shopRect.y);
+    EXPECT_LE(side.x + side.w, shopRect.x + shopRect.w + 0.01f);
+    EXPECT_LE(side.y + side.h, shopRect.y + shopRect.h + 0.01f);
+    EXPECT_FLOAT_EQ(std::min(side.w, side.h), looks.focusWidth);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -39,6 +40,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/map_view.h"
 #include "platform/ui/model_turntable.h"
+#include "platform/ui/wheel_dial.h"
 
 namespace outbreak {
 namespace {
@@ -81,6 +83,36 @@ struct ShippedLooks {
     return materials.Load(kAssets / "config" / "materials.json", &error) &&
            theme.Load(kAssets / "config" / "theme.json", &error);
   }
+};
+
+// A player past the first run and the menu's tutorial.
+constexpr const char* kPastFirstRun =
+    "profile.int FirstRun 3\nprofile.int IsGDPRSet 3\nprofile.int IsPlayerNameSet 3\nprofile.int MenuTutorial 1\n";
+
+// The shipped game in a window in its shipped looks, brought to a screen by a script as a player
+// gets there.
+struct ShippedMenus {
+  ShippedLooks shipped;
+  std::unique_ptr<GameClient> client;
+  std::unique_ptr<GameSession> game;
+
+  ~ShippedMenus() {
+    if (client && game) client->Detach();
+  }
+  testing::AssertionResult Open(const std::string& script, const char* file) {
+    if (!shipped.Load()) return testing::AssertionFailure() << shipped.error;
+    client = std::make_unique<GameClient>(shipped.materials, shipped.theme, KeyBindings{});
+    std::string error;
+    if (!client->Open(&error)) return testing::AssertionFailure() << "no window: " << error;
+    SceneFiles::Install(kAssets);
+    game = std::make_unique<GameSession>();
+    client->Attach(*game);
+    std::stringstream out, err;
+    if (RunScript(script, file, *game, ScriptSettings{}, out, err) != kScriptPassed)
+      return testing::AssertionFailure() << err.str();
+    return testing::AssertionSuccess();
+  }
+  SceneObject* Find(const char* path) const { return game->launch().engine().FindPath(path); }
 };
 
 TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
@@ -264,33 +296,24 @@ TEST(WindowTest, AZombieStandsAndOnceDeadLiesOnTheGround) {
 // The weapon screen's stand shows the viewed gun in its rectangle, over the opaque panel: the
 // stand's pixels differ from the bare panel's, and the gun drawn is the one the front end shows.
 TEST(WindowTest, TheWeaponScreensStandShowsTheViewedGun) {
-  ShippedLooks shipped;
-  ASSERT_TRUE(shipped.Load()) << shipped.error;
-  GameClient client(shipped.materials, shipped.theme, KeyBindings{});
-  std::string error;
-  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
-  SceneFiles::Install(kAssets);
-  GameSession game;
-  Launch& launch = game.launch();
-  client.Attach(game);
-  const std::string script =
-      "profile.int FirstRun 3\nprofile.int IsGDPRSet 3\nprofile.int IsPlayerNameSet 3\n"
-      "profile.int CurrentLevelOfStoryOne 3\nprofile.int MenuTutorial 1\nprofile.int Selectable 1\n"
-      "profile.int levelSelectionTutorial 1\nprofile.int weaponsTutorial 1\nscene Menus\nseconds 0.5\n"
-      "click /Canvas/MainMenuPanal/WeaponsButton\nseconds 0.5\n";
-  std::stringstream out, err;
-  ASSERT_EQ(RunScript(script, "stand.scn", game, ScriptSettings{}, out, err), kScriptPassed) << err.str();
-  SceneObject* turntable = launch.engine().FindPath("/Canvas/GunSelectionPanal/Turntable");
+  ShippedMenus menus;
+  ASSERT_TRUE(menus.Open(std::string(kPastFirstRun) +
+                             "profile.int CurrentLevelOfStoryOne 3\nprofile.int Selectable 1\n"
+                             "profile.int levelSelectionTutorial 1\nprofile.int weaponsTutorial 1\n"
+                             "scene Menus\nseconds 0.5\nclick /Canvas/MainMenuPanal/WeaponsButton\nseconds 0.5\n",
+                         "stand.scn"));
+  GameClient& client = *menus.client;
+  SceneObject* turntable = menus.Find("/Canvas/GunSelectionPanal/Turntable");
   ASSERT_TRUE(turntable);
   auto* stand = turntable->GetComponent<ModelTurntable>();
   ASSERT_TRUE(stand && stand->target) << "no gun on the stand";
   ScreenRect rect;
   ASSERT_TRUE(client.layout().RectOf(*turntable, &rect));
+  std::string error;
   ASSERT_TRUE(client.Screenshot("stand_gun.png", &error)) << error;
   stand->SetEnabled(false);
   ASSERT_TRUE(client.Screenshot("stand_bare.png", &error)) << error;
   stand->SetEnabled(true);
-  client.Detach();
 
   Picture gun, bare;
   ASSERT_TRUE(gun.Load("stand_gun.png"));
@@ -426,6 +449,43 @@ TEST(WindowTest, TheLevelMapShowsTheStreetAroundThePlayer) {
   EXPECT_GT(changed, 500) << "the map shows nothing";
   EXPECT_GE(colours.size(), 4u) << "the map is one flat colour";
   EXPECT_EQ(outside, 0) << "the map draws outside its rectangle";
+}
+
+// The spin wheel turns on screen while a spin runs and stands still once it rests: inside the
+// wheel's rectangle two pictures a few frames apart differ during the spin and match after it,
+// and the pointer rests on a slice of the prize the rules chose.
+TEST(WindowTest, TheSpinWheelTurnsOnScreenAndComesToRest) {
+  ShippedMenus menus;
+  ASSERT_TRUE(menus.Open(std::string(kPastFirstRun) +
+                             "profile.int spin 1\nscene Menus\nseconds 0.5\n"
+                             "click /Canvas/MainMenuPanal/SpinWheelButton\nseconds 0.5\n"
+                             "click /Canvas/SpinWheelPanal/OpenWheelButton\nseconds 0.5\n"
+                             "click /Canvas/SpinWheelPanal/Wheel/SpinButton\nseconds 1\n"
+                             "screenshot wheel_turning_1.png\nframes 2\nscreenshot wheel_turning_2.png\n"
+                             "seconds 4.5\nscreenshot wheel_resting_1.png\nframes 10\n"
+                             "screenshot wheel_resting_2.png\nexpect /Canvas/SpinWheelPanal/Wheel/ClaimPanel inactive\n",
+                         "wheel.scn"));
+  SceneObject* window = menus.Find("/Canvas/SpinWheelPanal/Wheel/Window");
+  ASSERT_TRUE(window);
+  const auto* dial = window->GetComponent<WheelDial>();
+  ASSERT_TRUE(dial);
+  ASSERT_GE(dial->SegmentUnderPointer(), 0);
+  EXPECT_EQ(dial->segments[static_cast<size_t>(dial->SegmentUnderPointer())].name, "Fuel1");
+  ScreenRect rect;
+  ASSERT_TRUE(menus.client->layout().RectOf(*window, &rect));
+
+  auto changed = [&](const char* a, const char* b) {
+    Picture first, second;
+    EXPECT_TRUE(first.Load(a) && second.Load(b)) << a << ", " << b;
+    int pixels = 0;
+    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.h); y += 2)
+      for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.w); x += 2)
+        pixels += std::memcmp(first.At(x, y), second.At(x, y), 3) != 0;
+    return pixels;
+  };
+  EXPECT_GT(changed("wheel_turning_1.png", "wheel_turning_2.png"), 1000) << "the wheel does not turn";
+  EXPECT_EQ(changed("wheel_resting_1.png", "wheel_resting_2.png"), 0) << "the wheel does not rest";
+  EXPECT_GT(changed("wheel_turning_1.png", "wheel_resting_1.png"), 1000);
 }
 
 // A box in front of the camera, outlined in pure green: the outline rings the box on screen and
