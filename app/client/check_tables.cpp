@@ -1,7 +1,8 @@
 // `outbreak check` reads the window's tables too (the material colours, the theme and the key
 // bindings), so a broken one is found before a player opens the window with it; every sprite
-// name of the scene data must be one the theme draws, and every material of a meshed object one
-// the material table colours.
+// name of the scene data must be one the theme draws, every material of a meshed object one the
+// material table colours, and every action a caption or a row of the keys panel names one the key
+// bindings have.
 #include <system_error>
 
 #include "app/client/icons.h"
@@ -10,29 +11,27 @@
 #include "app/client/theme.h"
 #include "app/tools/check_tool.h"
 #include "platform/input/key_bindings.h"
+#include "platform/input/key_caption.h"
 
 namespace outbreak {
 namespace {
 
-template <class Table>
-void Check(const std::filesystem::path& file, std::vector<std::string>& problems) {
+// True when the file is there and loads; a table that does not is a problem.
+template <class Table, class... More>
+bool Check(const std::filesystem::path& file, std::vector<std::string>& problems, Table* table,
+           More... more) {
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return;
-  Table table;
+  if (!std::filesystem::exists(file, ec)) return false;
   std::string error;
-  if (!table.Load(file, &error)) problems.push_back(error);
+  if (table->Load(file, &error, more...)) return true;
+  problems.push_back(error);
+  return false;
 }
 
 void CheckTheme(const std::filesystem::path& assets, std::vector<std::string>& problems) {
   const std::filesystem::path file = assets / "config" / "theme.json";
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return;
   Theme theme;
-  std::string error;
-  if (!theme.Load(file, &error, &IconAtlas::Names())) {
-    problems.push_back(error);
-    return;
-  }
+  if (!Check(file, problems, &theme, &IconAtlas::Names())) return;
   for (const NameUse& use : SpriteNamesIn(assets))
     if (!theme.Knows(use.name))
       problems.push_back(use.file + ": " + use.where + ": the sprite \"" + use.name + "\" is not in " +
@@ -53,11 +52,29 @@ void CheckMeshMaterials(const std::filesystem::path& assets, std::vector<std::st
                          file.string());
 }
 
+void CheckKeys(const std::filesystem::path& assets, std::vector<std::string>& problems) {
+  const std::filesystem::path file = assets / "config" / "keys.json";
+  KeyBindings keys;
+  if (!Check(file, problems, &keys)) return;
+  auto named = [&](const NameUse& use, const std::string& action) {
+    if (keys.KeysOf(action).empty())
+      problems.push_back(use.file + ": " + use.where + ": no keyboard or mouse action of " +
+                         file.string() + " is named \"" + action + "\"");
+  };
+  for (const NameUse& use : FieldValuesIn(assets, {{"KeyBindingRow", {"action"}}})) named(use, use.name);
+  for (const NameUse& use : FieldValuesIn(assets, {{"KeyCaption", {"format"}}})) {
+    std::string unknown;
+    KeyCaption::Filled(use.name, keys, &unknown);
+    if (!unknown.empty()) named(use, unknown);
+  }
+}
+
 std::vector<std::string> CheckTables(const std::filesystem::path& assets) {
   std::vector<std::string> problems;
-  Check<MaterialTable>(assets / "config" / "materials.json", problems);
+  MaterialTable looks;
+  Check(assets / "config" / "materials.json", problems, &looks);
   CheckMeshMaterials(assets, problems);
-  Check<KeyBindings>(assets / "config" / "keys.json", problems);
+  CheckKeys(assets, problems);
   CheckTheme(assets, problems);
   return problems;
 }

@@ -58,6 +58,8 @@ std::optional<int> RunWindow(const WindowRun& run, std::ostream& out, std::ostre
   scripted.firstScene = run.firstScene;
   scripted.interruption = [&client] { return client.Interruption(); };
   scripted.record = run.record;
+  scripted.keys = &client.keys();
+  scripted.keysFile = run.keysFile;
   // Always kept, for the bug report F9 writes.
   scripted.recorder = [&client](const SessionRecorder* recorder) {
     client.SetRecorder(recorder);

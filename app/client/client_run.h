@@ -24,6 +24,8 @@ struct WindowRun {
   // Where the window's mode and size are kept across launches; none: it opens at its default.
   std::optional<std::filesystem::path> placementFile;
   std::optional<std::filesystem::path> record;  // the run is written here as a recording
+  // The player's own changes to the shipped keys; none: they last as long as the run.
+  std::optional<std::filesystem::path> keysFile;
 };
 
 // The script's exit code, 2 for a bad key-binding or material table; none, with the reason in

@@ -33,7 +33,8 @@ void DesktopControls::OpenPads() {
       if (SDL_GameController* pad = SDL_GameControllerOpen(i)) pads_.push_back(pad);
 }
 
-void DesktopControls::Handle(const SDL_Event& e, InputQueue& queue, bool captured) {
+void DesktopControls::Handle(const SDL_Event& e, InputQueue& queue, bool captured,
+                             bool buttonsAsKeys) {
   using Kind = KeyTrigger::Kind;
   using Event = InputEvent::Kind;
   switch (e.type) {
@@ -61,15 +62,24 @@ void DesktopControls::Handle(const SDL_Event& e, InputQueue& queue, bool capture
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEBUTTONUP: {
       // An aiming mouse fires and aims; a free one points at the widgets.
-      if (captured)
-        queue.Push(InputEvent::Key({Kind::Mouse, e.button.button}, e.type == SDL_MOUSEBUTTONDOWN));
-      else if (e.button.button == SDL_BUTTON_LEFT)
-        queue.Push(InputEvent::Pointer(
-            e.type == SDL_MOUSEBUTTONDOWN ? Event::PointerDown : Event::PointerUp,
-            {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      const bool left = e.button.button == SDL_BUTTON_LEFT;
+      const Vec2 at{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+      if (!down && left && pointerDown_) {
+        pointerDown_ = false;
+        queue.Push(InputEvent::Pointer(Event::PointerUp, at));
+      } else if (captured || buttonsAsKeys) {
+        // A new press is a key's: a widget's press whose lift never came is over.
+        if (down && left) pointerDown_ = false;
+        queue.Push(InputEvent::Key({Kind::Mouse, e.button.button}, down));
+      } else if (left && down) {
+        pointerDown_ = true;
+        queue.Push(InputEvent::Pointer(Event::PointerDown, at));
+      }
       break;
+    }
     case SDL_MOUSEWHEEL:
       if (e.wheel.y != 0) queue.Push(InputEvent::Key({Kind::Wheel, e.wheel.y > 0 ? 1 : -1}, true));
       break;

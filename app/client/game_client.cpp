@@ -85,7 +85,8 @@ void GameClient::Attach(GameSession& session) {
   session_ = &session;
   engine_ = &session.engine();
   current = this;
-  session.input().SetBindings(keys_);
+  // A session without keys of its own (the bot's, a replay's) plays with the window's.
+  if (session.input().bindings().bindings.empty()) session.input().SetBindings(keys_);
   tintsBefore_ = session.input().tints();
   session.input().SetTints(&theme_.tints());
   engine_->onDraw = [this] { OnDraw(); };
@@ -161,7 +162,8 @@ void GameClient::PumpEvents(bool playerHands) {
     NoteHands(e);
     // While a script drives the game the player only watches.
     if (!playerHands || !session_) continue;
-    controls_.Handle(e, session_->input().queue(), captured_);
+    controls_.Handle(e, session_->input().queue(), captured_,
+                     !session_->input().keys().listening().empty());
     // A free mouse that moves takes over from the keys: the focus they show hides. The game
     // hears only that move, not every one.
     if (e.type == SDL_MOUSEMOTION && !captured_ && !(e.motion.state & SDL_BUTTON_LMASK) &&

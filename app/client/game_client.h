@@ -47,6 +47,8 @@ class GameClient {
 
   // `models`: where artists' models lie (assets/models); empty: the generator's alone.
   GameClient(MaterialTable looks, Theme theme, KeyBindings keys, std::filesystem::path models = {});
+  // The shipped key map it was made with.
+  const KeyBindings& keys() const { return keys_; }
   ~GameClient();
   GameClient(const GameClient&) = delete;
   GameClient& operator=(const GameClient&) = delete;

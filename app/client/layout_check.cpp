@@ -10,6 +10,7 @@
 #include "app/headless/script_session.h"
 #include "app/program/headless_mode.h"
 #include "platform/engine/engine.h"
+#include "platform/input/key_bindings.h"
 #include "platform/engine/launch.h"
 #include "platform/session/game_session.h"
 #include "platform/kit/camera.h"
@@ -246,12 +247,18 @@ int RunLayoutCheck(const std::filesystem::path& assets, std::ostream& out, std::
     err << "outbreak: " << error << '\n';
     return 1;
   }
+  KeyBindings keys;  // the captions name the shipped keys
+  if (!keys.Load(assets / "config" / "keys.json", &error)) {
+    err << "outbreak: " << error << '\n';
+    return 1;
+  }
   LayoutRun run{theme, fonts, out};
   running = &run;
   HeadlessRun tour;
   tour.script = assets / "scripts" / "screens.scn";
   tour.assets = assets;
   tour.tints = &theme.tints();  // the tour presses through the screen the check lays out
+  tour.keys = &keys;
   std::ostringstream said;  // the tour's own lines matter only when it fails
   const int code = RunHeadless(tour, said, err);
   running = nullptr;

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/client/game_client.h"
-#include "app/client/state_file.h"
+#include "platform/engine/state_file.h"
 #include "platform/engine/launch.h"
 #include "platform/engine/log.h"
 #include "platform/kit/camera.h"

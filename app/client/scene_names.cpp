@@ -15,10 +15,9 @@ namespace {
 
 using json_values::Json;
 
-// Per component class, the fields that hold sprite names ("Gun.image": the `image` of each row of
-// the list `Gun`).
-const std::map<std::string, std::vector<std::string>>& SpriteFields() {
-  static const std::map<std::string, std::vector<std::string>> fields = {
+// Per component class, the fields that hold sprite names.
+const NameFields& SpriteFields() {
+  static const NameFields fields = {
       {"Image", {"sprite"}},
       {"WheelDial", {"segments.sprite"}},
       {"InventryController", {"GunsImage", "Gun.image", "Gun.lockImage"}},
@@ -43,6 +42,7 @@ void EachObject(const Json& j, const std::string& where, const Visit& visit) {
 
 struct SpriteCollector {
   std::string file;
+  const NameFields& named;
   std::vector<NameUse>& out;
 
   void Take(const Json& value, const std::string& where) {
@@ -66,8 +66,8 @@ struct SpriteCollector {
       Field(at[head], path.substr(dot + 1), where + "/" + head);
   }
   void Component(const std::string& type, const Json& fields, const std::string& where) {
-    auto it = SpriteFields().find(type);
-    if (it == SpriteFields().end()) return;
+    auto it = named.find(type);
+    if (it == named.end()) return;
     for (const std::string& field : it->second) Field(fields, field, where);
   }
   void Object(const Json& j, const std::string& where) {
@@ -135,9 +135,13 @@ void EachSceneFile(const std::filesystem::path& assets, Visit visit) {
 }  // namespace
 
 std::vector<NameUse> SpriteNamesIn(const std::filesystem::path& assets) {
+  return FieldValuesIn(assets, SpriteFields());
+}
+
+std::vector<NameUse> FieldValuesIn(const std::filesystem::path& assets, const NameFields& fields) {
   std::vector<NameUse> uses;
   EachSceneFile(assets, [&](const std::string& file, const Json& doc) {
-    SpriteCollector collector{file, uses};
+    SpriteCollector collector{file, fields, uses};
     EachObject(doc, "", [&](const Json& o, const std::string& where) { collector.Object(o, where); });
   });
   return uses;

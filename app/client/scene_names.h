@@ -6,6 +6,7 @@
 // stand, a hat on a character), which `outbreak check` holds against the material table, since
 // such a mesh is coloured part by part by its material alone.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,10 @@ struct NameUse {
 // is not JSON is left to the scene check, which names it.
 std::vector<NameUse> SpriteNamesIn(const std::filesystem::path& assets);
 std::vector<NameUse> MeshMaterialsIn(const std::filesystem::path& assets);
+
+// The same walk as the sprites' for other names: per component class, the fields that hold them
+// ("Gun.image": the `image` of each row of the list `Gun`).
+using NameFields = std::map<std::string, std::vector<std::string>>;
+std::vector<NameUse> FieldValuesIn(const std::filesystem::path& assets, const NameFields& fields);
 
 }  // namespace outbreak

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/client/state_file.h"
+#include "platform/engine/state_file.h"
 
 namespace outbreak {
 

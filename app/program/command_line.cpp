@@ -47,6 +47,9 @@ Files:
                  beside the program, else assets/ beside it
   configuration  the simulated ad networks: --ads FILE, else config/ads.json of
                  the assets folder, else built-in settings
+  keys           config/keys.json of the assets folder, and over it the player's own
+                 changes: --keys FILE, else $XDG_STATE_HOME/outbreak/keys.json,
+                 else ~/.local/state/outbreak/keys.json
 )";
 
 constexpr const char* kSubFooter = R"(
@@ -115,7 +118,7 @@ std::vector<std::string> WithSubcommandFirst(std::vector<std::string> args, CLI:
 
 struct Texts {
   std::string logLevel, script, profile, assets, ads, seed, dt, describeClass;
-  std::string botLevel, botReport, botSpeed, record, replayFile;
+  std::string botLevel, botReport, botSpeed, record, replayFile, keys;
   std::string key, value;
 };
 
@@ -142,6 +145,7 @@ bool ReadPlayValues(const Texts& t, const CLI::App& play, CommandLine* out, std:
     out->frameSeconds = dt;
   }
   if (play.count("--ads")) out->ads = t.ads;
+  if (play.count("--keys")) out->keys = t.keys;
   if (memoryProfile && out->profile)
     return *error = "--profile and --memory-profile exclude each other", false;
   out->memoryProfile = memoryProfile;
@@ -215,6 +219,10 @@ bool ParseCommandLine(const std::vector<std::string>& givenArgs, CommandLine* ou
   singles.Add(*play, "--ads", t.ads, "Settings file of the simulated ad networks", "FILE");
   singles.Add(*play, "--record", t.record,
               "Keep the run as a recording in FILE, for outbreak replay", "FILE");
+  singles.Add(*play, "--keys", t.keys,
+              "The player's own key bindings file, changed by the keys panel (default: the "
+              "player's own in the window, none for a script)",
+              "FILE");
 
   CLI::App* check =
       app.add_subcommand("check", "Load every scene and template file and report each problem");

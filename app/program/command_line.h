@@ -12,7 +12,7 @@
 //   outbreak bot [--level N | --all | --endless] [--seed S] [--dt S] [--no-upgrade] [--trace]
 //                [--report FILE] [--assets DIR] [--record FILE] [--watch [--speed K]]
 //   outbreak replay FILE [--headless] [--assets DIR]
-// and, to play, --record FILE.
+// and, to play, --record FILE and --keys FILE.
 // and anywhere: --log-level LEVEL, --version, --help. Options come in any order.
 #include <cstdint>
 #include <filesystem>
@@ -41,6 +41,8 @@ struct CommandLine {
   float frameSeconds = 1.0f / 60.0f;
   std::optional<std::filesystem::path> assets;
   std::optional<std::filesystem::path> ads;  // none: the assets' own config/ads.json, if any
+  // The player's own key bindings; none: the state folder's for a player's game, none for a script.
+  std::optional<std::filesystem::path> keys;
   std::vector<std::string> profileCommand;   // "get", "Cash"
   std::optional<LogLevel> logLevel;          // none: the mode's own default
   std::string describeClass;                 // empty: every class

@@ -9,6 +9,7 @@
 #include "app/headless/script_runner.h"
 #include "app/program/version.h"
 #include "platform/engine/scene_file.h"
+#include "platform/input/key_bindings.h"
 #include "platform/session/game_session.h"
 #include "platform/session/session_recorder.h"
 #include "platform/store/profile_file.h"
@@ -41,7 +42,7 @@ int RunHeadless(const HeadlessRun& run, std::ostream& out, std::ostream& err) {
   SceneFiles::Install(run.assets);
   GameSession game({profile.get(), run.seed});
   game.input().SetTints(run.tints);
-  if (run.keys) game.input().SetBindings(*run.keys);
+  if (run.keys) game.input().SetBindings(*run.keys, run.keysFile);
   if (!run.firstScene.empty() && SceneRegistry::Find(run.firstScene))
     game.engine().LoadScene(run.firstScene);
   ScriptSettings settings;

@@ -34,9 +34,10 @@ struct HeadlessRun {
   // What shows on screen as the window's theme draws it, and so what covers a widget: a run
   // without a window is laid out as the window lays it out. None: the images' own colours.
   const SpriteTints* tints = nullptr;
-  // The key map the window plays with, so that a key pressed by a script does what the
-  // player's does. None: keys are bound to nothing.
+  // The shipped key map the hands play with (none: keys do nothing), and the player's own file
+  // of changes over it (none: what the keys panel changes lasts as long as the run).
   const KeyBindings* keys = nullptr;
+  std::optional<std::filesystem::path> keysFile;
 };
 
 // Runs a scenario script on a fresh launch that opens on `firstScene` (when the assets have it),

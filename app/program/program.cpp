@@ -51,6 +51,7 @@ bool StartPlaying(const CommandLine& line, const std::optional<std::filesystem::
 bool LoadTheme(const std::filesystem::path& assets, Theme* theme) {
   return LoadConfig(assets / "config" / "theme.json", *theme, std::cerr);
 }
+// The shipped keys, which a run without a window presses as the window does.
 bool LoadKeys(const std::filesystem::path& assets, KeyBindings* keys) {
   return LoadConfig(assets / "config" / "keys.json", *keys, std::cerr);
 }
@@ -66,6 +67,7 @@ int RunDemo(const CommandLine& line, const std::string& noWindow, ProgramLog& lo
   if (!LoadTheme(demo.assets, &theme) || !LoadKeys(demo.assets, &keys)) return kExitBadInput;
   demo.tints = &theme.tints();
   demo.keys = &keys;
+  demo.keysFile = line.keys;
   std::cout << "outbreak: " << noWindow << "; running the headless demo " << demo.script.string()
             << std::endl;
   if (!StartPlaying(line, demo.profile, log)) return kExitBadInput;
@@ -86,7 +88,10 @@ int RunGame(const CommandLine& line, ProgramLog& log) {
   if (const std::optional<std::filesystem::path> log = DefaultLogPath()) {
     window.qualityFile = log->parent_path() / "renderer.json";
     window.placementFile = log->parent_path() / "window.json";
+    // The player's own keys are a player's game's; a script plays with the shipped ones.
+    if (!window.script) window.keysFile = log->parent_path() / "keys.json";
   }
+  if (line.keys) window.keysFile = line.keys;
   if (!StartPlaying(line, window.profile, log)) return kExitBadInput;
   std::string noWindow;
   if (std::optional<int> code = RunWindow(window, std::cout, std::cerr, &noWindow)) return *code;
@@ -203,6 +208,7 @@ int RunProgram(const std::vector<std::string>& args) {
         return kExitBadInput;
       run.tints = &theme.tints();
       run.keys = &keys;
+      run.keysFile = line.keys;
       run.record = line.record;
       return RunHeadless(run, std::cout, std::cerr);
     }

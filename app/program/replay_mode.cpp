@@ -73,7 +73,10 @@ int RunReplay(const ReplayRun& run, std::ostream& out, std::ostream& err) {
   SceneFiles::Install(run.assets);
   GameSession game({nullptr, recording.seed});
   game.input().SetTints(run.tints);
-  if (run.keys) game.input().SetBindings(*run.keys);
+  if (run.keys) {
+    game.input().SetBindings(*run.keys);
+    game.input().keys().UseChanges(recording.keys);
+  }
   SessionReplay::FillStartingProfile(recording, game.store());
   if (!recording.firstScene.empty() && SceneRegistry::Find(recording.firstScene))
     game.engine().LoadScene(recording.firstScene);

@@ -19,7 +19,8 @@ struct ReplayRun {
   // The window's theme, which decides what a recorded press meets: a run played back without a
   // window is laid out as the window lays it out (and as it was recorded).
   const SpriteTints* tints = nullptr;
-  // The window's key map, which decides what a recorded key presses.
+  // The shipped keys, which the recorded keys pressed, with the player's own changes the recording
+  // started on over them (none: keys do nothing).
   const KeyBindings* keys = nullptr;
 };
 

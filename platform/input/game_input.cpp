@@ -38,11 +38,21 @@ bool IsCharacterButton(std::string_view name) {
 
 }  // namespace
 
-void GameInput::SetBindings(KeyBindings bindings) {
-  bindings_ = std::move(bindings);
-  held_.assign(bindings_.bindings.size(), false);
-  cycleAt_.assign(bindings_.bindings.size(), 0);
-  keyHeld_.assign(bindings_.bindings.size(), Ref<Component>());
+void GameInput::SetBindings(KeyBindings bindings, std::optional<std::filesystem::path> playerFile) {
+  keys_.Use(std::move(bindings), std::move(playerFile));
+  FollowKeys();
+}
+
+void GameInput::FollowKeys() {
+  if (keysRevision_ == keys_.revision()) return;
+  keysRevision_ = keys_.revision();
+  for (const Ref<Component>& held : keyHeld_)
+    if (auto* button = dynamic_cast<Button*>(held.get())) button->Release();
+  bound_ = keys_.bindings();
+  const size_t n = bound_.bindings.size();
+  held_.assign(n, false);
+  cycleAt_.assign(n, 0);
+  keyHeld_.assign(n, Ref<Component>());
 }
 
 void GameInput::Send(InputEvent event) {
@@ -73,6 +83,7 @@ std::vector<std::string> GameInput::TakeWindowRequests() {
 
 void GameInput::Handle(const InputEvent& e) {
   using Kind = InputEvent::Kind;
+  FollowKeys();
   // The mouse or a finger on the screen: the keys' focus hides until a key brings it back.
   if (e.kind == Kind::PointerDown || e.kind == Kind::PointerMove || e.kind == Kind::PointerUp)
     focusShown_ = false;
@@ -88,7 +99,9 @@ void GameInput::Handle(const InputEvent& e) {
       PointerUp(e.finger);
       break;
     case Kind::Trigger:
-      if (!NavigationKey(e.trigger, e.down) && !EditingKey(e.trigger, e.down))
+      // The keys panel waiting for a key hears it before the focus and the bindings do.
+      if (!keys_.Offer(e.trigger, e.down) && !NavigationKey(e.trigger, e.down) &&
+          !EditingKey(e.trigger, e.down))
         Trigger(e.trigger, e.down);
       break;
     case Kind::Text:
@@ -199,9 +212,9 @@ void GameInput::LetGo(const Component* lifted) {
   if (!control || control->kind != TouchControlKind::Hold || !input) return;
   // Another finger, or a key, may still hold the same button.
   if (!IsCharacterButton(control->button) || buttonHeld(control->button)) return;
-  for (size_t i = 0; i < bindings_.bindings.size(); ++i)
-    if (held_[i] && bindings_.bindings[i].action == KeyBinding::Action::Input &&
-        bindings_.bindings[i].name == control->button)
+  for (size_t i = 0; i < bindings().bindings.size(); ++i)
+    if (held_[i] && bindings().bindings[i].action == KeyBinding::Action::Input &&
+        bindings().bindings[i].name == control->button)
       return;
   input->Set(control->button, 0.0f);
 }
@@ -253,8 +266,8 @@ bool GameInput::Trigger(const KeyTrigger& trigger, bool down) {
   // A press or cycle binding that pressed a button takes the key: the key's later bindings do
   // nothing (Space closes the dialog rather than jumping as well).
   bool pressed = false;
-  for (size_t i = 0; i < bindings_.bindings.size(); ++i) {
-    const KeyBinding& b = bindings_.bindings[i];
+  for (size_t i = 0; i < bindings().bindings.size(); ++i) {
+    const KeyBinding& b = bindings().bindings[i];
     if (!(b.trigger == trigger)) continue;
     if (down && pressed) continue;
     const bool was = held_[i];
@@ -298,21 +311,25 @@ bool GameInput::Trigger(const KeyTrigger& trigger, bool down) {
         break;
     }
   }
-  // Wheel notches and other momentary triggers hold nothing.
+  // Wheel notches and other momentary triggers hold nothing: what they pressed is let go at once.
   if (trigger.kind == KeyTrigger::Kind::Wheel)
-    for (size_t i = 0; i < bindings_.bindings.size(); ++i)
-      if (bindings_.bindings[i].trigger == trigger) held_[i] = false;
+    for (size_t i = 0; i < bindings().bindings.size(); ++i)
+      if (bindings().bindings[i].trigger == trigger) {
+        held_[i] = false;
+        if (auto* button = dynamic_cast<Button*>(keyHeld_[i].get())) button->Release();
+        keyHeld_[i] = nullptr;
+      }
   cursorFree_ = false;
-  for (size_t i = 0; i < bindings_.bindings.size(); ++i)
-    if (held_[i] && bindings_.bindings[i].action == KeyBinding::Action::Window &&
-        bindings_.bindings[i].name == "cursor")
+  for (size_t i = 0; i < bindings().bindings.size(); ++i)
+    if (held_[i] && bindings().bindings[i].action == KeyBinding::Action::Window &&
+        bindings().bindings[i].name == "cursor")
       cursorFree_ = true;
   return pressed;
 }
 
 void GameInput::ReleaseMouse() {
-  for (size_t i = 0; i < bindings_.bindings.size(); ++i)
-    if (bindings_.bindings[i].trigger.kind == KeyTrigger::Kind::Mouse) held_[i] = false;
+  for (size_t i = 0; i < bindings().bindings.size(); ++i)
+    if (bindings().bindings[i].trigger.kind == KeyTrigger::Kind::Mouse) held_[i] = false;
   mouseLook_ = {0, 0};
 }
 
@@ -337,6 +354,7 @@ void GameInput::DropLostControls() {
 }
 
 void GameInput::Apply(float unscaledSeconds) {
+  FollowKeys();
   // A touch control lost from under a finger lets the finger go.
   DropLostControls();
   FollowFocus();
@@ -345,12 +363,12 @@ void GameInput::Apply(float unscaledSeconds) {
   // The player's own look speed and up-down sense hold for the mouse and the pad.
   const float speed = static_cast<float>(LookSettings::speedPercent()) / 100.0f;
   const Vec2 sense(1.0f, LookSettings::invertY() ? -1.0f : 1.0f);
-  Vec2 look = mouseLook_ * bindings_.mouseDegreesPerPixel * speed * sense;
+  Vec2 look = mouseLook_ * bindings().mouseDegreesPerPixel * speed * sense;
   mouseLook_ = {0, 0};
   bool axes = touchStick_ != Vec2(0.0f) || padMove_ != Vec2(0.0f);
   bool buttons = false;
-  for (size_t i = 0; i < bindings_.bindings.size(); ++i) {
-    const KeyBinding& b = bindings_.bindings[i];
+  for (size_t i = 0; i < bindings().bindings.size(); ++i) {
+    const KeyBinding& b = bindings().bindings[i];
     if (!held_[i]) continue;
     if (b.action == KeyBinding::Action::Axis) {
       (b.name == "Vertical" ? stick.y : stick.x) += b.value;
@@ -361,7 +379,7 @@ void GameInput::Apply(float unscaledSeconds) {
   for (std::string_view button : ThirdPersonInput::kButtons) buttons |= buttonHeld(button);
   if (padMove_ != Vec2(0.0f)) stick = padMove_;
   stick += touchStick_;
-  look += padLook_ * bindings_.padDegreesPerSecond * unscaledSeconds * speed * sense;
+  look += padLook_ * bindings().padDegreesPerSecond * unscaledSeconds * speed * sense;
   if (!input) return;
   if (look.x != 0) input->Set("CameraAngle", input->CameraAngle + look.x);
   if (look.y != 0) input->Set("CameraPitch", input->CameraPitch - look.y);
@@ -375,9 +393,9 @@ void GameInput::Apply(float unscaledSeconds) {
   if (buttons || droveButtons_)
     for (std::string_view button : ThirdPersonInput::kButtons) {
       bool held = false;
-      for (size_t i = 0; i < bindings_.bindings.size(); ++i)
-        held |= held_[i] && bindings_.bindings[i].action == KeyBinding::Action::Input &&
-                bindings_.bindings[i].name == button;
+      for (size_t i = 0; i < bindings().bindings.size(); ++i)
+        held |= held_[i] && bindings().bindings[i].action == KeyBinding::Action::Input &&
+                bindings().bindings[i].name == button;
       input->Set(button, held || buttonHeld(button) ? 1.0f : 0.0f);
     }
   droveButtons_ = buttons;

@@ -1,6 +1,5 @@
 #include "platform/input/key_bindings.h"
 
-#include <SDL2/SDL.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/json_values.h"
@@ -13,12 +12,7 @@ namespace {
 
 using json_values::Json;
 
-constexpr std::string_view kPad = "Pad ";
 const char* const kWindowActions[] = {"fullscreen", "overlay", "cursor", "bugreport"};
-
-bool StartsWith(const std::string& s, std::string_view prefix) {
-  return s.size() > prefix.size() && std::string_view(s).substr(0, prefix.size()) == prefix;
-}
 
 // Reads one entry of the bindings; the message says what is wrong where.
 bool ReadBinding(const Json& j, const std::string& at, KeyBinding* out, std::string* error) {
@@ -31,6 +25,12 @@ bool ReadBinding(const Json& j, const std::string& at, KeyBinding* out, std::str
     return fail("key", "expected a key name such as \"W\", \"Mouse Left\" or \"Pad a\"");
   if (!ParseKeyTrigger(j["key"].get<std::string>(), &out->trigger))
     return fail("key", "no key, mouse button or pad button is named " + j["key"].dump());
+  if (j.contains("action")) {
+    const Json& label = j["action"];
+    if (!label.is_string() || label.get<std::string>().empty() || label.get<std::string>().size() > 40)
+      return fail("action", "expected the name of the player's action, 1 to 40 bytes");
+    out->label = label.get<std::string>();
+  }
   int actions = 0;
   for (const char* a : {"axis", "input", "press", "cycle", "window"}) actions += j.contains(a);
   if (actions != 1)
@@ -79,26 +79,32 @@ bool ReadBinding(const Json& j, const std::string& at, KeyBinding* out, std::str
   return true;
 }
 
+// Every keyboard and mouse entry of one action does the same (the keys panel gives a new key what
+// the first one does; a controller's entries keep their own), and a keyboard or mouse key serves
+// one action.
+bool FitsItsAction(const std::vector<KeyBinding>& before, const KeyBinding& b, const std::string& at,
+                   std::string* error) {
+  if (b.label.empty()) return true;
+  for (size_t i = 0; i < before.size(); ++i) {
+    const KeyBinding& other = before[i];
+    if (other.label.empty()) continue;
+    const std::string there = " at /bindings/" + std::to_string(i);
+    if (other.label == b.label && IsDesktopTrigger(b.trigger) && IsDesktopTrigger(other.trigger) &&
+        !other.SameDoing(b))
+      return *error = at + "/action: \"" + b.label + "\" does something else" + there, false;
+    if (other.label != b.label && other.trigger == b.trigger && IsDesktopTrigger(b.trigger))
+      return *error = at + "/key: the key already serves \"" + other.label + "\"" + there, false;
+  }
+  return true;
+}
+
 }  // namespace
 
-bool ParseKeyTrigger(const std::string& name, KeyTrigger* out) {
-  using Kind = KeyTrigger::Kind;
-  if (name == "Mouse Left") return *out = {Kind::Mouse, SDL_BUTTON_LEFT}, true;
-  if (name == "Mouse Middle") return *out = {Kind::Mouse, SDL_BUTTON_MIDDLE}, true;
-  if (name == "Mouse Right") return *out = {Kind::Mouse, SDL_BUTTON_RIGHT}, true;
-  if (name == "Wheel Up") return *out = {Kind::Wheel, 1}, true;
-  if (name == "Wheel Down") return *out = {Kind::Wheel, -1}, true;
-  if (name == "Pad LeftTrigger") return *out = {Kind::PadTrigger, 0}, true;
-  if (name == "Pad RightTrigger") return *out = {Kind::PadTrigger, 1}, true;
-  if (StartsWith(name, kPad)) {
-    const SDL_GameControllerButton b =
-        SDL_GameControllerGetButtonFromString(name.substr(kPad.size()).c_str());
-    if (b == SDL_CONTROLLER_BUTTON_INVALID) return false;
-    return *out = {Kind::PadButton, static_cast<int>(b)}, true;
-  }
-  const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
-  if (key == SDLK_UNKNOWN) return false;
-  return *out = {Kind::Key, static_cast<int>(key)}, true;
+std::vector<KeyTrigger> KeyBindings::KeysOf(std::string_view action) const {
+  std::vector<KeyTrigger> keys;
+  for (const KeyBinding& b : bindings)
+    if (b.label == action && IsDesktopTrigger(b.trigger)) keys.push_back(b.trigger);
+  return keys;
 }
 
 bool KeyBindings::Load(const std::filesystem::path& file, std::string* error) {
@@ -121,7 +127,8 @@ bool KeyBindings::Parse(std::string_view text, const std::string& file, std::str
     } else if (key == "bindings" && value.is_array()) {
       for (size_t i = 0; i < value.size(); ++i) {
         KeyBinding b;
-        if (!ReadBinding(value[i], "/bindings/" + std::to_string(i), &b, &why)) {
+        const std::string at = "/bindings/" + std::to_string(i);
+        if (!ReadBinding(value[i], at, &b, &why) || !FitsItsAction(read.bindings, b, at, &why)) {
           *error = file + ": " + why;
           return false;
         }

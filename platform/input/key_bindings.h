@@ -15,20 +15,18 @@
 // from the key's later bindings (Space closes the dialog instead of jumping); a cycle binding
 // presses the next reachable one of its list; a window binding toggles "fullscreen", the
 // "overlay", frees the cursor while held ("cursor"), or writes a bug report ("bugreport").
+// An entry may name the player's action it serves ("action": "Jump"): every keyboard and mouse
+// entry of one action does the same thing, the settings' keys panel lists and changes them by
+// that name (player_keys.h), and the screen's captions show them (key_caption.h). A keyboard or
+// mouse key serves one action only.
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace outbreak {
+#include "platform/input/key_names.h"
 
-struct KeyTrigger {
-  enum class Kind { Key, Mouse, Wheel, PadButton, PadTrigger };
-  Kind kind = Kind::Key;
-  int code =
-      0;  // SDL keycode, mouse button, wheel direction (+1 / -1), pad button, 0 left / 1 right
-  friend bool operator==(const KeyTrigger&, const KeyTrigger&) = default;
-};
+namespace outbreak {
 
 struct KeyBinding {
   enum class Action { Axis, Input, Press, Cycle, Window };
@@ -38,7 +36,21 @@ struct KeyBinding {
   float value = 1;                   // an axis's push
   std::vector<std::string> targets;  // the buttons of a press or a cycle
   int step = 1;                      // a cycle's direction
+  std::string label;                 // the player's action it serves ("Jump"), or empty
+
+  // The same thing done, whatever key does it.
+  bool SameDoing(const KeyBinding& other) const {
+    return action == other.action && name == other.name && value == other.value &&
+           targets == other.targets && step == other.step;
+  }
 };
+
+// A key of the keyboard, a mouse button or a wheel notch: what the keys panel changes (a game
+// controller's buttons keep the table's).
+inline bool IsDesktopTrigger(const KeyTrigger& t) {
+  return t.kind == KeyTrigger::Kind::Key || t.kind == KeyTrigger::Kind::Mouse ||
+         t.kind == KeyTrigger::Kind::Wheel;
+}
 
 struct KeyBindings {
   float mouseDegreesPerPixel = 0.15f;
@@ -49,9 +61,9 @@ struct KeyBindings {
   // table is then left as it was.
   bool Load(const std::filesystem::path& file, std::string* error);
   bool Parse(std::string_view text, const std::string& file, std::string* error);
-};
 
-// "W", "Mouse Left", "Pad a" -> a trigger; false for a name SDL does not know.
-bool ParseKeyTrigger(const std::string& name, KeyTrigger* out);
+  // The keyboard and mouse keys of the action of that name, in the table's order.
+  std::vector<KeyTrigger> KeysOf(std::string_view action) const;
+};
 
 }  // namespace outbreak

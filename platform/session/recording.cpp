@@ -210,6 +210,7 @@ std::string EncodeBody(const Recording& rec) {
   w.Text(rec.origin);
   w.Unsigned(rec.seed);
   w.Text(rec.firstScene);
+  w.Text(rec.keys);
   w.Unsigned(rec.profile.size());
   for (const ProfileEntry& entry : rec.profile) {
     w.Text(entry.key);
@@ -243,7 +244,7 @@ std::string EncodeBody(const Recording& rec) {
   return std::move(w.bytes());
 }
 
-bool DecodeBody(std::string_view body, Recording* out, std::string* error) {
+bool DecodeBody(std::string_view body, uint16_t format, Recording* out, std::string* error) {
   BodyReader r(body);
   Recording rec;
   rec.programVersion = r.Text("the program version");
@@ -251,6 +252,7 @@ bool DecodeBody(std::string_view body, Recording* out, std::string* error) {
   rec.origin = r.Text("the origin");
   rec.seed = static_cast<uint32_t>(r.Unsigned("the seed"));
   rec.firstScene = r.Text("the first scene");
+  if (format >= 2) rec.keys = r.Text("the player's keys");
   const uint64_t entries = r.Count("the profile's entries", 2);
   r.Where("the starting profile");
   for (uint64_t i = 0; i < entries && r.ok(); ++i) {
@@ -357,7 +359,7 @@ bool DecodeRecording(std::string_view bytes, Recording* out, std::string* error)
                  reinterpret_cast<const Bytef*>(packed.data()), static_cast<uLong>(packed.size())) != Z_OK ||
       unpacked != bodySize)
     return *error = "damaged: its body does not unpack to the size its head names", false;
-  return DecodeBody(body, out, error);
+  return DecodeBody(body, format, out, error);
 }
 
 bool WriteRecording(const std::filesystem::path& file, const Recording& recording,

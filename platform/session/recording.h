@@ -16,7 +16,7 @@
 namespace outbreak {
 
 // What the reader understands; a file of a later layout is refused.
-inline constexpr uint16_t kRecordingFormat = 1;
+inline constexpr uint16_t kRecordingFormat = 2;
 
 struct RecordedEntry {
   enum class Kind : uint8_t {
@@ -47,6 +47,9 @@ struct Recording {
   std::string origin;  // how the run was started: "script FILE", "bot level 3 (04)", "window"
   uint32_t seed = 1;
   std::string firstScene;  // loaded before the first frame; empty: none
+  // The player's own changes to the shipped keys at the start, as the player's keys file holds
+  // them; empty: the shipped keys (and every layout-1 file).
+  std::string keys;
   std::vector<ProfileEntry> profile;  // every entry at the start
   std::vector<RecordedFrame> frames;
   std::vector<RecordedEntry> trailing;  // what came after the last frame, before the end

@@ -13,6 +13,7 @@ SessionRecorder::SessionRecorder(GameSession& game, std::string origin, uint32_t
   recording_.origin = std::move(origin);
   recording_.seed = seed;
   recording_.firstScene = std::move(firstScene);
+  recording_.keys = game.input().keys().ChangesText();
   recording_.profile = game.store().Entries();
   queueWatch_ = game.input().queue().Watch([this](const InputEvent& e) {
     RecordedEntry entry;

@@ -10,6 +10,7 @@
 
 #include "app/program/bug_report.h"
 #include "app/program/headless_mode.h"
+#include "platform/input/key_bindings.h"
 #include "platform/session/game_session.h"
 #include "platform/session/recording.h"
 #include "platform/session/session_recorder.h"
@@ -70,6 +71,30 @@ TEST_F(ReplayTest, AScriptedTurnOfTheCameraPlaysBackOnce) {
                                         "input CameraAngle 0\nseconds 2\n";
   ASSERT_EQ(Record(folder / "turn.obrec", "turn.scn"), 0) << err.str();
   EXPECT_EQ(Replay(folder / "turn.obrec"), 0) << err.str();
+}
+
+// A run on the player's own keys plays back on them: the recording keeps the changes it started
+// with, and the keys pressed do what they did.
+TEST_F(ReplayTest, ARunOnThePlayersOwnKeysPlaysBackOnThem) {
+  KeyBindings shipped;
+  std::string error;
+  ASSERT_TRUE(shipped.Load(std::filesystem::path(OUTBREAK_SOURCE_ASSETS) / "config" / "keys.json", &error))
+      << error;
+  std::ofstream(folder / "keys.json") << R"({"keys": {"Pause": ["P"]}})";
+  std::ofstream(folder / "pause.scn") << "profile.int CurrentSelectedLevel 2\nscene GamePlay\nseconds 1\n"
+                                         "key P\nseconds 1\nexpect GameStateManager.gamePauseScreen active\n";
+  HeadlessRun run{folder / "pause.scn", OUTBREAK_SOURCE_ASSETS, std::nullopt, 7};
+  run.firstScene = "Splash";
+  run.record = folder / "pause.obrec";
+  run.tints = &ThemeTints();
+  run.keys = &shipped;
+  run.keysFile = folder / "keys.json";
+  ASSERT_EQ(RunHeadless(run, out, err), 0) << out.str() << err.str();
+  out.str("");
+  err.str("");
+  EXPECT_EQ(RunReplay({folder / "pause.obrec", OUTBREAK_SOURCE_ASSETS, {}, &ThemeTints(), &shipped}, out, err), 0)
+      << err.str();
+  EXPECT_NE(out.str().find("the world and the profile end as recorded"), std::string::npos) << out.str();
 }
 
 TEST_F(ReplayTest, ATapMovedOffItsButtonIsFoundAtTheNextFingerprint) {

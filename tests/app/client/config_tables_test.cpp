@@ -151,6 +151,15 @@ TEST(ConfigTables, BadEntriesAreRefusedWithWhereAndWhy) {
       {R"({"bindings": [{"key": "F9", "window": "minimise"}]})", "/bindings/0/window: expected"},
       {R"({"bindings": [{"key": "Pad nosuch", "press": ["Melee"]}]})", "/bindings/0/key: no key"},
       {R"({"mouseDegreesPerPixel": "fast"})", "k.json: /mouseDegreesPerPixel: expected a number"},
+      // An action's keys do one thing, and a keyboard key serves one action.
+      {R"({"bindings": [{"action": "Jump", "key": "Space", "input": "Jump"},
+                        {"action": "Jump", "key": "X", "input": "Crouch"}]})",
+       "/bindings/1/action: \"Jump\" does something else at /bindings/0"},
+      {R"({"bindings": [{"action": "Jump", "key": "Space", "input": "Jump"},
+                        {"action": "Crouch", "key": "Space", "input": "Crouch"}]})",
+       "/bindings/1/key: the key already serves \"Jump\" at /bindings/0"},
+      {R"({"bindings": [{"action": 3, "key": "Space", "input": "Jump"}]})",
+       "/bindings/0/action: expected the name of the player's action"},
       {"{\"bindings\": [\n  {\"key\": \"W\" \"input\": \"Fire\"}]}",
        "k.json: invalid JSON at line 2, column 21"},
   };

@@ -239,6 +239,27 @@ TEST_F(DesktopControlsTest, APressLiftedOverAnotherButtonReachesOnlyTheFirst) {
   EXPECT_EQ(secondPresses, 1);
 }
 
+// A click on Resume gives the mouse back to the aim before the button is let go: the lift still
+// reaches the button and fires nothing; the next press fires.
+TEST_F(DesktopControlsTest, APressOnAWidgetLiftsOffItWhateverTheMouseDoesMeanwhile) {
+  int presses = 0, lifts = 0;
+  Button& resume = AddButton("ResumeButton", 0, &presses);
+  resume.onRelease.AddListener([&] { ++lifts; });
+  Feed(MouseButton(33, 687, true), false);
+  Feed(MouseButton(33, 687, false), true);  // the mouse aims again
+  game.Apply(kFrame);
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(lifts, 1);
+  EXPECT_FALSE(input->GetButton("Fire"));
+  Feed(MouseButton(33, 687, true), true);
+  game.Apply(kFrame);
+  EXPECT_TRUE(input->GetButton("Fire"));
+  Feed(MouseButton(33, 687, false), true);
+  game.Apply(kFrame);
+  EXPECT_FALSE(input->GetButton("Fire"));
+  EXPECT_EQ(presses, 1);
+}
+
 // The fire button on screen holds the trigger while a finger is down on it: the mouse on it, or
 // the driver's and the bot's finger. A key bound to the same button keeps it held after the
 // finger lifts; a panel over the button takes the finger off it, and a hidden or covered button

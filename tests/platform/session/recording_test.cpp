@@ -2,8 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 namespace outbreak {
 namespace {
+
+uint32_t GetLittle32(const std::string& bytes, size_t at) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+  return v;
+}
+
+void PutLittle32(std::string& bytes, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xff);
+}
 
 Recording Sample() {
   Recording r;
@@ -12,6 +24,7 @@ Recording Sample() {
   r.origin = "script menu.scn";
   r.seed = 4242;
   r.firstScene = "Splash";
+  r.keys = R"({"keys":{"Pause":["P"]}})";
   r.profile = {{"Cash", int32_t{-5}}, {"PlayerName", std::string("Ann \"quoted\"")}};
   RecordedFrame first;
   first.seconds = 1.0f / 60.0f;
@@ -49,6 +62,7 @@ TEST(RecordingTest, EveryFieldComesBackAsItWasWritten) {
   EXPECT_EQ(back.origin, r.origin);
   EXPECT_EQ(back.seed, r.seed);
   EXPECT_EQ(back.firstScene, r.firstScene);
+  EXPECT_EQ(back.keys, r.keys);
   ASSERT_EQ(back.profile.size(), 2u);
   EXPECT_EQ(std::get<int32_t>(back.profile[0].value), -5);
   EXPECT_EQ(std::get<std::string>(back.profile[1].value), "Ann \"quoted\"");
@@ -71,6 +85,44 @@ TEST(RecordingTest, EveryFieldComesBackAsItWasWritten) {
   EXPECT_EQ(back.profileHash, 0xffffffffffffffffull);
 }
 
+// A recording of the first layout, from before the keys were kept, still plays: on the shipped
+// keys.
+TEST(RecordingTest, AFirstLayoutFileReadsWithTheShippedKeys) {
+  Recording r = Sample();
+  r.keys.clear();
+  const std::string two = EncodeRecording(r);
+  // The body again without its keys field: every text before it is short, one byte of length.
+  std::string body(GetLittle32(two, 10), '\0');
+  uLongf size = body.size();
+  ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(body.data()), &size,
+                       reinterpret_cast<const Bytef*>(two.data() + 22), two.size() - 22),
+            Z_OK);
+  size_t at = 0;
+  for (int field = 0; field < 3; ++field) at += 1 + static_cast<unsigned char>(body[at]);
+  at += 2;                                              // the seed, 4242, is two bytes
+  at += 1 + static_cast<unsigned char>(body[at]);      // the first scene
+  ASSERT_EQ(body[at], 0) << "an empty keys text";
+  body.erase(at, 1);
+  uLongf packedSize = compressBound(body.size());
+  std::string packed(packedSize, '\0');
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+            reinterpret_cast<const Bytef*>(body.data()), body.size(), Z_BEST_COMPRESSION);
+  packed.resize(packedSize);
+  std::string one = two.substr(0, 22);
+  one[8] = 1;
+  one[9] = 0;
+  PutLittle32(one, 10, static_cast<uint32_t>(body.size()));
+  PutLittle32(one, 14, static_cast<uint32_t>(packed.size()));
+  PutLittle32(one, 18, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(packed.data()),
+                                                   static_cast<uInt>(packed.size()))));
+  Recording back;
+  std::string error;
+  ASSERT_TRUE(DecodeRecording(one + packed, &back, &error)) << error;
+  EXPECT_EQ(back.keys, "");
+  EXPECT_EQ(back.firstScene, "Splash");
+  EXPECT_EQ(back.frames.size(), 2u);
+}
+
 TEST(RecordingTest, AMinuteOfPlayTakesAFewKilobytes) {
   Recording r = Sample();
   r.frames.clear();
@@ -89,7 +141,7 @@ TEST(RecordingTest, DamagedCutNewerAndForeignFilesAreRefusedSayingWhy) {
   std::string flipped = good;
   flipped[good.size() - 3] ^= 0x20;
   std::string newer = good;
-  newer[8] = 2;
+  newer[8] = static_cast<char>(kRecordingFormat + 1);
   std::string longer = good + "x";
   struct Case {
     std::string bytes;

@@ -1,4 +1,4 @@
-#include "app/client/state_file.h"
+#include "platform/engine/state_file.h"
 
 #include <fstream>
 #include <system_error>

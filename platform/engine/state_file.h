@@ -1,7 +1,7 @@
 #pragma once
-// The window's small files of what a machine holds (renderer.json, window.json) in the state
-// folder: written whole to a draft beside the file and moved over it, so a crash mid-write leaves
-// the old file.
+// The small files of what a machine or its player holds in the state folder (renderer.json,
+// window.json, the player's keys.json): written whole to a draft beside the file and moved over
+// it, so a crash mid-write leaves the old file.
 #include <filesystem>
 #include <string>
 
