@@ -1,5 +1,6 @@
 #include "bot/foe_sight.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -19,12 +20,13 @@ bool Within(const SceneObject* part, const SceneObject& whole) {
   return false;
 }
 
-float GroundDistance(Vec3 a, Vec3 b) { return glm::length(Vec3(a.x - b.x, 0, a.z - b.z)); }
+float GroundDistance(Vec3 a, Vec3 b) {
+  return glm::length(Vec3(a.x - b.x, 0, a.z - b.z));
+}
 
 namespace {
 
 constexpr float kChestHeight = 1.2f;
-
 
 // Living foes of the player, in the order they came into play: the same order every run.
 template <class Fn>
@@ -89,6 +91,21 @@ std::optional<FoeInSight> NearestFoe(const SceneObject& player, float radius) {
   return best;
 }
 
+Vec3 AwayFromFoes(const SceneObject& player, float radius) {
+  // Closer than this, a foe pushes no harder: it is in the hero's face either way.
+  constexpr float kInTheFace = 0.5f;
+  Vec3 away(0.0f);
+  const Vec3 feet = player.transform.position();
+  ForEachFoe(player, [&](SceneObject& foe) {
+    Vec3 from = feet - foe.transform.position();
+    from.y = 0;
+    const float distance = glm::length(from);
+    if (distance > radius || distance < 1e-3f) return;
+    away += from / (distance * std::max(distance, kInTheFace));
+  });
+  return away;
+}
+
 int FoesWithin(const SceneObject& player, float radius) {
   int count = 0;
   const Vec3 feet = player.transform.position();
@@ -97,6 +114,5 @@ int FoesWithin(const SceneObject& player, float radius) {
   });
   return count;
 }
-
 
 }  // namespace outbreak

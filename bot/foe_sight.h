@@ -38,8 +38,12 @@ std::optional<FoeInSight> NearestFoeInSight(const SceneObject& player, Vec3 muzz
 // away from.
 std::optional<FoeInSight> NearestFoe(const SceneObject& player, float radius);
 
+// The way out of the living foes within `radius` of the player, across the ground: each pushes
+// it away from where it stands, the nearer the harder. Zero with none, or with the player in the
+// very middle of them.
+Vec3 AwayFromFoes(const SceneObject& player, float radius);
+
 // How many living foes stand within `radius` of the player.
 int FoesWithin(const SceneObject& player, float radius);
-
 
 }  // namespace outbreak

@@ -56,9 +56,13 @@ constexpr double kPayStageSeconds = 10;  // how long a shown result may take to 
 constexpr float kLowMagazine = 0.3f;
 constexpr double kGrenadeSpacing = 4;
 constexpr float kBladeReach = 1;
-constexpr int kEvadeDirections = 8;
+constexpr int kEvadeDirections = 16;
 constexpr float kKneeHeight = 0.5f;
 constexpr float kEvadeClearance = 2;  // metres free ahead for a way to count as clear
+constexpr float kEvadeBody = 0.35f;   // the width of the hero's body a way must have, either side
+constexpr float kWaistHeight = 0.9f;  // where that width is looked for: above a step, not a zombie
+constexpr float kRoomLook = 6;        // metres ahead a way is looked along for open ground
+constexpr float kRoomWeight = 0.5f;
 constexpr float kOnwardWeight = 0.5f;
 constexpr float kDropTolerance = 0.6f;  // metres of ground below the feet a step may go down
 constexpr float kHordeReach = 6;        // metres within which foes count as a horde closing in
@@ -285,9 +289,8 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   const Vec3 line = foe->aimPoint - muzzle;
   const float offTarget = Turn(input, YawTowards(line), PitchTowards(line));
   Press("Aim", true);
-  Press("Fire",
-        offTarget <= settings_.aimToleranceDegrees &&
-            now - targetSince_ >= settings_.reactionSeconds);
+  Press("Fire", offTarget <= settings_.aimToleranceDegrees &&
+                    now - targetSince_ >= settings_.reactionSeconds);
   *aiming = true;
   ThrowGrenadeAtACrowd(player, foe->distance);
   if (!gun) {
@@ -309,9 +312,12 @@ void LevelPilot::Fight(SceneObject& player, ThirdPersonInput& input, Gun* gun, V
   const float keepOff =
       !holding && FoesWithin(player, kHordeReach) >= kHorde ? kHordeReach : settings_.tooClose;
   if (std::optional<FoeInSight> near = NearestFoe(player, keepOff)) {
-    Vec3 away = feet - near->foe->transform.position();
+    // Away from the whole crowd, the nearest pushing hardest; right in its middle, away from
+    // the nearest.
+    Vec3 away = AwayFromFoes(player, keepOff);
+    if (glm::length(away) <= 1e-3f) away = feet - near->foe->transform.position();
     away.y = 0;
-    if (glm::length(away) > 1e-3f) *walk = Evade(feet, glm::normalize(away), *walk);
+    if (glm::length(away) > 1e-3f) *walk = Evade(player, glm::normalize(away), *walk);
   } else if (foe->distance < settings_.standGround) {
     *walk = Vec3(0.0f);
   }
@@ -328,22 +334,34 @@ float LevelPilot::Turn(ThirdPersonInput& input, float yaw, float pitch) {
   return std::max(std::abs(yawOff), std::abs(pitchOff)) - most;
 }
 
-// Away from a foe at arm's length, but never into a wall, another character or a drop: of eight
-// ways round, the clear one that gets farthest from the foe, the way on breaking ties. Cornered, it
-// stands and fights.
-Vec3 LevelPilot::Evade(Vec3 feet, Vec3 away, Vec3 onward) const {
+// Away from the foes closing in, but never into a wall, another character or a drop: of sixteen
+// ways round, a clear one as wide as the hero's body (a gap between two zombies it fits through
+// counts), the one that gets farthest from them and opens onto the most room, not into a corner;
+// the way on breaking ties. Ringed in with no gap, it stands and fights.
+Vec3 LevelPilot::Evade(const SceneObject& player, Vec3 away, Vec3 onward) const {
+  const Vec3 knee = player.transform.position() + Vec3(0, kKneeHeight, 0);
+  const Vec3 waist = player.transform.position() + Vec3(0, kWaistHeight, 0);
+  const auto notItself = [&](const RaycastHit& hit) {
+    return !Within(&hit.collider->object(), player);
+  };
   Vec3 best(0.0f);
   float bestScore = -1e9f;
   for (int step = 0; step < kEvadeDirections; ++step) {
     const float turn = glm::radians(360.0f * static_cast<float>(step) / kEvadeDirections);
     const Vec3 way(away.x * std::cos(turn) + away.z * std::sin(turn), 0,
                    -away.x * std::sin(turn) + away.z * std::cos(turn));
-    if (Physics::Raycast(feet + Vec3(0, kKneeHeight, 0), way, kEvadeClearance)) continue;
+    RaycastHit hit;
+    if (Physics::Raycast(knee, way, kEvadeClearance) ||
+        Physics::SphereCast(waist, kEvadeBody, way, kEvadeClearance, &hit, notItself))
+      continue;
     // Nor over an edge: backing into the track pit leaves no way up again.
-    if (!Physics::Raycast(feet + way * kEvadeClearance + Vec3(0, kKneeHeight, 0), Vec3(0, -1, 0),
+    if (!Physics::Raycast(knee + way * kEvadeClearance, Vec3(0, -1, 0),
                           kKneeHeight + kDropTolerance))
       continue;
-    const float score = glm::dot(way, away) + kOnwardWeight * glm::dot(way, onward);
+    const float room =
+        Physics::Raycast(knee, way, kRoomLook, &hit, notItself) ? hit.distance : kRoomLook;
+    const float score = glm::dot(way, away) + kOnwardWeight * glm::dot(way, onward) +
+                        kRoomWeight * room / kRoomLook;
     if (score > bestScore) {
       bestScore = score;
       best = way;

@@ -9,7 +9,8 @@
 // struck it: swing the camera onto its head at a thumb's pace, fire once the sights are on it,
 // reload, the rifle once its button shows, the pistol or the blade when that runs dry, a grenade
 // at a crowd with the throw's way clear, a health pack when low, step back from a foe at arm's
-// length or a horde closing in unless it holds a zone or fills at a station), then the way (a
+// length or out of a horde closing in, away from the crowd and into open ground, through a gap
+// the hero's body fits, unless it holds a zone or fills at a station), then the way (a
 // pickup it needs close by, else where the level's arrow points, else the current checkpoint of
 // the chain, or the zone the chain waits for, over the navigation mesh; held up with nothing to
 // hold, the nearest foe, else the next checkpoint; past the last checkpoint, the last foes),
@@ -87,7 +88,7 @@ class LevelPilot {
   void LookAfterHealth(SceneObject& player);
   void FollowTutorial();
   void ThrowGrenadeAtACrowd(SceneObject& player, float nearest);
-  Vec3 Evade(Vec3 feet, Vec3 away, Vec3 onward) const;
+  Vec3 Evade(const SceneObject& player, Vec3 away, Vec3 onward) const;
   Vec3 KeepOffEdges(Vec3 feet, Vec3 walk) const;
   void ManageWeapons(SceneObject& player, Gun* gun, bool foeInSight);
   std::optional<Vec3> Goal(SceneObject& player);
@@ -146,8 +147,8 @@ class LevelPilot {
   double nextHealAt_ = 0;
   double nextGrenadeAt_ = 0;
   double nextSwitchAt_ = 0;
-  double dialogSince_ = -1;  // since when the open dialog has been up
-  double hintSince_ = -1;    // since when the tutorial's hint has been up
+  double dialogSince_ = -1;    // since when the open dialog has been up
+  double hintSince_ = -1;      // since when the tutorial's hint has been up
   bool swingForHint_ = false;  // the attack hint is read: the fire button is held for a frame
   double nextTraceAt_ = 0;
   std::optional<Vec3> goal_;  // where it last walked for

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "bot/level_pilot.h"
-#include "platform/session/world_hash.h"
 #include "levelplay/game_state_manager.h"
 #include "platform/session/game_session.h"
+#include "platform/session/world_hash.h"
 #include "platform/store/prefs.h"
 #include "platform/store/profile_store.h"
 #include "profile/prefs_keys.h"
@@ -59,7 +59,7 @@ LevelRun::LevelRun(const LevelPlan& plan, const RunSettings& settings, ProfileSt
   // The load activates at the end of the first frame; the second runs the level's starts.
   session_->Frames(2, settings.frameSeconds);
 
-  PilotSettings pilotSettings;
+  PilotSettings pilotSettings = settings.pilot;
   pilotSettings.trace = trace;
   pilot_ = std::make_unique<LevelPilot>(*session_, pilotSettings);
   start_ = engine.time().time;
@@ -68,7 +68,9 @@ LevelRun::LevelRun(const LevelPlan& plan, const RunSettings& settings, ProfileSt
 }
 
 // The pilot lets go of the session's hands before the session goes.
-LevelRun::~LevelRun() { pilot_.reset(); }
+LevelRun::~LevelRun() {
+  pilot_.reset();
+}
 
 bool LevelRun::Step() {
   if (over_ || pilot_->outcome()) return false;

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <memory>
 
+#include "bot/level_pilot.h"
 #include "bot/level_result.h"
 
 namespace outbreak {
@@ -27,15 +28,17 @@ struct RunSettings {
   // The largest frame time the levels still play right at: the checkpoint boxes, the claws'
   // reach and the physics steps are all sized for it.
   float frameSeconds = 0.05f;
-  double endlessSeconds = 300;   // how long the endless level must be held
-  double untimedSeconds = 600;   // the bot's limit on a level without a clock of its own
-  double timedSlack = 15;        // beyond a timed level's clock, for its failure screens
+  double endlessSeconds = 300;  // how long the endless level must be held
+  double untimedSeconds = 600;  // the bot's limit on a level without a clock of its own
+  double timedSlack = 15;       // beyond a timed level's clock, for its failure screens
   // Played as a player who pays the gun upgrade before every level ("IsUpdated"): the levels
   // whose zombies are only beatable with it stay beatable.
   bool upgraded = true;
   // What shows on screen as the window's theme draws it, and so what covers a button or the
   // stick: the bot plays the screen a player sees. None: the images' own colours.
   const SpriteTints* tints = nullptr;
+  // The bot's hands and eyes: its reaction, its thumb's pace, how many revives it takes.
+  PilotSettings pilot;
 };
 
 // A later level played alone is played by a player who has come that far: through the first
@@ -66,7 +69,9 @@ class LevelRun {
   LevelResult Result() const;
   float frameSeconds() const { return settings_.frameSeconds; }
   // The scene a level plays in.
-  static const char* SceneOf(const LevelPlan& plan) { return plan.endless ? "GamePlay" : "StoryOne_Levels"; }
+  static const char* SceneOf(const LevelPlan& plan) {
+    return plan.endless ? "GamePlay" : "StoryOne_Levels";
+  }
 
  private:
   LevelPlan plan_;

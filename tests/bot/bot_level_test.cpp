@@ -2,6 +2,8 @@
 // zone, and the same level twice ending the same, bit for bit.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "bot/level_pilot.h"
 #include "bot/level_run.h"
 #include "levelplay/game_state_manager.h"
@@ -22,10 +24,11 @@ namespace {
 
 constexpr int kHoldZoneLevel = 7;
 
-LevelResult Play(int level, uint32_t seed, MemoryStore& profile) {
+LevelResult Play(int level, uint32_t seed, MemoryStore& profile, PilotSettings pilot = {}) {
   SceneFiles::Install(OUTBREAK_GAME_ASSETS);
   RunSettings settings;
   settings.seed = seed;
+  settings.pilot = pilot;
   settings.tints = &ThemeTints();
   AsAPlayerWhoCameThisFar({level, false}, profile);
   return PlayLevel({level, false}, settings, profile);
@@ -49,6 +52,30 @@ TEST(BotLevelTest, TheSameSeedAndFrameTimePlayTheSameLevel) {
   EXPECT_EQ(a.stateHash, b.stateHash);
   EXPECT_EQ(a.gameSeconds, b.gameSeconds);
   EXPECT_EQ(first.Entries().size(), second.Entries().size());
+}
+
+// The waves that come round a checkpoint, down the tunnel (level 12) and the town square's street
+// (level 15), are met as they come and backed out of through the open side, not stood in until
+// they ring the hero: both are won without a revive, the square also by eyes and a thumb as slow
+// as a person's.
+TEST(BotLevelTest, WinsTheAmbushesWithoutARevive) {
+  PilotSettings slower;
+  slower.reactionSeconds = 0.6;
+  slower.turnDegreesPerSecond = 150;
+  const struct {
+    int level;
+    uint32_t seed;
+    PilotSettings pilot;
+  } cases[] = {{12, 7, {}}, {15, 7, {}}, {15, 1, {}}, {15, 7, slower}};
+  for (const auto& c : cases) {
+    MemoryStore profile;
+    const LevelResult result = Play(c.level, c.seed, profile, c.pilot);
+    SCOPED_TRACE("level " + std::to_string(c.level) + ", seed " + std::to_string(c.seed) +
+                 ", reaction " + std::to_string(c.pilot.reactionSeconds));
+    EXPECT_EQ(result.outcome, LevelOutcome::Success) << OutcomeName(result.outcome);
+    EXPECT_EQ(result.deaths, 0);
+    EXPECT_LT(result.damageTaken, result.maxHealth);
+  }
 }
 
 // Struck down on the way, the bot takes the failure screen's revive, taps away the dialog the
