@@ -139,6 +139,7 @@ void GameStateManager::TimeFailed() {
   // the final stage with its retry, levels and menu buttons.
   if (!levelFailWait || !levelFailWait->activeSelf()) SetActive(levelFailFinal, true);
   SetText(timeText, "00:00");
+  CloseDialogOverResults();
   RequestInterstitial();
 }
 

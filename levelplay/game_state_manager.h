@@ -224,6 +224,8 @@ class GameStateManager : public Component {
   void SwitchSound();
   void SwitchMusic();
   void SetCrosshairVisible(bool visible);
+  // Closes a dialog left open over the result screens (it draws above them).
+  void CloseDialogOverResults();
   // The interstitial policy of the ads facade, for every place here that asks for one.
   void RequestInterstitial();
   void ChangeScene(const std::string& scene);

@@ -143,8 +143,15 @@ void GameStateManager::LevelFailedSecond() {
   failReason_.clear();
   SetActive(levelFailFinal, true);
   SetActive(levelFailWait, false);
+  CloseDialogOverResults();
   SetCrosshairVisible(false);
   RequestInterstitial();
+}
+
+// The info dialog draws above the result screens, for the notices their own buttons open; a
+// dialog the fight left open would otherwise lie over the failure screen's buttons.
+void GameStateManager::CloseDialogOverResults() {
+  if (infoDialoge) infoDialoge->HideDialoges();
 }
 
 void GameStateManager::LevelFailedFinal() {
@@ -154,6 +161,7 @@ void GameStateManager::LevelFailedFinal() {
   Time::SetTimeScale(kPausedTimeScale);
   timeCheck = false;
   if (timesUpText) timesUpText->object().SetActive(false);
+  CloseDialogOverResults();
 }
 
 // ---- respawn -----------------------------------------------------------------------------
