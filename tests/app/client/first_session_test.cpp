@@ -22,6 +22,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "app/client/game_client.h"
+#include "tests/app/client/shipped_tables.h"
 #include "bot/foe_sight.h"
 #include "bot/route.h"
 #include "frontend/character_selection.h"
@@ -53,10 +54,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class FirstSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
-    ASSERT_TRUE(theme.Load(kAssets / "config" / "theme.json", &error)) << error;
-    ASSERT_TRUE(keys.Load(kAssets / "config" / "keys.json", &error)) << error;
+    ASSERT_TRUE(shipped.Load(kAssets)) << shipped.error;
     SceneFiles::Install(kAssets);
   }
 
@@ -64,7 +62,7 @@ class FirstSessionTest : public ::testing::Test {
   void Launch(const std::string& scene) {
     client.reset();
     session.reset();
-    client = std::make_unique<GameClient>(looks, theme, keys);
+    client = std::make_unique<GameClient>(shipped.looks, shipped.theme, shipped.keys);
     std::string error;
     ASSERT_TRUE(client->Open(&error)) << "no window: " << error;
     session = std::make_unique<GameSession>(LaunchOptions{&profile, 1});
@@ -155,7 +153,7 @@ class FirstSessionTest : public ::testing::Test {
     const float dyaw = std::remainder(yaw - input->CameraAngle, 360.0f);
     const float dpitch = pitch - input->CameraPitch;
     const float most = 300 * seconds;  // degrees this frame
-    const float perPixel = keys.mouseDegreesPerPixel;
+    const float perPixel = shipped.keys.mouseDegreesPerPixel;
     SDL_Event look{};
     look.type = SDL_MOUSEMOTION;
     look.motion.xrel = static_cast<Sint32>(std::lround(std::clamp(dyaw, -most, most) / perPixel));
@@ -318,9 +316,7 @@ class FirstSessionTest : public ::testing::Test {
     return nullptr;
   }
 
-  MaterialTable looks;
-  Theme theme;
-  KeyBindings keys;
+  ShippedTables shipped;
   MemoryStore profile;
   std::map<SDL_Keycode, bool> keysHeld;
   bool triggerHeld = false;

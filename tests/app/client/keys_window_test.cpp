@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/client/game_client.h"
+#include "tests/app/client/shipped_tables.h"
 #include "app/client/materials.h"
 #include "app/client/theme.h"
 #include "platform/engine/engine.h"
@@ -27,16 +28,14 @@ class KeysWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(looks.Load(kAssets / "config" / "materials.json", &error)) << error;
-    ASSERT_TRUE(theme.Load(kAssets / "config" / "theme.json", &error)) << error;
-    ASSERT_TRUE(keys.Load(kAssets / "config" / "keys.json", &error)) << error;
+    ASSERT_TRUE(shipped.Load(kAssets)) << shipped.error;
     SceneFiles::Install(kAssets);
     // A player past the first levels and the menu's lessons.
     for (std::string_view key : {keys::FirstRun, keys::IsGDPRSet, keys::IsPlayerNameSet})
       profile.Write(key, int32_t{3});
     profile.Write(keys::CurrentLevelOfStoryOne, int32_t{3});
     profile.Write(keys::MenuTutorial, int32_t{1});
-    client = std::make_unique<GameClient>(looks, theme, keys);
+    client = std::make_unique<GameClient>(shipped.looks, shipped.theme, shipped.keys);
     ASSERT_TRUE(client->Open(&error)) << "no window: " << error;
     session = std::make_unique<GameSession>(LaunchOptions{&profile, 1});
     client->Attach(*session);
@@ -77,9 +76,7 @@ class KeysWindowTest : public ::testing::Test {
   }
 
   static constexpr const char* kPanel = "/Canvas/SettingsPanal/KeysPanal";
-  MaterialTable looks;
-  Theme theme;
-  KeyBindings keys;
+  ShippedTables shipped;
   MemoryStore profile;
   std::unique_ptr<GameClient> client;
   std::unique_ptr<GameSession> session;

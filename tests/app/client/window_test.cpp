@@ -335,15 +335,7 @@ TEST(WindowTest, TheWeaponScreensStandShowsTheViewedGun) {
 // Customization's stand shows the character in what is picked: clicking another hat, as a player
 // does, changes the stand's pixels on the character's head, and each hat looks its own.
 TEST(WindowTest, PickingAnotherHatChangesTheCharacterOnTheStand) {
-  ShippedLooks shipped;
-  ASSERT_TRUE(shipped.Load()) << shipped.error;
-  GameClient client(shipped.materials, shipped.theme, KeyBindings{});
-  std::string error;
-  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
-  SceneFiles::Install(kAssets);
-  GameSession game;
-  Launch& launch = game.launch();
-  client.Attach(game);
+  ShippedMenus menus;
   // The stand stands still, so that only the pick changes the picture.
   const std::string open =
       "profile.int FirstRun 3\nprofile.int IsGDPRSet 3\nprofile.int IsPlayerNameSet 3\n"
@@ -352,24 +344,25 @@ TEST(WindowTest, PickingAnotherHatChangesTheCharacterOnTheStand) {
       "click /Canvas/MainMenuPanal/CustomizationButton\n"
       "set ModelTurntable[/Canvas/CustomizationPanal/Turntable].degreesPerSecond 0\n"
       "click /Canvas/CustomizationPanal/Tabs/Tab4\nseconds 0.3\n";
+  ASSERT_TRUE(menus.Open(open, "customize.scn"));
+  GameClient& client = *menus.client;
+  std::string error;
   std::stringstream out, err;
-  ASSERT_EQ(RunScript(open, "customize.scn", game, ScriptSettings{}, out, err), kScriptPassed) << err.str();
-  SceneObject* turntable = launch.engine().FindPath("/Canvas/CustomizationPanal/Turntable");
+  SceneObject* turntable = menus.Find("/Canvas/CustomizationPanal/Turntable");
   ASSERT_TRUE(turntable);
   ScreenRect rect;
   ASSERT_TRUE(client.layout().RectOf(*turntable, &rect));
   ASSERT_TRUE(client.Screenshot("stand_bare_head.png", &error)) << error;
   ASSERT_EQ(RunScript("click /Canvas/CustomizationPanal/Grid/Tile2\nexpect "
                       "/Canvas/CustomizationPanal/Turntable/Character0/Hat/Hat2 active\n",
-                      "pick.scn", game, ScriptSettings{}, out, err),
+                      "pick.scn", *menus.game, ScriptSettings{}, out, err),
             kScriptPassed)
       << err.str();
   ASSERT_TRUE(client.Screenshot("stand_helmet.png", &error)) << error;
-  ASSERT_EQ(RunScript("click /Canvas/CustomizationPanal/Grid/Tile3\n", "pick.scn", game, ScriptSettings{}, out, err),
+  ASSERT_EQ(RunScript("click /Canvas/CustomizationPanal/Grid/Tile3\n", "pick.scn", *menus.game, ScriptSettings{}, out, err),
             kScriptPassed)
       << err.str();
   ASSERT_TRUE(client.Screenshot("stand_beanie.png", &error)) << error;
-  client.Detach();
 
   Picture bare, helmet, beanie;
   ASSERT_TRUE(bare.Load("stand_bare_head.png"));
@@ -403,22 +396,15 @@ TEST(WindowTest, PickingAnotherHatChangesTheCharacterOnTheStand) {
 // The level's map shows the street around the player from above in its rectangle: its pixels
 // differ from the bare panel's, in more than one colour, and nothing outside it changes.
 TEST(WindowTest, TheLevelMapShowsTheStreetAroundThePlayer) {
-  ShippedLooks shipped;
-  ASSERT_TRUE(shipped.Load()) << shipped.error;
-  GameClient client(shipped.materials, shipped.theme, KeyBindings{});
-  std::string error;
-  ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
-  SceneFiles::Install(kAssets);
-  GameSession game;
-  Launch& launch = game.launch();
-  client.Attach(game);
+  ShippedMenus menus;
   const std::string script =
       "profile.int FirstRun 3\nprofile.int IsGDPRSet 3\nprofile.int CurrentLevelOfStoryOne 3\n"
       "profile.int myCurrentlevel 3\nprofile.int CurrentSelectedLevel 2\nprofile.int TutorialStep 7\n"
       "scene GamePlay\nseconds 2\n";
-  std::stringstream out, err;
-  ASSERT_EQ(RunScript(script, "map.scn", game, ScriptSettings{}, out, err), kScriptPassed) << err.str();
-  SceneObject* view = launch.engine().FindPath("/LevelPlay/Canvas/HudMap/Map/MapView");
+  ASSERT_TRUE(menus.Open(script, "map.scn"));
+  GameClient& client = *menus.client;
+  std::string error;
+  SceneObject* view = menus.Find("/LevelPlay/Canvas/HudMap/Map/MapView");
   ASSERT_TRUE(view);
   auto* map = view->GetComponent<MapView>();
   ASSERT_TRUE(map && map->Followed()) << "the map follows no player";
@@ -428,7 +414,6 @@ TEST(WindowTest, TheLevelMapShowsTheStreetAroundThePlayer) {
   map->SetEnabled(false);
   ASSERT_TRUE(client.Screenshot("map_bare.png", &error)) << error;
   map->SetEnabled(true);
-  client.Detach();
 
   Picture shown, bare;
   ASSERT_TRUE(shown.Load("map_shown.png"));
