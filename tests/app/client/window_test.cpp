@@ -18,6 +18,7 @@
 
 #include "app/client/client_run.h"
 #include "app/client/game_client.h"
+#include "tests/app/client/shipped_tables.h"
 #include "app/client/sound_output.h"
 #include "app/client/theme.h"
 #include "app/headless/script_runner.h"
@@ -75,17 +76,6 @@ struct Picture {
   }
 };
 
-// The shipped colours and theme, as the program hands them to the window.
-struct ShippedLooks {
-  MaterialTable materials;
-  Theme theme;
-  std::string error;
-  bool Load() {
-    return materials.Load(kAssets / "config" / "materials.json", &error) &&
-           theme.Load(kAssets / "config" / "theme.json", &error);
-  }
-};
-
 // A player past the first run and the menu's tutorial.
 constexpr const char* kPastFirstRun =
     "profile.int FirstRun 3\nprofile.int IsGDPRSet 3\nprofile.int IsPlayerNameSet 3\nprofile.int MenuTutorial 1\n";
@@ -93,7 +83,7 @@ constexpr const char* kPastFirstRun =
 // The shipped game in a window in its shipped looks, brought to a screen by a script as a player
 // gets there.
 struct ShippedMenus {
-  ShippedLooks shipped;
+  ShippedTables shipped;
   std::unique_ptr<GameClient> client;
   std::unique_ptr<GameSession> game;
 
@@ -101,8 +91,8 @@ struct ShippedMenus {
     if (client && game) client->Detach();
   }
   testing::AssertionResult Open(const std::string& script, const char* file) {
-    if (!shipped.Load()) return testing::AssertionFailure() << shipped.error;
-    client = std::make_unique<GameClient>(shipped.materials, shipped.theme, KeyBindings{});
+    if (!shipped.Load(kAssets)) return testing::AssertionFailure() << shipped.error;
+    client = std::make_unique<GameClient>(shipped.looks, shipped.theme, KeyBindings{});
     std::string error;
     if (!client->Open(&error)) return testing::AssertionFailure() << "no window: " << error;
     SceneFiles::Install(kAssets);
@@ -117,13 +107,11 @@ struct ShippedMenus {
 };
 
 TEST(WindowTest, TheArenaFightAndALevelsHudReachTheScreen) {
-  ShippedLooks shipped;
-  ASSERT_TRUE(shipped.Load()) << shipped.error;
+  ShippedTables shipped;
+  ASSERT_TRUE(shipped.Load(kAssets)) << shipped.error;
   const Theme& theme = shipped.theme;
-  KeyBindings keys;
   std::string error;
-  ASSERT_TRUE(keys.Load(kAssets / "config" / "keys.json", &error)) << error;
-  GameClient client(shipped.materials, theme, keys);
+  GameClient client(shipped.looks, theme, shipped.keys);
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
 
   std::ifstream in(kScript);
@@ -192,9 +180,9 @@ void AddArenaWithHud() {
 // Zombies in view carry their health bars over their heads where the interface draws them: the
 // HUD's placement (the screen point over the character) is where the window lays the bar out.
 TEST(WindowTest, EnemyBarsHangOverTheirZombiesOnScreen) {
-  ShippedLooks shipped;
-  ASSERT_TRUE(shipped.Load()) << shipped.error;
-  GameClient client(shipped.materials, shipped.theme, KeyBindings{});
+  ShippedTables shipped;
+  ASSERT_TRUE(shipped.Load(kAssets)) << shipped.error;
+  GameClient client(shipped.looks, shipped.theme, KeyBindings{});
   std::string error;
   ASSERT_TRUE(client.Open(&error)) << "no window: " << error;
   SceneFiles::Install(kAssets);
